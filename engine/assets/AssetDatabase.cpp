@@ -1,0 +1,114 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <cstdlib>
+#include <set>
+#include <unistd.h>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+namespace {
+struct DatabaseState {
+    std::filesystem::path root;
+    std::map<std::string, std::unique_ptr<ConfigAsset>> cache;
+    std::set<std::string> loading;
+};
+DatabaseState& State() {
+    static DatabaseState s;
+    return s;
+}
+std::string KeyOf(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
+std::filesystem::path DefaultRoot() {
+    if (const char* env = std::getenv("SHATTERLANE_ASSETS_DIR"); env && *env) return env;
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n > 0) {
+        buf[n] = 0;
+        auto beside = std::filesystem::path(buf).parent_path() / "assets";
+        if (std::filesystem::is_directory(beside / "config")) return beside;
+    }
+#ifdef SHATTERLANE_ASSETS_DIR
+    return SHATTERLANE_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
+} // namespace
+
+void AssetDatabase::SetRoot(std::filesystem::path root) {
+    State().root = std::move(root);
+}
+
+std::filesystem::path AssetDatabase::Root() {
+    auto& s = State();
+    if (s.root.empty()) s.root = DefaultRoot();
+    return s.root;
+}
+
+std::filesystem::path AssetDatabase::FileOf(const std::string& folder, const std::string& name) {
+    return Root() / folder / (name + ".json");
+}
+
+ConfigAsset* AssetDatabase::Cached(const std::string& folder, const std::string& name) {
+    auto& c = State().cache;
+    auto it = c.find(KeyOf(folder, name));
+    return it == c.end() ? nullptr : it->second.get();
+}
+
+ConfigAsset& AssetDatabase::LoadAny(const std::string& folder, const std::string& name, Factory make) {
+    if (ConfigAsset* a = Cached(folder, name)) return *a;
+    const std::string label = (std::filesystem::path("assets") / folder / (name + ".json")).string();
+    auto text = Files::ReadAll(FileOf(folder, name));
+    if (!text) throw AssetError(label, "", "cannot be read: " + text.error());
+    return ParseInto(folder, name, *text, label, make());
+}
+
+ConfigAsset& AssetDatabase::ParseInto(const std::string& folder, const std::string& name,
+                                      const std::string& text, const std::string& label,
+                                      std::unique_ptr<ConfigAsset> asset) {
+    auto& s = State();
+    const std::string key = KeyOf(folder, name);
+    if (s.loading.count(key)) throw AssetError(label, "", "refers to itself through other assets");
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(label, "", std::string("is not valid JSON: ") + e.what());
+    }
+    if (!json.is_object()) throw AssetError(label, "", "must hold a JSON object");
+    s.loading.insert(key);
+    try {
+        asset->_assetName = name;
+        AssetReader reader(json, label);
+        asset->Read(reader);
+        reader.Finish();
+        asset->OnLoaded(reader);
+    } catch (...) {
+        s.loading.erase(key);
+        throw;
+    }
+    s.loading.erase(key);
+    auto& slot = s.cache[key];
+    slot = std::move(asset);
+    return *slot;
+}
+
+void AssetDatabase::ReportAndSubstitute(const std::string& folder, const std::string& name,
+                                        const AssetError& e, std::unique_ptr<ConfigAsset> fallback) {
+    Log::Error(std::string("Config asset error: ") + e.what() + " (using defaults)");
+    fallback->_assetName = name;
+    State().cache[KeyOf(folder, name)] = std::move(fallback);
+}
+
+void AssetDatabase::Clear() {
+    State().cache.clear();
+    State().loading.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The runtime calls its hooks: Inject (collaborators
+// from the dependency context), OnCreate (once, the first time the object is active in hierarchy),
+// OnEnable/OnDisable (becoming live or not), Start (once, before the first Update), Update, LateUpdate,
+// FixedUpdate, the contact hooks and OnDestroy. A component is live when it is enabled and its object is
+// active in hierarchy.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Context;
+class Collider;
+struct Collision;
+class Routine;
+class RoutineHandle;
+struct RoutineTask;
+class IDisposable;
+namespace rx {
+class Disposable;
+}
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& GetObject() const { return *_object; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in hierarchy.
+    bool IsLive() const { return _live; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait. Routines end when the
+    /// object is deactivated or destroyed (disabling the component alone does not stop them). Starting one
+    /// on an inactive object logs an error and returns an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    /// Disposes the subscription when this component is destroyed.
+    void AddDisposable(const rx::Disposable& d);
+
+    // Contact delivery (used by physics after each step): calls the hook only on a live component.
+    void DispatchTriggerEnter(Collider& other);
+    void DispatchCollisionEnter(const Collision& collision);
+
+protected:
+    virtual void Inject(Context&) {}
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
+    virtual void FixedUpdate() { _noFixedUpdate = true; }
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    /// The object (or an ancestor) got a new parent.
+    virtual void OnTransformParentChanged() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+    friend class Instantiator;
+    friend class RoutineScheduler;
+
+    SceneObject* _object = nullptr;
+    bool _enabled = true;
+    bool _live = false;
+    bool _injected = false;
+    bool _created = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyed = false;
+    bool _noUpdate = false;
+    bool _noLateUpdate = false;
+    bool _noFixedUpdate = false;
+    int _slots[3] = {-1, -1, -1}; // update, late update, fixed update lists
+    std::vector<std::shared_ptr<RoutineTask>> _routines;
+    std::vector<std::shared_ptr<IDisposable>> _disposables;
+};
+
+} // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}

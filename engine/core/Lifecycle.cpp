@@ -1,0 +1,137 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Lifecycle::Lifecycle() = default;
+Lifecycle::~Lifecycle() = default;
+
+void Lifecycle::Register(Component& c) {
+    for (int k = 0; k < 3; ++k)
+        Add(_lists[k], k, c);
+}
+
+void Lifecycle::Unregister(Component& c) {
+    for (int k = 0; k < 3; ++k)
+        Remove(_lists[k], k, c);
+}
+
+void Lifecycle::QueueStart(Component& c) {
+    if (c._started || c._startQueued) return;
+    c._startQueued = true;
+    _startQueue.push_back(&c);
+}
+
+void Lifecycle::Add(List& list, int kind, Component& c) {
+    if (c._slots[kind] >= 0) return;
+    bool skip = (kind == UpdateList && c._noUpdate) || (kind == LateUpdateList && c._noLateUpdate) ||
+                (kind == FixedUpdateList && c._noFixedUpdate);
+    if (skip) return;
+    c._slots[kind] = static_cast<int>(list.items.size());
+    list.items.push_back(&c);
+}
+
+void Lifecycle::Remove(List& list, int kind, Component& c) {
+    int slot = c._slots[kind];
+    if (slot < 0) return;
+    list.items[slot] = nullptr;
+    c._slots[kind] = -1;
+    list.dirty = true;
+    if (list.iterating == 0) Compact(list, kind);
+}
+
+void Lifecycle::Compact(List& list, int kind) {
+    if (!list.dirty) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.items.size(); ++r) {
+        Component* c = list.items[r];
+        if (!c) continue;
+        c->_slots[kind] = static_cast<int>(w);
+        list.items[w++] = c;
+    }
+    list.items.resize(w);
+    list.dirty = false;
+}
+
+template <class Call>
+void Lifecycle::Run(List& list, int kind, Call call) {
+    ++list.iterating;
+    const std::size_t count = list.items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i];
+        // Components that became live this frame have not started yet: they update from the next frame.
+        if (!c || !c->_started) continue;
+        call(*c);
+        // Only drop the component if it is still in this slot (the hook may have disabled it already).
+        if (list.items[i] == c && SkipsHook(*c, kind)) Remove(list, kind, *c);
+    }
+    if (--list.iterating == 0) Compact(list, kind);
+}
+
+void Lifecycle::RunStarts() {
+    // Start may enable further components; they start in the same pass.
+    for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+        Component* c = _startQueue[i];
+        if (!c) continue;
+        c->_startQueued = false;
+        if (c->_started || c->_destroyed || !c->_live) continue;
+        c->_started = true;
+        c->Start();
+    }
+    _startQueue.clear();
+}
+
+void Lifecycle::RunUpdate() {
+    Run(_lists[UpdateList], UpdateList, [](Component& c) { c.Update(); });
+}
+void Lifecycle::RunLateUpdate() {
+    Run(_lists[LateUpdateList], LateUpdateList, [](Component& c) { c.LateUpdate(); });
+}
+void Lifecycle::RunFixedUpdate() {
+    Run(_lists[FixedUpdateList], FixedUpdateList, [](Component& c) { c.FixedUpdate(); });
+}
+
+void Lifecycle::Bury(std::unique_ptr<SceneObject> object) {
+    // A queued start of a dead component must not run.
+    _deadObjects.push_back(std::move(object));
+}
+
+void Lifecycle::Bury(std::unique_ptr<Component> component) {
+    _deadComponents.push_back(std::move(component));
+}
+
+void Lifecycle::FreeGraveyard() {
+    // Freeing may destroy further objects (destructors of services); loop until empty.
+    while (!_deadObjects.empty() || !_deadComponents.empty()) {
+        auto objects = std::move(_deadObjects);
+        auto components = std::move(_deadComponents);
+        _deadObjects.clear();
+        _deadComponents.clear();
+        // Dead components in the start queue are already skipped; make sure no pointer survives the free.
+        std::erase_if(_startQueue, [](Component* c) { return c->_destroyed; });
+        components.clear();
+        objects.clear();
+    }
+}
+
+std::size_t Lifecycle::LiveCount(ListKind kind) const {
+    std::size_t n = 0;
+    for (auto* c : _lists[kind].items)
+        if (c) ++n;
+    return n;
+}
+
+bool Lifecycle::SkipsHook(const Component& c, int kind) {
+    switch (kind) {
+    case Lifecycle::UpdateList:
+        return c._noUpdate;
+    case Lifecycle::LateUpdateList:
+        return c._noLateUpdate;
+    default:
+        return c._noFixedUpdate;
+    }
+}
+
+} // namespace engine

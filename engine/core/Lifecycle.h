@@ -1,0 +1,56 @@
+#pragma once
+// Dispatch of the per-frame hooks over live components, and the graveyard that frees destroyed objects at
+// the end of the frame. Update lists are flat arrays of live components that override the hook (a
+// component whose hook is the base one is dropped after its first call), so dispatch is one indirect call
+// per component.
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+class Lifecycle {
+public:
+    enum ListKind { UpdateList = 0, LateUpdateList = 1, FixedUpdateList = 2 };
+
+    Lifecycle();
+    ~Lifecycle();
+
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void QueueStart(Component& c);
+
+    void RunStarts();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunFixedUpdate();
+
+    void Bury(std::unique_ptr<SceneObject> object);
+    void Bury(std::unique_ptr<Component> component);
+    void FreeGraveyard();
+
+    std::size_t LiveCount(ListKind kind) const;
+
+private:
+    struct List {
+        std::vector<Component*> items;
+        int iterating = 0;
+        bool dirty = false;
+    };
+    void Add(List& list, int kind, Component& c);
+    void Remove(List& list, int kind, Component& c);
+    void Compact(List& list, int kind);
+    static bool SkipsHook(const Component& c, int kind);
+    template <class Call>
+    void Run(List& list, int kind, Call call);
+
+    List _lists[3];
+    std::vector<Component*> _startQueue;
+    std::vector<std::unique_ptr<SceneObject>> _deadObjects;
+    std::vector<std::unique_ptr<Component>> _deadComponents;
+};
+
+} // namespace engine

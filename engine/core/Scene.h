@@ -1,0 +1,95 @@
+#pragma once
+// A loaded scene: its root objects, its dependency context (child of the project context) and its
+// scene-scoped services (such as the physics world), created on first use and destroyed with the scene
+// after its objects have been freed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Context;
+
+class Scene {
+public:
+    Scene(std::string path, int buildIndex, Context* parentContext);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The registered path, e.g. "Scenes/Game".
+    const std::string& Path() const { return _path; }
+    /// The last path element, e.g. "Game".
+    std::string Name() const;
+    int BuildIndex() const { return _buildIndex; }
+
+    SceneObject& CreateObject(std::string name);
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    std::size_t RootCount() const { return _roots.size(); }
+
+    Context& GetContext() const { return *_context; }
+
+    /// True while the scene builder runs: objects stay inactive until the whole scene is injected.
+    bool IsBuilding() const { return _building; }
+
+    /// The scene's single instance of T, created on first request.
+    template <class T>
+    T& Service() {
+        if (T* t = FindService<T>()) return *t;
+        auto owned = std::make_shared<T>(*this);
+        T& ref = *owned;
+        _services.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        for (auto& [type, ptr] : _services)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr.get());
+        return nullptr;
+    }
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Transform;
+    friend class Runtime;
+    friend class Instantiator;
+
+    void AdoptRoot(std::unique_ptr<SceneObject> object, int index = -1);
+    std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+    void DestroyAllObjects();
+    void ReleaseServices();
+
+    std::string _path;
+    int _buildIndex;
+    std::unique_ptr<Context> _context;
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
+    bool _building = false;
+};
+
+/// Builders of the scenes the game can load, by path and build index.
+class SceneRegistry {
+public:
+    using Builder = std::function<void(Scene&)>;
+    struct Entry {
+        std::string path;
+        int buildIndex;
+        Builder build;
+    };
+
+    /// Registers (or replaces) a builder. buildIndex -1 takes the next free index.
+    static int Register(std::string path, Builder builder, int buildIndex = -1);
+    /// By full path or by last path element.
+    static const Entry* Find(const std::string& pathOrName);
+    static const Entry* Find(int buildIndex);
+    static int Count();
+    static void Clear();
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A per-frame service the runtime drives at fixed points of the frame (physics, tweens, pointer routing,
+// drawing, audio). Modules register theirs lazily through Runtime::GetOrAddSubsystem, so a test that uses
+// only the core pays for nothing else.
+
+namespace engine {
+
+class Scene;
+struct PointerEvent;
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+
+    /// Frame phase 1, before pointer events: poll the platform (window events, device input).
+    virtual void OnFrameBegin() {}
+    /// Frame phase 1: one queued pointer event, in order (interface first, then 3D colliders).
+    virtual void OnPointerEvent(const PointerEvent&) {}
+    /// Frame phase 2, inside each fixed step after FixedUpdate and every-fixed-step streams.
+    virtual void OnFixedStep() {}
+    /// Frame phase 5: tweens advance.
+    virtual void OnTweens() {}
+    /// Frame phase 6, after every LateUpdate.
+    virtual void OnAfterLateUpdate() {}
+    /// Frame phase 7 (skipped by null backends).
+    virtual void OnRender() {}
+    /// Frame phase 8, before deferred frees and a pending scene load.
+    virtual void OnEndFrame() {}
+    /// A scene is about to be unloaded (its objects still exist).
+    virtual void OnSceneUnloading(Scene&) {}
+    /// A scene has been built, injected and activated.
+    virtual void OnSceneLoaded(Scene&) {}
+
+    /// Subsystems run in ascending order within each phase.
+    virtual int Order() const { return 0; }
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// How the App runs: headless or windowed, the fixed headless step, the seed, the frame limit, folders.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    /// Stop after this many frames (0: run until quit).
+    long frames = 0;
+    /// Frame time of headless runs, in seconds.
+    float dt = 1.0f / 60.0f;
+    std::optional<std::uint64_t> seed;
+    /// Empty: the default persistent data directory.
+    std::string dataDir;
+    /// Empty: the default assets folder.
+    std::string assetsDir;
+    /// Development build behaviour (save scrambling rule and debug tools).
+    bool dev = false;
+    /// Write a PNG of the last frame here (windowed or offscreen rendering).
+    std::string screenshot;
+};
+
+} // namespace engine

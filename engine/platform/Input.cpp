@@ -1,0 +1,62 @@
+#include "engine/platform/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Input::GetKey(int key) {
+    return std::find(_keysHeld.begin(), _keysHeld.end(), key) != _keysHeld.end();
+}
+bool Input::GetKeyDown(int key) {
+    return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
+}
+
+void Input::InjectKey(int key, bool down) {
+    if (down) {
+        if (!GetKey(key)) {
+            _keysHeld.push_back(key);
+            _keysDown.push_back(key);
+        }
+    } else {
+        std::erase(_keysHeld, key);
+    }
+}
+
+void Input::BeginFrame() {
+    _downThisFrame = false;
+    _upThisFrame = false;
+    _keysDown.clear();
+}
+
+std::vector<PointerEvent> Input::TakeQueued() {
+    std::vector<PointerEvent> q;
+    q.swap(_queue);
+    return q;
+}
+
+void Input::Apply(const PointerEvent& e) {
+    _position = e.position;
+    switch (e.type) {
+    case PointerEvent::Type::Down:
+        _held = true;
+        _downThisFrame = true;
+        break;
+    case PointerEvent::Type::Up:
+        _held = false;
+        _upThisFrame = true;
+        break;
+    case PointerEvent::Type::Move:
+        break;
+    }
+}
+
+void Input::Reset() {
+    _position = {0, 0};
+    _held = _downThisFrame = _upThisFrame = false;
+    _queue.clear();
+    _keysHeld.clear();
+    _keysDown.clear();
+    multiTouchEnabled = true;
+}
+
+} // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace detail {
+extern long g_fixedStepCount;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    if (!routine.Valid()) return {};
+    auto task = std::make_shared<RoutineTask>();
+    task->root = routine.Release();
+    task->leaf = task->root;
+    task->root.promise().task = task.get();
+    if (owner) {
+        task->owner = owner;
+        task->ownerLife = owner->LifeToken();
+        owner->_routines.push_back(task);
+    }
+    _tasks.push_back(task);
+    RoutineHandle handle(task);
+    Resume(task);
+    return handle;
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& keep) {
+    RoutineTask& t = *keep;
+    if (t.Finished() || t.running) return;
+    t.running = true;
+    t.leaf.resume();
+    t.running = false;
+    if (t.Finished()) Finish(t);
+}
+
+void RoutineScheduler::Finish(RoutineTask& t) {
+    _needsSweep = true;
+    if (t.root) {
+        auto root = t.root;
+        t.root = nullptr;
+        t.leaf = nullptr;
+        root.destroy(); // destroys the nested routines it awaits as well
+    }
+    ForgetOwner(t);
+}
+
+void RoutineScheduler::ForgetOwner(RoutineTask& t) {
+    if (t.owner && t.ownerLife && t.ownerLife->alive) {
+        std::erase_if(t.owner->_routines,
+                      [&](const std::shared_ptr<RoutineTask>& p) { return p.get() == &t; });
+    }
+    t.owner = nullptr;
+}
+
+void RoutineScheduler::Stop(const std::shared_ptr<RoutineTask>& task) {
+    if (!task || task->Finished()) return;
+    task->stopped = true;
+    // A routine that stops itself is destroyed once it suspends (see Resume).
+    if (!task->running) Finish(*task);
+}
+
+void RoutineScheduler::StopAllOf(Component& owner) {
+    auto tasks = owner._routines;
+    for (auto& t : tasks)
+        Stop(t);
+}
+
+namespace {
+bool Ready(const Routine::WaitState& w) {
+    using K = Routine::WaitState;
+    switch (w.kind) {
+    case K::NextFrame:
+        return Time::frameCount >= w.frame;
+    case K::Scaled:
+        return Time::frameCount >= w.frame && Time::time >= w.until;
+    case K::Realtime:
+        return Time::frameCount >= w.frame && Time::unscaledTime >= w.until;
+    case K::Until:
+        return Time::frameCount >= w.frame && w.predicate();
+    case K::While:
+        return Time::frameCount >= w.frame && !w.predicate();
+    case K::FixedStep:
+    case K::Child:
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+void RoutineScheduler::ResumeFrame() {
+    ++_passes;
+    const std::size_t count = _tasks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineTask* t = _tasks[i].get();
+        if (t->Finished() || t->running) continue;
+        if (Ready(t->leaf.promise().wait)) Resume(_tasks[i]);
+    }
+    --_passes;
+    Sweep();
+}
+
+void RoutineScheduler::ResumeFixedStep() {
+    ++detail::g_fixedStepCount;
+    ++_passes;
+    const std::size_t count = _tasks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineTask* t = _tasks[i].get();
+        if (t->Finished() || t->running) continue;
+        const auto& w = t->leaf.promise().wait;
+        if (w.kind == Routine::WaitState::FixedStep && detail::g_fixedStepCount >= w.frame) Resume(_tasks[i]);
+    }
+    --_passes;
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (_passes > 0 || !_needsSweep) return;
+    _needsSweep = false;
+    std::erase_if(_tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->Finished(); });
+}
+
+std::size_t RoutineScheduler::ActiveCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_tasks.begin(), _tasks.end(), [](auto& t) { return !t->Finished(); }));
+}
+
+void RoutineScheduler::Clear() {
+    auto tasks = std::move(_tasks);
+    _tasks.clear();
+    for (auto& t : tasks) {
+        t->stopped = true;
+        if (!t->running) Finish(*t);
+    }
+}
+
+} // namespace engine
