@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build clang clang-format
   libbullet-dev libsdl2-dev libgles-dev libegl-dev
   nlohmann-json3-dev libcli11-dev libstb-dev libglm-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core
 )
 
