@@ -1,1 +1,74 @@
-int main() {}
+// One frame's Update dispatch over 10,000 live components, against a plain loop of virtual calls over the
+// same objects.
+
+#include "bench/RatioReporter.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/App.h"
+
+namespace {
+
+constexpr int kComponents = 10000;
+
+class Spinner : public engine::Component {
+public:
+    long counter = 0;
+    virtual void Step() { counter += 3; }
+
+protected:
+    void Update() override { counter += 3; }
+};
+
+struct World {
+    std::unique_ptr<engine::App> app;
+    std::vector<Spinner*> spinners;
+    World() {
+        engine::AppOptions o;
+        o.headless = true;
+        o.seed = 1;
+        app = std::make_unique<engine::App>(o);
+        engine::SceneRegistry::Register("Bench/Dispatch", [](engine::Scene&) {});
+        engine::SceneManager::LoadSceneImmediate("Bench/Dispatch");
+        for (int i = 0; i < kComponents; ++i)
+            spinners.push_back(&engine::SceneObject::Create("s").AddComponent<Spinner>());
+        app->Tick(1.0f / 60.0f); // everything started
+    }
+};
+
+World& TheWorld() {
+    static World w;
+    return w;
+}
+
+void BM_UpdateDispatch(benchmark::State& state) {
+    auto& lifecycle = TheWorld().app->GetRuntime().GetLifecycle();
+    for (auto _ : state) {
+        lifecycle.RunUpdate();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpdateDispatch);
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    auto& spinners = TheWorld().spinners;
+    for (auto _ : state) {
+        for (Spinner* s : spinners)
+            s->Step();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainVirtualLoop);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter;
+    if (!bench::RunAll(argc, argv, reporter)) return 1;
+    reporter.PrintRatio("update_dispatch", "BM_UpdateDispatch", "BM_PlainVirtualLoop", 3);
+    return 0;
+}

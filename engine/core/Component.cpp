@@ -11,6 +11,19 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::Update() {
+    _noUpdate = true;
+    Runtime::Current().GetLifecycle().DropHook(*this, Lifecycle::UpdateList);
+}
+void Component::LateUpdate() {
+    _noLateUpdate = true;
+    Runtime::Current().GetLifecycle().DropHook(*this, Lifecycle::LateUpdateList);
+}
+void Component::FixedUpdate() {
+    _noFixedUpdate = true;
+    Runtime::Current().GetLifecycle().DropHook(*this, Lifecycle::FixedUpdateList);
+}
+
 Transform& Component::GetTransform() const {
     return _object->GetTransform();
 }

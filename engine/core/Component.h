@@ -62,9 +62,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() { _noUpdate = true; }
-    virtual void LateUpdate() { _noLateUpdate = true; }
-    virtual void FixedUpdate() { _noFixedUpdate = true; }
+    // The base hooks take the component off their list at their first call, so a component pays only for
+    // the hooks it overrides.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
     /// The object (or an ancestor) got a new parent.
@@ -96,8 +98,3 @@ private:
 } // namespace engine
 
 #include "engine/core/SceneObject.h"
-
-template <class T>
-T* engine::Component::GetComponent() const {
-    return _object->GetComponent<T>();
-}

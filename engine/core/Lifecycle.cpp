@@ -9,8 +9,14 @@ Lifecycle::Lifecycle() = default;
 Lifecycle::~Lifecycle() = default;
 
 void Lifecycle::Register(Component& c) {
+    // Not started yet: it joins the lists when Start has run (so it updates from the next frame).
+    if (!c._started) return;
     for (int k = 0; k < 3; ++k)
         Add(_lists[k], k, c);
+}
+
+void Lifecycle::DropHook(Component& c, ListKind kind) {
+    Remove(_lists[kind], kind, c);
 }
 
 void Lifecycle::Unregister(Component& c) {
@@ -59,14 +65,9 @@ template <class Call>
 void Lifecycle::Run(List& list, int kind, Call call) {
     ++list.iterating;
     const std::size_t count = list.items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i];
-        // Components that became live this frame have not started yet: they update from the next frame.
-        if (!c || !c->_started) continue;
-        call(*c);
-        // Only drop the component if it is still in this slot (the hook may have disabled it already).
-        if (list.items[i] == c && SkipsHook(*c, kind)) Remove(list, kind, *c);
-    }
+    // Components added during the pass (enabled again after a disable) wait for the next frame.
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = list.items[i]) call(*c);
     if (--list.iterating == 0) Compact(list, kind);
 }
 
@@ -79,6 +80,7 @@ void Lifecycle::RunStarts() {
         if (c->_started || c->_destroyed || !c->_live) continue;
         c->_started = true;
         c->Start();
+        if (c->_live) Register(*c);
     }
     _startQueue.clear();
 }
@@ -121,17 +123,6 @@ std::size_t Lifecycle::LiveCount(ListKind kind) const {
     for (auto* c : _lists[kind].items)
         if (c) ++n;
     return n;
-}
-
-bool Lifecycle::SkipsHook(const Component& c, int kind) {
-    switch (kind) {
-    case Lifecycle::UpdateList:
-        return c._noUpdate;
-    case Lifecycle::LateUpdateList:
-        return c._noLateUpdate;
-    default:
-        return c._noFixedUpdate;
-    }
 }
 
 } // namespace engine

@@ -22,6 +22,8 @@ public:
     void Register(Component& c);
     void Unregister(Component& c);
     void QueueStart(Component& c);
+    /// A component whose hook of this kind is the base one leaves that list.
+    void DropHook(Component& c, ListKind kind);
 
     void RunStarts();
     void RunUpdate();
@@ -43,7 +45,6 @@ private:
     void Add(List& list, int kind, Component& c);
     void Remove(List& list, int kind, Component& c);
     void Compact(List& list, int kind);
-    static bool SkipsHook(const Component& c, int kind);
     template <class Call>
     void Run(List& list, int kind, Call call);
 

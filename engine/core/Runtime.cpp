@@ -171,6 +171,10 @@ void Runtime::LoadNow(int buildIndex) {
     SceneManager::sceneLoaded.Invoke(scene);
 }
 
+void Runtime::ActivateAfterBuild(SceneObject& object) {
+    _activateAfterBuild.emplace_back(&object);
+}
+
 void Runtime::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;

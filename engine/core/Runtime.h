@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -72,6 +74,8 @@ public:
     void LoadNow(int buildIndex);
 
     bool InFrame() const { return _inFrame; }
+    /// An object moved out of a scene under construction; activated when that scene's objects are.
+    void ActivateAfterBuild(SceneObject& object);
     /// Destroys every scene and frees everything (the runtime's destructor does this too).
     void Shutdown();
 
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<rx::StreamScheduler> _streams;
     std::unique_ptr<Context> _projectContext;
     std::vector<SubsystemEntry> _subsystems;
+    std::vector<Ref<SceneObject>> _activateAfterBuild;
     std::unique_ptr<Scene> _kept;
     std::unique_ptr<Scene> _active;
     double _accumulator = 0.0;

@@ -68,8 +68,15 @@ void SceneManager::KeepBetweenScenes(SceneObject& object) {
         root = root->Parent();
     Scene& kept = KeptScene();
     if (root->GetScene() == &kept) return;
+    Scene* from = root->GetScene();
     auto owned = root->DetachOwnership();
-    if (owned) kept.AdoptRoot(std::move(owned));
+    if (!owned) return;
+    kept.AdoptRoot(std::move(owned));
+    // Kept while its scene is still being built: it is injected and activated with that scene's objects.
+    if (from && from->IsBuilding())
+        Runtime::Current().ActivateAfterBuild(*root);
+    else
+        root->RefreshActivation();
 }
 
 bool SceneManager::IsLoadPending() {

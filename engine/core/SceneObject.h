@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -152,3 +153,8 @@ private:
 };
 
 } // namespace engine
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}

@@ -27,14 +27,13 @@ public:
     const std::string& Name() const { return _name; }
 
     /// Binds `instance` as the single T of this context (replacing an earlier binding, with an error line).
-    template <class T, class Impl>
-    requires std::is_convertible_v<Impl*, T*>
+    /// Without an explicit T the instance's own type is the key: `Bind(config)`,
+    /// `Bind<IWindowsManager>(impl)`.
+    template <class T = void, class Impl>
     void Bind(Impl& instance) {
-        Put(Key{typeid(T), {}}, Entry(static_cast<T*>(&instance), LifeOf(instance)), typeid(T).name());
-    }
-    template <class T>
-    void Bind(T& instance) {
-        Bind<T, T>(instance);
+        using K = std::conditional_t<std::is_void_v<T>, Impl, T>;
+        static_assert(std::is_convertible_v<Impl*, K*>, "the instance does not implement the bound type");
+        Put(Key{typeid(K), {}}, Entry(static_cast<K*>(&instance), LifeOf(instance)), typeid(K).name());
     }
     /// Binds and keeps alive a shared instance.
     template <class T>
@@ -43,14 +42,12 @@ public:
         e.owned = std::move(instance);
         Put(Key{typeid(T), {}}, std::move(e), typeid(T).name());
     }
-    template <class T, class Impl>
-    requires std::is_convertible_v<Impl*, T*>
+    /// Binds under an identifier, for several instances of one type ("Ball Buy", "Ball New Tier").
+    template <class T = void, class Impl>
     void BindId(const std::string& id, Impl& instance) {
-        Put(Key{typeid(T), id}, Entry(static_cast<T*>(&instance), LifeOf(instance)), typeid(T).name());
-    }
-    template <class T>
-    void BindId(const std::string& id, T& instance) {
-        BindId<T, T>(id, instance);
+        using K = std::conditional_t<std::is_void_v<T>, Impl, T>;
+        static_assert(std::is_convertible_v<Impl*, K*>, "the instance does not implement the bound type");
+        Put(Key{typeid(K), id}, Entry(static_cast<K*>(&instance), LifeOf(instance)), typeid(K).name());
     }
 
     /// The bound T, searching parents; a missing binding is a programming error: logs and aborts.

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct WaitState {
-        enum Kind : unsigned char { NextFrame, Scaled, Realtime, Until, While, FixedStep, Child };
+        enum Kind : unsigned char { NextFrame, Scaled, Realtime, Until, While, FixedStep };
         Kind kind = NextFrame;
         long frame = 0;     // earliest frame to resume in
         float until = 0.0f; // for Scaled and Realtime
@@ -42,7 +43,6 @@ public:
     };
 
     struct promise_type {
-        WaitState wait;
         Handle parent;
         RoutineTask* task = nullptr;
 
@@ -81,8 +81,10 @@ private:
     Handle _h;
 };
 
-/// One started routine (the root coroutine and the nested one currently running).
+/// One started routine: the root coroutine, the nested one currently running and what it waits for. The wait
+/// lives here rather than in the coroutine frame so the scheduler checks it without touching the frame.
 struct RoutineTask {
+    Routine::WaitState wait;
     Routine::Handle root;
     Routine::Handle leaf;
     Component* owner = nullptr;
@@ -111,27 +113,70 @@ private:
 };
 
 namespace detail {
+// Fixed steps run so far; WaitFixedStep resumes on the first step after it began waiting.
+inline long g_fixedStepCount = 0;
+
+inline void SetWait(RoutineTask& task, Routine::WaitState::Kind kind, float seconds) {
+    auto& w = task.wait;
+    w.kind = kind;
+    if (kind == Routine::WaitState::Scaled)
+        w.until = Time::time + seconds;
+    else if (kind == Routine::WaitState::Realtime)
+        w.until = Time::unscaledTime + seconds;
+    w.frame = kind == Routine::WaitState::FixedStep ? g_fixedStepCount + 1 : Time::frameCount + 1;
+}
+
+// Time and frame waits: trivially destructible and inline, since every frame wait of every routine goes
+// through here.
 struct WaitAwaiter {
-    Routine::WaitState state;
+    Routine::WaitState::Kind kind;
+    float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h);
+    void await_suspend(Routine::Handle h) const noexcept {
+        if (RoutineTask* t = h.promise().task) SetWait(*t, kind, seconds);
+    }
+    void await_resume() const noexcept {}
+};
+
+struct PredicateAwaiter {
+    Routine::WaitState::Kind kind;
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept {
+        if (RoutineTask* t = h.promise().task) {
+            SetWait(*t, kind, 0.0f);
+            t->wait.predicate = std::move(predicate);
+        }
+    }
     void await_resume() const noexcept {}
 };
 } // namespace detail
 
 /// Resumes once `seconds` of scaled game time have passed (never while timeScale is 0).
-detail::WaitAwaiter Wait(float seconds);
+inline detail::WaitAwaiter Wait(float seconds) {
+    return {Routine::WaitState::Scaled, seconds};
+}
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
-detail::WaitAwaiter WaitRealtime(float seconds);
+inline detail::WaitAwaiter WaitRealtime(float seconds) {
+    return {Routine::WaitState::Realtime, seconds};
+}
 /// Resumes on the next frame.
-detail::WaitAwaiter NextFrame();
-/// Resumes on the first later frame on which the predicate holds.
-detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
-/// Resumes on the first later frame on which the predicate no longer holds.
-detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
+inline detail::WaitAwaiter NextFrame() {
+    return {Routine::WaitState::NextFrame, 0.0f};
+}
 /// Resumes after the next fixed step (after its physics step and contacts).
-detail::WaitAwaiter WaitFixedStep();
+inline detail::WaitAwaiter WaitFixedStep() {
+    return {Routine::WaitState::FixedStep, 0.0f};
+}
+/// Resumes on the first later frame on which the predicate holds.
+inline detail::PredicateAwaiter WaitUntil(std::function<bool()> predicate) {
+    return {Routine::WaitState::Until, std::move(predicate)};
+}
+/// Resumes on the first later frame on which the predicate no longer holds.
+inline detail::PredicateAwaiter WaitWhile(std::function<bool()> predicate) {
+    return {Routine::WaitState::While, std::move(predicate)};
+}
 /// Waits until a started routine has ended.
-detail::WaitAwaiter operator co_await(const RoutineHandle& handle);
+detail::PredicateAwaiter operator co_await(const RoutineHandle& handle);
 
 } // namespace engine

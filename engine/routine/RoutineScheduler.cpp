@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace detail {
-extern long g_fixedStepCount;
-}
-
 RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
@@ -74,7 +70,7 @@ void RoutineScheduler::StopAllOf(Component& owner) {
 }
 
 namespace {
-bool Ready(const Routine::WaitState& w) {
+inline bool Ready(const Routine::WaitState& w) {
     using K = Routine::WaitState;
     switch (w.kind) {
     case K::NextFrame:
@@ -88,7 +84,6 @@ bool Ready(const Routine::WaitState& w) {
     case K::While:
         return Time::frameCount >= w.frame && !w.predicate();
     case K::FixedStep:
-    case K::Child:
         return false;
     }
     return false;
@@ -101,7 +96,7 @@ void RoutineScheduler::ResumeFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask* t = _tasks[i].get();
         if (t->Finished() || t->running) continue;
-        if (Ready(t->leaf.promise().wait)) Resume(_tasks[i]);
+        if (Ready(t->wait)) Resume(_tasks[i]);
     }
     --_passes;
     Sweep();
@@ -114,7 +109,7 @@ void RoutineScheduler::ResumeFixedStep() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask* t = _tasks[i].get();
         if (t->Finished() || t->running) continue;
-        const auto& w = t->leaf.promise().wait;
+        const auto& w = t->wait;
         if (w.kind == Routine::WaitState::FixedStep && detail::g_fixedStepCount >= w.frame) Resume(_tasks[i]);
     }
     --_passes;

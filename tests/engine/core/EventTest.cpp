@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+
+namespace {
+struct Listener : Component {
+    std::vector<int> got;
+    void OnValue(int v) { got.push_back(v); }
+    void OnOther(int v) { got.push_back(-v); }
+};
+struct Plain {
+    int calls = 0;
+    void Handle(int) { ++calls; }
+};
+} // namespace
+
+TEST(Event, MemberHandlersUnsubscribeByTheSamePairLikeDelegates) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    Event<int> ev;
+    auto& a = SceneObject::Create("a").AddComponent<Listener>();
+    auto& b = SceneObject::Create("b").AddComponent<Listener>();
+    ev.Subscribe(&a, &Listener::OnValue);
+    ev.Subscribe(&a, &Listener::OnValue); // twice: called twice
+    ev.Subscribe(&a, &Listener::OnOther);
+    ev.Subscribe(&b, &Listener::OnValue);
+    ev.Invoke(1);
+    EXPECT_EQ(a.got, (std::vector<int>{1, 1, -1}));
+    ev.Unsubscribe(&a, &Listener::OnValue); // removes one of the two
+    ev.Unsubscribe(&b, &Listener::OnOther); // not subscribed: no effect
+    ev.Invoke(2);
+    EXPECT_EQ(a.got, (std::vector<int>{1, 1, -1, 2, -2}));
+    EXPECT_EQ(b.got, (std::vector<int>{1, 2}));
+}
+
+TEST(Event, DeadOwnersAreSkippedAndDropped) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    Event<int> ev;
+    auto& a = SceneObject::Create("a").AddComponent<Listener>();
+    ev.Subscribe(&a, &Listener::OnValue);
+    int lambdaCalls = 0;
+    ev.Subscribe([&](int) { ++lambdaCalls; }, &a);
+    EXPECT_EQ(ev.Count(), 2u);
+    SceneObject::Destroy(&a.GetObject());
+    EXPECT_EQ(ev.Count(), 0u);
+    ev.Invoke(5); // must not call into the destroyed component
+    EXPECT_EQ(lambdaCalls, 0);
+    app.Step(); // memory freed; the event still holds nothing that points at it
+    ev.Invoke(6);
+}
+
+TEST(Event, ReentrantSubscribeUnsubscribeAndRaise) {
+    Event<int> ev;
+    std::vector<std::string> log;
+    EventToken second = 0;
+    EventToken first = ev.Subscribe([&](int v) {
+        log.push_back("first" + std::to_string(v));
+        ev.Unsubscribe(second); // removed before it is reached
+        ev.Subscribe(
+            [&](int w) { log.push_back("added" + std::to_string(w)); }); // called from the next raise
+        if (v == 1) ev.Invoke(2);                                        // nested raise
+    });
+    second = ev.Subscribe([&](int v) { log.push_back("second" + std::to_string(v)); });
+    ev.Invoke(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "added2"}));
+    log.clear();
+    ev.Unsubscribe(first);
+    ev.Invoke(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"added3", "added3"}));
+}
+
+TEST(Event, PlainOwnersAndTokens) {
+    Event<int> ev;
+    Plain p;
+    ev.Subscribe(&p, &Plain::Handle);
+    EventToken t = ev.Subscribe([](int) {});
+    EXPECT_EQ(ev.Count(), 2u);
+    ev.Unsubscribe(t);
+    ev.Unsubscribe(&p, &Plain::Handle);
+    EXPECT_TRUE(ev.Empty());
+    ev.Invoke(1);
+    EXPECT_EQ(p.calls, 0);
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/FindObjects.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+
+namespace {
+struct Marker : Component {
+    explicit Marker(int v) : value(v) {}
+    int value;
+};
+struct Special : Marker {
+    Special() : Marker(99) {}
+};
+} // namespace
+
+TEST(Lookup, ComponentsInChildrenRespectActivationUnlessAsked) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    auto& root = SceneObject::Create("root");
+    auto& a = SceneObject::Create("a", &root.GetTransform());
+    auto& b = SceneObject::Create("b", &a.GetTransform());
+    auto& c = SceneObject::Create("c", &root.GetTransform());
+    a.AddComponent<Marker>(1);
+    b.AddComponent<Special>();
+    c.AddComponent<Marker>(3);
+
+    EXPECT_EQ(root.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>()->value, 1);
+    EXPECT_EQ(root.GetComponentInChildren<Special>()->value, 99);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 3u);
+    EXPECT_EQ(b.GetComponentInParent<Marker>()->value, 99);
+
+    a.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root.GetComponentInChildren<Special>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Special>(true)->value, 99);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 3u);
+
+    EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 3u);
+    EXPECT_EQ(root.FindChild("a/b"), &b);
+    EXPECT_EQ(root.FindChild("a/x"), nullptr);
+    EXPECT_EQ(FindObjectByName("c"), &c);
+}
+
+TEST(Lookup, LayersStayInRange) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    engine::CaptureLogSink log;
+    auto& o = SceneObject::Create("o");
+    int changes = 0;
+    auto token = SceneObject::onLayerChanged.Subscribe([&](SceneObject&) { ++changes; });
+    o.SetLayer(31);
+    o.SetLayer(31);
+    o.SetLayer(32);
+    EXPECT_EQ(o.Layer(), 31);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(log.ContainsError("outside 0-31"));
+    SceneObject::onLayerChanged.Unsubscribe(token);
+}
