@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/rx/Observable.h"
@@ -83,36 +82,6 @@ Disposable EveryFixedUpdate(std::function<void()> onNext) {
 Disposable Timer(float seconds, std::function<void()> onNext, bool realtime) {
     return Disposable(
         Runtime::Current().Streams().Add(StreamScheduler::Kind::Timer, std::move(onNext), seconds, realtime));
-}
-
-Disposable& Disposable::AddTo(Component& component) {
-    component.AddDisposable(*this);
-    return *this;
-}
-
-Disposable& Disposable::AddTo(CompositeDisposable& group) {
-    group.Add(*this);
-    return *this;
-}
-
-void CompositeDisposable::Add(const Disposable& d) {
-    if (_disposed) {
-        Disposable(d).Dispose();
-        return;
-    }
-    _items.push_back(d);
-}
-
-void CompositeDisposable::Dispose() {
-    _disposed = true;
-    Clear();
-}
-
-void CompositeDisposable::Clear() {
-    auto items = std::move(_items);
-    _items.clear();
-    for (auto& d : items)
-        d.Dispose();
 }
 
 } // namespace engine::rx
