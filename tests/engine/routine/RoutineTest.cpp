@@ -18,10 +18,8 @@ public:
 
     Routine Waits(float seconds, bool realtime) {
         marks.push_back("begin");
-        if (realtime)
-            co_await WaitRealtime(seconds);
-        else
-            co_await Wait(seconds);
+        // One co_await on a chosen wait: clang 14 crashes splitting a coroutine with co_await in both branches.
+        co_await (realtime ? WaitRealtime(seconds) : Wait(seconds));
         marks.push_back("end");
     }
     Routine Frames(int n) {
