@@ -1,0 +1,7 @@
+# Audio: clips (synthesised or from WAV), sources, the listener, our mixer and the null and SDL servers.
+shatter_module(NAME engine_audio
+  DIRS engine/audio
+  DEPS engine_core SDL2::SDL2
+  TEST_DIRS tests/engine/audio)
+
+shatter_bench(NAME audio_mix SOURCES bench/audio_mix.cpp DEPS engine_audio)

@@ -1,0 +1,47 @@
+#pragma once
+// The per-frame audio service: owns the audio server (the SDL device in a windowed run, the null server
+// headless or when no device opens) and clocks it once per frame. Created on first use through
+// AudioSystem::Current(); InstallAtStart() registers a platform installer that opens the device before the
+// first frame instead, so the first sound does not wait for it.
+
+#include <memory>
+
+#include "engine/audio/AudioServer.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class NullAudioServer;
+
+class AudioSystem : public Subsystem {
+public:
+    /// Chooses the backend from the App: null when headless (or when no App exists), else the SDL device,
+    /// falling back to null with an error logged when the device cannot open.
+    AudioSystem();
+    explicit AudioSystem(std::unique_ptr<AudioServer> server);
+    ~AudioSystem() override;
+
+    /// The running engine's audio system, created on first use.
+    static AudioSystem& Current();
+    /// The running engine's audio system if it was created, else nullptr (never creates one).
+    static AudioSystem* Find();
+    /// Registers (once per process) the platform installer that creates the audio system at start-up.
+    static void InstallAtStart();
+
+    AudioServer& Server() { return *_server; }
+    /// The server when it is the null one (headless runs and tests), else nullptr.
+    NullAudioServer* NullServer();
+    /// Replaces the server (tests, ports). Sources notice on their next call and start afresh there.
+    void UseServer(std::unique_ptr<AudioServer> server);
+    /// Changes whenever the server is replaced.
+    unsigned Generation() const { return _generation; }
+
+    void OnEndFrame() override;
+    int Order() const override { return 1000; }
+
+private:
+    std::unique_ptr<AudioServer> _server;
+    unsigned _generation = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The audio server of headless runs: no device, but the same mixer clocked by the frame's real time, so
+// playback positions advance, clips end and isPlaying turns false exactly as they would with a device.
+// It remembers what was asked to play (the last kHistoryLimit plays, and a count per clip name) and can
+// keep the mixed output for tests that check what would have been heard.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/MixerAudioServer.h"
+#include "engine/audio/PlayedSound.h"
+
+namespace engine {
+
+class NullAudioServer : public MixerAudioServer {
+public:
+    static constexpr std::size_t kHistoryLimit = 4096;
+
+    explicit NullAudioServer(int sampleRate = 48000, int channels = 2);
+
+    std::string_view BackendName() const override { return "null"; }
+    VoiceId Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volumeScale,
+                 bool loop) override;
+    void Update(float unscaledDt) override;
+
+    const std::deque<PlayedSound>& History() const { return _history; }
+    /// Plays of the clip named `clip` since the start or the last ClearHistory.
+    int PlayCount(const std::string& clip) const;
+    int TotalPlays() const { return _totalPlays; }
+    void ClearHistory();
+
+    /// Keeps the mixed output of every Update (interleaved frames) while on.
+    void SetCaptureOutput(bool capture) { _capture = capture; }
+    const std::vector<float>& CapturedOutput() const { return _captured; }
+    void ClearCapturedOutput() { _captured.clear(); }
+
+private:
+    std::deque<PlayedSound> _history;
+    std::map<std::string, int> _counts;
+    int _totalPlays = 0;
+    double _pendingFrames = 0.0;
+    bool _capture = false;
+    std::vector<float> _scratch;
+    std::vector<float> _captured;
+};
+
+} // namespace engine
