@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
@@ -15,6 +16,11 @@ Scene::Scene(std::string path, int buildIndex, Context* parentContext)
       _context(std::make_unique<Context>(parentContext, "scene " + _path)) {}
 
 Scene::~Scene() {
+    // A scene freed with live objects still runs their hooks, so no list keeps pointers into it.
+    if (!_roots.empty() && Runtime::Exists()) {
+        DestroyAllObjects();
+        Runtime::Current().GetLifecycle().FreeGraveyard();
+    }
     _roots.clear();
     ReleaseServices();
 }

@@ -1,0 +1,136 @@
+#pragma once
+// The physics of one scene: a Bullet dynamics world with gravity (0, -9.81, 0), stepped once per fixed step
+// without sub-steps, and the colliders and bodies of the scene's live objects. Each step pushes transform
+// changes in, simulates, moves the objects of dynamic bodies, then reports the contact pairs that began in
+// that step to the components of both sides. Queries (rays, sphere overlaps) read the current transforms.
+//
+// Reached through the scene (scene.Service<PhysicsWorld>()); colliders and bodies join the world of their
+// object's scene when they become live and leave it when they stop being live.
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Collider;
+class Rigidbody;
+class ContactReporter;
+
+class PhysicsWorld {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The world of the scene `object` is in (created on first use).
+    static PhysicsWorld& Of(const SceneObject& object);
+
+    Scene& GetScene() const { return _scene; }
+    Vec3 Gravity() const { return _gravity; }
+    void SetGravity(const Vec3& gravity);
+
+    /// One simulation step of `dt` seconds, then the contact callbacks of the pairs that began in it.
+    void Step(float dt);
+    /// Takes moved, rotated or rescaled transforms into the world now (steps and queries do this first).
+    void SyncTransforms();
+
+    /// The nearest hit along the ray within maxDistance on the mask's layers.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                 LayerMask mask = LayerMask::Everything(),
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// Every hit along the ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                       LayerMask mask = LayerMask::Everything(),
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// Whether any collider on the mask's layers overlaps the sphere.
+    bool CheckSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
+                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// Every collider on the mask's layers that overlaps the sphere, each once.
+    std::vector<Ref<Collider>>
+    OverlapSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    std::size_t BodyCount() const { return _bodies.size(); }
+    std::size_t ColliderCount() const { return _colliders.size(); }
+    /// Steps taken so far.
+    long StepCount() const { return _steps; }
+    /// The Bullet world underneath (diagnostics and benchmarks).
+    btDiscreteDynamicsWorld& BulletWorld() const { return *_world; }
+
+    /// The collider a collision object stands for; `childIndex` picks the child of a compound body.
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    /// Whether a collision object is a body made of several colliders (or of one off its origin).
+    static bool IsCompound(const btCollisionObject* object);
+    /// Whether two collision objects of the world may touch: their layers collide, they are not parts of
+    /// one body, at least one of them moves, and two solids need a dynamic side.
+    static bool PairWanted(const btCollisionObject* a, const btCollisionObject* b);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Reattach(Collider& collider);
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    // From destructors, when the hooks never ran: let go without touching transforms, which may be gone.
+    void Forget(Collider& collider);
+    void Forget(Rigidbody& body);
+    void RebuildShape(Rigidbody& body);
+    void AddToBullet(Rigidbody& body);
+    void RemoveFromBullet(Rigidbody& body);
+    void AddOwn(Collider& collider);
+    void RemoveOwn(Collider& collider);
+    void Readd(Rigidbody& body);
+    Rigidbody* FindBodyFor(const Collider& collider) const;
+    void OnLayerChanged(SceneObject& object);
+    void RefilterAll();
+    void MigrateStrays();
+    void ApplyKinematicMoves();
+    void WriteBack();
+
+    Scene& _scene;
+    Vec3 _gravity{0, -9.81f, 0};
+    std::unique_ptr<btDefaultCollisionConfiguration> _config;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::unique_ptr<ContactReporter> _contacts;
+    // Registration order is the iteration order everywhere, so equal inputs give equal runs.
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    EventToken _layerToken = 0;
+    EventToken _matrixToken = 0;
+    long _steps = 0;
+    bool _stepping = false;
+};
+
+} // namespace engine

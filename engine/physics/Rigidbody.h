@@ -1,0 +1,114 @@
+#pragma once
+// A simulated body. Dynamic bodies move under gravity, forces and contacts, and their object follows them
+// after every step; kinematic bodies follow their object (or MovePosition/MoveRotation, which push the
+// dynamic bodies in the way) and are not moved by anything. The body's shape is made of the live colliders
+// on its object and its descendants that have no nearer body; its centre of mass is the object's origin.
+// Moving the object's transform teleports the body; its velocity is kept.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ForceMode.h"
+
+class btRigidBody;
+class btCollisionShape;
+class btCompoundShape;
+class btTransform;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+class Rigidbody final : public Component {
+public:
+    /// Masses are raised to this: a zero mass would make Bullet treat the body as static.
+    static constexpr float kMinimumMass = 1e-3f;
+
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float Mass() const { return _mass; }
+    void SetMass(float mass);
+    /// Linear drag: the velocity shrinks by a factor 1 / (1 + drag * dt) each step.
+    float Drag() const { return _drag; }
+    void SetDrag(float drag);
+    float AngularDrag() const { return _angularDrag; }
+    void SetAngularDrag(float drag);
+    bool IsKinematic() const { return _isKinematic; }
+    /// Switching to dynamic starts the body from its object's current world pose.
+    void SetIsKinematic(bool kinematic);
+    bool UseGravity() const { return _useGravity; }
+    void SetUseGravity(bool use);
+
+    /// World velocity of the centre of mass, units per second.
+    Vec3 Velocity() const;
+    void SetVelocity(const Vec3& velocity);
+    /// World angular velocity, radians per second.
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(const Vec3& velocity);
+
+    /// The body's world pose (its object's, which follows the body after every step).
+    Vec3 Position() const;
+    Quat Rotation() const;
+    /// Kinematic bodies: reach this pose during the next step, pushing what is in the way. Dynamic bodies:
+    /// a teleport, like setting the transform.
+    void MovePosition(const Vec3& position);
+    void MoveRotation(const Quat& rotation);
+
+    /// Ignored by kinematic bodies, as are the other forces.
+    void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    /// A force given in the body's own frame.
+    void AddRelativeForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+    /// Pushes the body away from `position` with `force`, falling linearly to zero at `radius` (radius 0:
+    /// full strength at any distance). The centre is lowered by `upwardsModifier`, which lifts the body.
+    void AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier = 0.0f,
+                           ForceMode mode = ForceMode::Force);
+
+    bool IsSleeping() const;
+    void Sleep();
+    void WakeUp();
+
+    /// The colliders that make up this body's shape (triggers excluded), in the order they joined.
+    const std::vector<Collider*>& SolidColliders() const { return _solids; }
+    bool IsInWorld() const { return _world != nullptr; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactReporter;
+
+    void ApplyMassAndType();
+    void ApplyGravityFlag();
+    void ApplyDamping(float dt);
+    Collider* ColliderAtChild(int index) const;
+
+    PhysicsWorld* _world = nullptr;
+    std::unique_ptr<btRigidBody> _body;
+    std::unique_ptr<btCollisionShape> _placeholder;
+    std::unique_ptr<btCompoundShape> _compound;
+    std::vector<Collider*> _solids;
+    std::vector<Collider*> _triggers;
+    Collider* _direct = nullptr; // the one collider used as the body's shape without a compound
+    std::optional<Vec3> _movePosition;
+    std::optional<Quat> _moveRotation;
+    Vec3 _syncedPosition{0, 0, 0};
+    Quat _syncedRotation{1, 0, 0, 0};
+    float _dampingDt = -1;
+    float _mass = 1;
+    float _drag = 0;
+    float _angularDrag = 0.05f;
+    bool _isKinematic = false;
+    bool _useGravity = true;
+    bool _inBullet = false;
+};
+
+} // namespace engine
