@@ -2,20 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
 namespace engine {
 
 bool Input::GetKey(int key) {
     return std::find(_keysHeld.begin(), _keysHeld.end(), key) != _keysHeld.end();
 }
 bool Input::GetKeyDown(int key) {
-    return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
+    return std::any_of(_keysDown.begin(), _keysDown.end(),
+                       [&](const auto& k) { return k.first == key && k.second == Time::frameCount; });
 }
 
 void Input::InjectKey(int key, bool down) {
     if (down) {
         if (!GetKey(key)) {
             _keysHeld.push_back(key);
-            _keysDown.push_back(key);
+            // A key injected between frames (tests, tools) counts for the next frame, like pointer events.
+            bool inFrame = Runtime::Exists() && Runtime::Current().InFrame();
+            _keysDown.emplace_back(key, inFrame ? Time::frameCount : Time::frameCount + 1);
         }
     } else {
         std::erase(_keysHeld, key);
@@ -25,7 +31,7 @@ void Input::InjectKey(int key, bool down) {
 void Input::BeginFrame() {
     _downThisFrame = false;
     _upThisFrame = false;
-    _keysDown.clear();
+    std::erase_if(_keysDown, [](const auto& k) { return k.second < Time::frameCount; });
 }
 
 std::vector<PointerEvent> Input::TakeQueued() {

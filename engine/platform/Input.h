@@ -4,6 +4,7 @@
 // of the next frame, in order, and hands each to the subsystems (interface routing first, then 3D).
 // Positions are screen pixels from the lower-left corner, y up.
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -54,7 +55,8 @@ private:
     static inline bool _upThisFrame = false;
     static inline std::vector<PointerEvent> _queue;
     static inline std::vector<int> _keysHeld;
-    static inline std::vector<int> _keysDown;
+    /// Keys pressed, with the frame whose GetKeyDown reports them.
+    static inline std::vector<std::pair<int, long>> _keysDown;
 };
 
 } // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The health holder of anything that can be hurt (balls, bottles): a maximum and a current health,
+// damage, healing, one death per life, and the events the views, the game logic and HealthRecovery follow.
+// Event arguments are the amounts asked for; onHealthChanged carries the signed change after a hit or a
+// heal, and the new current health after ResetHealth or SetMaxHealth.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Gearbox::HealthSystem {
+
+class HealthComponent : public engine::Component {
+public:
+    engine::Event<float> onHealed;
+    engine::Event<float> onDamaged;
+    engine::Event<float> onHealthChanged;
+    engine::Event<> onDied;
+
+    float MaxHealth() const { return _health; }
+    float Health() const { return _currentHealth; }
+    bool IsDead() const { return _isDead; }
+    bool CanBeDamaged() const { return _canBeDamaged; }
+
+    /// Revives and refills; -1 keeps the maximum, any other value becomes the maximum and the health.
+    virtual void ResetHealth(float h = -1.0f);
+    /// Sets the dead flag to the opposite of `isAlive`, silently.
+    virtual void SetLiveWithoutEvent(bool isAlive);
+    /// A new maximum, refilled to it or keeping the fraction of health that was left.
+    virtual void SetMaxHealth(float health, bool resetToMax = true);
+    virtual void SetCanBeDamaged(bool can);
+    virtual void ApplyDamage(float damage);
+    virtual void ApplyHeal(float heal);
+
+    // Configuration, set by the template's builder before the object is created.
+    void ConfigureHealth(float maxHealth, float currentHealth);
+    void ConfigureResetOnCreate(bool needResetOnCreate) { _needResetOnCreate = needResetOnCreate; }
+
+protected:
+    void OnCreate() override;
+    virtual void Died();
+    /// The only writer of the current health: clamps to 0..MaxHealth.
+    void SetHealth(float value);
+
+private:
+    bool _canBeDamaged = true;
+    bool _needResetOnCreate = true;
+    float _health = 15.0f;
+    float _currentHealth = 15.0f;
+    bool _isDead = false;
+};
+
+} // namespace Gearbox::HealthSystem

@@ -1,0 +1,11 @@
+#include "Gearbox/Utilities/TimeScaleSetter.h"
+
+#include "engine/core/Time.h"
+
+namespace Gearbox::Utilities {
+
+void TimeScaleSetter::OnEnable() {
+    engine::Time::timeScale = _timeScale;
+}
+
+} // namespace Gearbox::Utilities

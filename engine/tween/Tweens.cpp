@@ -1,0 +1,269 @@
+#include "engine/tween/Tweens.h"
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/PathTweener.h"
+#include "engine/tween/PunchTweener.h"
+#include "engine/tween/RotationTweener.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweener.h"
+
+namespace engine::tween {
+
+namespace {
+
+Tween Register(std::shared_ptr<TweenCore> core, const Object* target = nullptr) {
+    if (target) core->SetTarget(target);
+    TweenManager::Get().Add(core);
+    return Tween(std::move(core));
+}
+
+template <class T>
+Tween MakeValue(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration,
+                const Object* target = nullptr, bool snapping = false) {
+    auto core = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
+    core->SetSnapping(snapping);
+    return Register(std::move(core), target);
+}
+
+template <class T>
+Tween MakeFromTo(const T& from, const T& to, float duration, std::function<void(const T&)> setter) {
+    auto core = std::make_shared<ValueTweener<T>>(nullptr, std::move(setter), to, duration);
+    core->SetStart(from);
+    return Register(std::move(core));
+}
+
+// Component-wise shortcuts: read and write one axis of a position.
+Tween MoveAxis(Transform& transform, int axis, bool local, float end, float duration, bool snapping) {
+    Ref<Transform> t(transform);
+    auto get = [t, axis, local]() -> float {
+        if (!t) return 0.0f;
+        return (local ? t->LocalPosition() : t->Position())[axis];
+    };
+    auto set = [t, axis, local](const float& v) {
+        if (!t) return;
+        Vec3 p = local ? t->LocalPosition() : t->Position();
+        p[axis] = v;
+        if (local)
+            t->SetLocalPosition(p);
+        else
+            t->SetPosition(p);
+    };
+    return MakeValue<float>(get, set, end, duration, &transform, snapping);
+}
+
+Tween MakePath(Transform& transform, bool local, std::vector<Vec3> waypoints, float duration, PathType type,
+               PathMode mode, int resolution) {
+    Ref<Transform> t(transform);
+    auto get = [t, local]() { return t ? (local ? t->LocalPosition() : t->Position()) : Vec3(0); };
+    auto set = [t, local](const Vec3& p) {
+        if (!t) return;
+        if (local)
+            t->SetLocalPosition(p);
+        else
+            t->SetPosition(p);
+    };
+    auto rotate = [t, local](const Quat& q) {
+        if (!t) return;
+        if (local)
+            t->SetLocalRotation(q);
+        else
+            t->SetRotation(q);
+    };
+    return Register(std::make_shared<PathTweener>(get, set, std::move(waypoints), duration, type, resolution,
+                                                  mode, rotate),
+                    &transform);
+}
+
+} // namespace
+
+Tween To(std::function<float()> getter, std::function<void(const float&)> setter, float end, float duration) {
+    return MakeValue<float>(std::move(getter), std::move(setter), end, duration);
+}
+Tween To(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, const Vec2& end,
+         float duration) {
+    return MakeValue<Vec2>(std::move(getter), std::move(setter), end, duration);
+}
+Tween To(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& end,
+         float duration) {
+    return MakeValue<Vec3>(std::move(getter), std::move(setter), end, duration);
+}
+Tween To(std::function<Vec4()> getter, std::function<void(const Vec4&)> setter, const Vec4& end,
+         float duration) {
+    return MakeValue<Vec4>(std::move(getter), std::move(setter), end, duration);
+}
+Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
+         float duration) {
+    return MakeValue<Color>(std::move(getter), std::move(setter), end, duration);
+}
+
+Tween FromTo(float from, float to, float duration, std::function<void(const float&)> setter) {
+    return MakeFromTo<float>(from, to, duration, std::move(setter));
+}
+Tween FromTo(const Vec2& from, const Vec2& to, float duration, std::function<void(const Vec2&)> setter) {
+    return MakeFromTo<Vec2>(from, to, duration, std::move(setter));
+}
+Tween FromTo(const Vec3& from, const Vec3& to, float duration, std::function<void(const Vec3&)> setter) {
+    return MakeFromTo<Vec3>(from, to, duration, std::move(setter));
+}
+Tween FromTo(const Vec4& from, const Vec4& to, float duration, std::function<void(const Vec4&)> setter) {
+    return MakeFromTo<Vec4>(from, to, duration, std::move(setter));
+}
+Tween FromTo(const Color& from, const Color& to, float duration, std::function<void(const Color&)> setter) {
+    return MakeFromTo<Color>(from, to, duration, std::move(setter));
+}
+
+Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                 const Vec3& endDegrees, float duration, RotateMode mode) {
+    return Register(std::make_shared<EulerRotationTweener>(std::move(getter), std::move(setter), endDegrees,
+                                                           duration, mode));
+}
+Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter, const Quat& end,
+                 float duration) {
+    return Register(std::make_shared<QuaternionTweener>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween Move(Transform& transform, const Vec3& end, float duration, bool snapping) {
+    Ref<Transform> t(transform);
+    return MakeValue<Vec3>([t] { return t ? t->Position() : Vec3(0); },
+                           [t](const Vec3& p) {
+                               if (t) t->SetPosition(p);
+                           },
+                           end, duration, &transform, snapping);
+}
+Tween LocalMove(Transform& transform, const Vec3& end, float duration, bool snapping) {
+    Ref<Transform> t(transform);
+    return MakeValue<Vec3>([t] { return t ? t->LocalPosition() : Vec3(0); },
+                           [t](const Vec3& p) {
+                               if (t) t->SetLocalPosition(p);
+                           },
+                           end, duration, &transform, snapping);
+}
+Tween MoveX(Transform& transform, float end, float duration, bool snapping) {
+    return MoveAxis(transform, 0, false, end, duration, snapping);
+}
+Tween MoveY(Transform& transform, float end, float duration, bool snapping) {
+    return MoveAxis(transform, 1, false, end, duration, snapping);
+}
+Tween MoveZ(Transform& transform, float end, float duration, bool snapping) {
+    return MoveAxis(transform, 2, false, end, duration, snapping);
+}
+Tween LocalMoveX(Transform& transform, float end, float duration, bool snapping) {
+    return MoveAxis(transform, 0, true, end, duration, snapping);
+}
+Tween LocalMoveY(Transform& transform, float end, float duration, bool snapping) {
+    return MoveAxis(transform, 1, true, end, duration, snapping);
+}
+Tween LocalMoveZ(Transform& transform, float end, float duration, bool snapping) {
+    return MoveAxis(transform, 2, true, end, duration, snapping);
+}
+
+Tween Rotate(Transform& transform, const Vec3& endDegrees, float duration, RotateMode mode) {
+    Ref<Transform> t(transform);
+    auto core = std::make_shared<EulerRotationTweener>([t] { return t ? t->Rotation() : Quat(1, 0, 0, 0); },
+                                                       [t](const Quat& q) {
+                                                           if (t) t->SetRotation(q);
+                                                       },
+                                                       endDegrees, duration, mode);
+    return Register(std::move(core), &transform);
+}
+Tween LocalRotate(Transform& transform, const Vec3& endDegrees, float duration, RotateMode mode) {
+    Ref<Transform> t(transform);
+    auto core =
+        std::make_shared<EulerRotationTweener>([t] { return t ? t->LocalRotation() : Quat(1, 0, 0, 0); },
+                                               [t](const Quat& q) {
+                                                   if (t) t->SetLocalRotation(q);
+                                               },
+                                               endDegrees, duration, mode);
+    return Register(std::move(core), &transform);
+}
+Tween RotateQuaternion(Transform& transform, const Quat& end, float duration) {
+    Ref<Transform> t(transform);
+    auto core = std::make_shared<QuaternionTweener>([t] { return t ? t->Rotation() : Quat(1, 0, 0, 0); },
+                                                    [t](const Quat& q) {
+                                                        if (t) t->SetRotation(q);
+                                                    },
+                                                    end, duration);
+    return Register(std::move(core), &transform);
+}
+Tween LocalRotateQuaternion(Transform& transform, const Quat& end, float duration) {
+    Ref<Transform> t(transform);
+    auto core = std::make_shared<QuaternionTweener>([t] { return t ? t->LocalRotation() : Quat(1, 0, 0, 0); },
+                                                    [t](const Quat& q) {
+                                                        if (t) t->SetLocalRotation(q);
+                                                    },
+                                                    end, duration);
+    return Register(std::move(core), &transform);
+}
+Tween Scale(Transform& transform, const Vec3& end, float duration) {
+    Ref<Transform> t(transform);
+    return MakeValue<Vec3>([t] { return t ? t->LocalScale() : Vec3(1); },
+                           [t](const Vec3& s) {
+                               if (t) t->SetLocalScale(s);
+                           },
+                           end, duration, &transform);
+}
+Tween Scale(Transform& transform, float uniformEnd, float duration) {
+    return Scale(transform, Vec3(uniformEnd), duration);
+}
+
+Tween Path(Transform& transform, std::vector<Vec3> waypoints, float duration, PathType type, PathMode mode,
+           int resolution) {
+    return MakePath(transform, false, std::move(waypoints), duration, type, mode, resolution);
+}
+Tween LocalPath(Transform& transform, std::vector<Vec3> waypoints, float duration, PathType type,
+                PathMode mode, int resolution) {
+    return MakePath(transform, true, std::move(waypoints), duration, type, mode, resolution);
+}
+
+Tween PunchPosition(Transform& transform, const Vec3& punch, float duration, int vibrato, float elasticity) {
+    Ref<Transform> t(transform);
+    auto core =
+        std::make_shared<PunchTweener>(PunchTweener::Getter([t] { return t ? t->LocalPosition() : Vec3(0); }),
+                                       PunchTweener::Setter([t](const Vec3& p) {
+                                           if (t) t->SetLocalPosition(p);
+                                       }),
+                                       punch, duration, vibrato, elasticity);
+    return Register(std::move(core), &transform);
+}
+Tween PunchRotation(Transform& transform, const Vec3& punch, float duration, int vibrato, float elasticity) {
+    Ref<Transform> t(transform);
+    auto core = std::make_shared<PunchTweener>(
+        PunchTweener::RotationGetter([t] { return t ? t->LocalRotation() : Quat(1, 0, 0, 0); }),
+        PunchTweener::RotationSetter([t](const Quat& q) {
+            if (t) t->SetLocalRotation(q);
+        }),
+        punch, duration, vibrato, elasticity);
+    return Register(std::move(core), &transform);
+}
+Tween PunchScale(Transform& transform, const Vec3& punch, float duration, int vibrato, float elasticity) {
+    Ref<Transform> t(transform);
+    auto core =
+        std::make_shared<PunchTweener>(PunchTweener::Getter([t] { return t ? t->LocalScale() : Vec3(1); }),
+                                       PunchTweener::Setter([t](const Vec3& s) {
+                                           if (t) t->SetLocalScale(s);
+                                       }),
+                                       punch, duration, vibrato, elasticity);
+    return Register(std::move(core), &transform);
+}
+
+Sequence NewSequence() {
+    auto core = std::make_shared<SequenceCore>();
+    TweenManager::Get().Add(core);
+    return Sequence(std::move(core));
+}
+
+int KillTarget(const Object& target, bool complete) {
+    return TweenManager::Get().KillTarget(target, complete);
+}
+int KillAll(bool complete) {
+    return TweenManager::Get().KillAll(complete);
+}
+bool IsTweening(const Object& target) {
+    return TweenManager::Get().IsTweening(target);
+}
+
+} // namespace engine::tween
