@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace bench {
@@ -13,8 +14,16 @@ namespace bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) _times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median stands for the benchmark; otherwise its single run does.
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                _times[name] = r.GetAdjustedRealTime();
+                _fromMedian.insert(name);
+            } else if (r.run_type == Run::RT_Iteration && !_fromMedian.count(name)) {
+                _times[name] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double Time(const std::string& name) const {
@@ -31,6 +40,7 @@ public:
 
 private:
     std::map<std::string, double> _times;
+    std::set<std::string> _fromMedian;
 };
 
 /// Runs the registered benchmarks with `reporter`; returns false when the arguments were bad.
