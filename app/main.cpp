@@ -5,17 +5,31 @@
 
 #include <iostream>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Files.h"
+#include "game/save/SaveFileTool.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
-// Until the game's scenes are registered, the boot scene is an empty one.
-void RegisterScenes() {
-    if (!engine::SceneRegistry::Find(0))
-        engine::SceneRegistry::Register(
-            "Scenes/Boot", [](engine::Scene&) {}, 0);
+// `shatterlane save show|path`: testers and support read a player's save, scrambled or not.
+int RunSaveCommand(const engine::AppOptions& options, bool show) {
+    if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
+    if (!options.assetsDir.empty()) engine::AssetDatabase::SetRoot(options.assetsDir);
+    if (!show) {
+        std::cout << SaveFileTool::SavePath().string() << "\n";
+        return 0;
+    }
+    auto decoded = SaveFileTool::Decode();
+    if (!decoded) {
+        std::cerr << "shatterlane: " << decoded.error() << "\n";
+        return 1;
+    }
+    std::cout << decoded->json << "\n";
+    return 0;
 }
 
 } // namespace
@@ -40,10 +54,17 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", options.dev, "Development build behaviour (save scrambling rule, debug tools)");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)");
 
+    auto* saveCmd = cli.add_subcommand("save", "Look at the saved profile")->require_subcommand(1);
+    auto* showCmd = saveCmd->add_subcommand("show", "Print the saved profile as indented JSON, decoded");
+    auto* pathCmd = saveCmd->add_subcommand("path", "Print where the saved profile lives");
+    for (auto* sub : {showCmd, pathCmd})
+        sub->add_option("--data-dir", options.dataDir, "Where the profile lives (default as for the game)");
+
     CLI11_PARSE(cli, argc, argv);
     if (*seedOpt) options.seed = seed;
+    if (*showCmd || *pathCmd) return RunSaveCommand(options, static_cast<bool>(*showCmd));
 
     engine::App app(options);
-    RegisterScenes();
+    RegisterGameScenes();
     return app.Run(0);
 }

@@ -83,6 +83,13 @@ function(shatter_fuzz)
   endif()
   target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_DEPS})
   set(_corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libFuzzer adds the inputs it finds to the first corpus folder: keep that one in the build tree, so a
+    # test run never writes into the sources.
+    set(_found ${CMAKE_BINARY_DIR}/fuzz-corpus/${F_NAME})
+    file(MAKE_DIRECTORY ${_found})
+    list(APPEND _args ${_found})
+  endif()
   if(EXISTS ${_corpus})
     list(APPEND _args ${_corpus})
   endif()

@@ -1,0 +1,37 @@
+#include "Quillon/GameSaver/GameSaverBase.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
+
+namespace Quillon::GameSaver {
+
+const GameSaverSettings& GameSaverBase::GetSettings() {
+    if (_settings) return *_settings;
+    const GameSaverSettings* found = nullptr;
+    try {
+        found = engine::AssetDatabase::LoadResource<GameSaverSettings>("GameSaverSettings");
+    } catch (const engine::AssetError& e) {
+        engine::Log::Error(std::string("GameSaverSettings cannot be used, the defaults apply: ") + e.what());
+    }
+    // A copy, so the settings in use outlive any reload of the asset database.
+    _settings = found ? *found : GameSaverSettings::DefaultSettings();
+    return *_settings;
+}
+
+bool GameSaverBase::IsDevBuild() {
+    if (engine::App::Exists()) return engine::App::Current().IsDevBuild();
+#ifdef SHATTERLANE_DEV_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+int GameSaverBase::GetEncryptionKeyWithCurrentSettings() {
+    const auto& s = GetSettings();
+    const bool encrypt = IsDevBuild() ? s.EncryptInDevBuilds() : s.EncryptInRelease();
+    return encrypt ? s.EncryptionKey() : 0;
+}
+
+} // namespace Quillon::GameSaver

@@ -1,0 +1,178 @@
+#pragma once
+// The save store over one save type and one profile type: a single process-wide save object, read lazily
+// from its JSON file on first access (or made with its defaults and written at once), rewritten as a whole
+// on every SaveChanged(). The file operations never take the game down:
+// - an unreadable file is moved aside ("<file>.broken-N") before a fresh save replaces it;
+// - a failed write is logged and leaves the previous file intact; the next SaveChanged() tries again;
+// - every write replaces the file atomically, so a crash leaves the old or the new save.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "Quillon/GameSaver/GameSaverBase.h"
+#include "Quillon/GameSaver/ISaveLoadReciever.h"
+#include "Quillon/GameSaver/JsonSaver.h"
+#include "engine/core/Log.h"
+
+namespace Quillon::GameSaver {
+
+template <class TSave, class TProfile>
+class GameSaverGeneric : public GameSaverBase {
+public:
+    /// The live save, loaded (or created) on first access.
+    static TSave& Save() {
+        EnsureSubscribed();
+        ForgetIfMoved();
+        if (!s_save) LoadSaveFromFile();
+        return *s_save;
+    }
+    static bool IsLoaded() {
+        ForgetIfMoved();
+        return s_save != nullptr;
+    }
+
+    /// Writes the live save now. Before the first access there is nothing to write, and the file is left
+    /// alone rather than emptied.
+    static void SaveChanged() {
+        EnsureSubscribed();
+        ForgetIfMoved();
+        if (!s_save) return;
+        if (OnBeforeSavingSave) OnBeforeSavingSave();
+        SaveToDisc();
+        if (OnSavedSave) OnSavedSave();
+    }
+
+    /// The profile held under `name`, read from its file (or made with its defaults) on first access.
+    static TProfile& Profile(const std::string& name) {
+        EnsureSubscribed();
+        auto& slot = s_profiles[name];
+        if (!slot) {
+            JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
+            auto loaded =
+                JsonSaver::LoadJson<TProfile>(GetSettings().SavesFullDirectory(), GetProfileFileName(name));
+            if (loaded.outcome == LoadOutcome::Unreadable)
+                MoveAside(JsonSaver::PathOf(GetSettings().SavesFullDirectory(), GetProfileFileName(name)));
+            slot = loaded.object ? std::move(loaded.object) : std::make_unique<TProfile>();
+            if constexpr (std::is_base_of_v<ISaveLoadReciever, TProfile>)
+                if (loaded.outcome == LoadOutcome::Loaded) slot->OnAfterDeserialize();
+        }
+        return *slot;
+    }
+
+    /// Writes the profile held under `name`; the name must have been used with Profile() (or reset).
+    static void SaveProfile(const std::string& name) {
+        EnsureSubscribed();
+        if (OnBeforeSavingProfile) OnBeforeSavingProfile(name);
+        SaveProfileToDisc(name);
+        if (OnSavedProfile) OnSavedProfile(name);
+    }
+
+    /// Forgets the live save and profiles without writing anything (tests and tools); the next access
+    /// reads the file again.
+    static void Unload() {
+        s_save.reset();
+        s_profiles.clear();
+        s_loadedFrom.clear();
+    }
+
+    static inline std::function<void()> OnBeforeSavingSave;
+    static inline std::function<void()> OnSavedSave;
+    static inline std::function<void()> OnBeforeLoadSave;
+    static inline std::function<void()> OnLoadedSave;
+    static inline std::function<void(const std::string&)> OnBeforeSavingProfile;
+    static inline std::function<void(const std::string&)> OnSavedProfile;
+
+protected:
+    static void LoadSaveFromFile() {
+        s_loadedFrom = GetSettings().SavePath();
+        if (OnBeforeLoadSave) OnBeforeLoadSave();
+        LoadSaveFromDisc();
+        if (!s_save) {
+            s_save = std::make_unique<TSave>();
+            SaveToDisc();
+        }
+        if (OnLoadedSave) OnLoadedSave();
+    }
+
+    static void LoadSaveFromDisc() {
+        JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
+        const auto& settings = GetSettings();
+        auto loaded = JsonSaver::LoadJson<TSave>(settings.SavesFullDirectory(), settings.SaveName());
+        if (loaded.outcome == LoadOutcome::Unreadable) MoveAside(settings.SavePath());
+        s_save = std::move(loaded.object);
+        if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>)
+            if (s_save) s_save->OnAfterDeserialize();
+    }
+
+    static void SaveToDisc() {
+        if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>)
+            if (s_save) s_save->OnBeforeSerialize();
+        const auto& settings = GetSettings();
+        PrepareWrite();
+        if (auto st = JsonSaver::SaveToJson(s_save.get(), settings.SavesFullDirectory(), settings.SaveName());
+            !st)
+            engine::Log::Error("The save could not be written, the previous one is kept: " + st.error());
+    }
+
+    static void SaveProfileToDisc(const std::string& name) {
+        auto it = s_profiles.find(name);
+        if (it == s_profiles.end()) {
+            engine::Log::Error("No profile named '" + name + "' to save");
+            return;
+        }
+        if constexpr (std::is_base_of_v<ISaveLoadReciever, TProfile>)
+            if (it->second) it->second->OnBeforeSerialize();
+        PrepareWrite();
+        if (auto st = JsonSaver::SaveToJson(it->second.get(), GetSettings().SavesFullDirectory(),
+                                            GetProfileFileName(name));
+            !st)
+            engine::Log::Error("The profile '" + name + "' could not be written: " + st.error());
+    }
+
+    /// Throws the save and every profile away: each is written empty, so the next access starts afresh.
+    static void SavesDeleted() {
+        s_save.reset();
+        for (auto& [name, profile] : s_profiles) {
+            profile.reset();
+            SaveProfile(name);
+        }
+        if (OnBeforeSavingSave) OnBeforeSavingSave();
+        SaveToDisc();
+        if (OnSavedSave) OnSavedSave();
+    }
+
+private:
+    static void PrepareWrite() {
+        JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
+        JsonSaver::SyncWrites = GetSettings().SyncWrites();
+    }
+
+    static void MoveAside(const std::filesystem::path& path) {
+        if (auto moved = JsonSaver::MoveAside(path))
+            engine::Log::Info("The unreadable file was kept as " + moved->string());
+        else
+            engine::Log::Error(moved.error());
+    }
+
+    // The live save belongs to the file it came from. When the data directory is pointed elsewhere (a test
+    // or a tool starting over on another folder) it is that folder's save that counts from then on.
+    static void ForgetIfMoved() {
+        if (s_save && s_loadedFrom != GetSettings().SavePath()) Unload();
+    }
+
+    static void EnsureSubscribed() {
+        if (s_subscribed) return;
+        s_subscribed = true;
+        OnSavesDeleted.Subscribe([] { SavesDeleted(); });
+    }
+
+    static inline std::unique_ptr<TSave> s_save;
+    static inline std::map<std::string, std::unique_ptr<TProfile>> s_profiles;
+    static inline std::filesystem::path s_loadedFrom;
+    static inline bool s_subscribed = false;
+};
+
+} // namespace Quillon::GameSaver

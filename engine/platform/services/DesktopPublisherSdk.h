@@ -1,0 +1,43 @@
+#pragma once
+// The desktop stand-in for the publisher's SDK: ready on the frame after Initialize, and every level
+// notification recorded (and logged at debug level) so that tests and developers can see what was sent.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/services/IPublisherSdk.h"
+
+namespace engine {
+
+class DesktopPublisherSdk : public IPublisherSdk {
+public:
+    enum class Kind { Started, Completed, Failed };
+    struct Notification {
+        Kind kind;
+        int levelNumber;
+        std::string custom;
+    };
+
+    Event<>& OnReady() override { return _onReady; }
+    void Initialize() override;
+    bool IsReady() const override { return _ready; }
+
+    void LevelStarted(int levelNumber, std::function<void()> onComplete, const std::string& custom) override;
+    void LevelCompleted(int levelNumber, std::function<void()> onComplete,
+                        const std::string& custom) override;
+    void LevelFailed(int levelNumber, std::function<void()> onComplete, const std::string& custom) override;
+
+    const std::vector<Notification>& Sent() const { return _sent; }
+    void ClearSent() { _sent.clear(); }
+
+private:
+    void Record(Kind kind, int levelNumber, std::function<void()>& onComplete, const std::string& custom);
+
+    Event<> _onReady;
+    bool _ready = false;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::vector<Notification> _sent;
+};
+
+} // namespace engine

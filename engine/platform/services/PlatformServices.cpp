@@ -1,0 +1,39 @@
+#include "engine/platform/services/PlatformServices.h"
+
+#include "engine/platform/services/DesktopAnalyticsSdk.h"
+#include "engine/platform/services/DesktopPublisherSdk.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<IPublisherSdk>& PublisherSlot() {
+    static std::unique_ptr<IPublisherSdk> sdk;
+    return sdk;
+}
+std::unique_ptr<IAnalyticsSdk>& AnalyticsSlot() {
+    static std::unique_ptr<IAnalyticsSdk> sdk;
+    return sdk;
+}
+} // namespace
+
+IPublisherSdk& PlatformServices::Publisher() {
+    auto& slot = PublisherSlot();
+    if (!slot) slot = std::make_unique<DesktopPublisherSdk>();
+    return *slot;
+}
+
+IAnalyticsSdk& PlatformServices::Analytics() {
+    auto& slot = AnalyticsSlot();
+    if (!slot) slot = std::make_unique<DesktopAnalyticsSdk>();
+    return *slot;
+}
+
+void PlatformServices::SetPublisher(std::unique_ptr<IPublisherSdk> sdk) {
+    PublisherSlot() = std::move(sdk);
+}
+
+void PlatformServices::SetAnalytics(std::unique_ptr<IAnalyticsSdk> sdk) {
+    AnalyticsSlot() = std::move(sdk);
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "game/save/GameSaver.h"
+
+#include <algorithm>
+
+#include "game/services/analytics/AnalyticsEventSender.h"
+
+namespace {
+template <class List, class Match, class Make>
+auto& FindOrCreate(List& list, Match match, Make make) {
+    auto it = std::find_if(list.begin(), list.end(), match);
+    if (it != list.end()) return *it;
+    list.push_back(make());
+    auto& created = list.back();
+    GameSaver::SaveChanged();
+    return created;
+}
+} // namespace
+
+CurrencyData& GameSaver::GetCurrencyData(CurrencyType type) {
+    const int key = static_cast<int>(type);
+    return FindOrCreate(
+        Save().CurrencyDatas, [key](const CurrencyData& d) { return d.Type == key; },
+        [key] { return CurrencyData(key); });
+}
+
+SellableData& GameSaver::GetSellableData(const std::string& id) {
+    return FindOrCreate(
+        Save().SellableDatas, [&id](const SellableData& d) { return d.Id == id; },
+        [&id] { return SellableData(id); });
+}
+
+BallBuyCounter& GameSaver::GetBallBuyCounter(int level) {
+    return FindOrCreate(
+        Save().BallsBuyCounter, [level](const BallBuyCounter& d) { return d.Level == level; },
+        [level] { return BallBuyCounter(level); });
+}
+
+void GameSaver::CompleteLevel() {
+    auto& progress = Save().LevelProgress;
+    AnalyticsEventSender::SendLevelCompleted(progress.Index + 1);
+    progress.Index += 1;
+    progress.GeneratedLevel.reset();
+    SaveChanged();
+}
+
+void GameSaver::CompleteBonusLevel() {
+    auto& progress = Save().LevelProgress;
+    AnalyticsEventSender::SendLevelCompleted(progress.Index + 1);
+    progress.Index += 1;
+    progress.BonusIndex += 1;
+    progress.GeneratedLevel.reset();
+    SaveChanged();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game's save store: the live profile (GameSaver::Save()), writing it (GameSaver::SaveChanged()), the
+// find-or-create lookups into its lists and the progress steps of a won level.
+
+#include <string>
+
+#include "Quillon/GameSaver/GameSaverGeneric.h"
+#include "game/save/BaseProfile.h"
+#include "game/save/CurrencyType.h"
+#include "game/save/SaveGame.h"
+
+class GameSaver : public Quillon::GameSaver::GameSaverGeneric<SaveGame, BaseProfile> {
+public:
+    /// The live record of `type`; appended (with 0) and written when the profile has none yet.
+    static CurrencyData& GetCurrencyData(CurrencyType type);
+    /// The live record of `id`; appended (not owned) and written when the profile has none yet.
+    static SellableData& GetSellableData(const std::string& id);
+    /// The live buy counter of ball `level`; appended (0 bought) and written when the profile has none yet.
+    static BallBuyCounter& GetBallBuyCounter(int level);
+
+    /// A normal level was won (or skipped): reports it, moves on to the next level, drops its lines, writes.
+    static void CompleteLevel();
+    /// A bonus level ended: as CompleteLevel, and one more bonus level finished.
+    static void CompleteBonusLevel();
+};

@@ -1,0 +1,13 @@
+#include "game/save/navigation/LevelView.h"
+
+#include "game/save/GameSaver.h"
+
+void LevelView::OnEnable() {
+    if (!_text) return;
+    const std::string number = std::to_string(GameSaver::Save().LevelProgress.Index + _extraNumber + 1);
+    std::string shown = _str;
+    for (std::size_t at = shown.find("{0}"); at != std::string::npos;
+         at = shown.find("{0}", at + number.size()))
+        shown.replace(at, 3, number);
+    _text->SetText(shown);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The scenes of the build: the boot scene (build index 0) and the menu, game and bonus scenes by path.
+// Scenes that have no real content yet are registered as placeholders (an empty scene with a marker
+// object), so the flow between them is the game's real one.
+
+class GameScenes {
+public:
+    static constexpr const char* Boot = "Scenes/Boot";
+    static constexpr const char* Menu = "Scenes/Menu";
+    static constexpr const char* Game = "Scenes/Game";
+    static constexpr const char* Bonus = "Scenes/Bonus";
+
+    /// Registers every scene; a scene already registered under its path (the real one) is kept.
+    static void Register();
+};
+
+/// Registers the game's scenes (see GameScenes).
+inline void RegisterGameScenes() {
+    GameScenes::Register();
+}

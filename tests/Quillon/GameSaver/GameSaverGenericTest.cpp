@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "Quillon/GameSaver/GameSaverGeneric.h"
+#include "engine/platform/Files.h"
+#include "tests/support/TestApp.h"
+
+using namespace Quillon::GameSaver;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct NoteSave : ISaveLoadReciever {
+    int Counter = 0;
+    int prepared = 0; // not saved
+    void OnBeforeSerialize() override {
+        g_calls.push_back("before serialize");
+        ++prepared;
+    }
+    void OnAfterDeserialize() override { g_calls.push_back("after deserialize"); }
+    template <class S, class F>
+    static void Fields(S& s, F&& field) {
+        field("Counter", s.Counter);
+    }
+};
+
+struct NoteProfile {
+    std::string Nick = "anon";
+    template <class S, class F>
+    static void Fields(S& s, F&& field) {
+        field("Nick", s.Nick);
+    }
+};
+
+using Store = GameSaverGeneric<NoteSave, NoteProfile>;
+
+class GenericStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::TestAppOptions o;
+        o.dev = true;
+        _app = std::make_unique<testing_support::TestApp>(o);
+        GameSaverSettings s;
+        s.SetSaveName("Notes");
+        Store::SetSettings(s);
+        Store::Unload();
+        g_calls.clear();
+        Store::OnBeforeLoadSave = [] { g_calls.push_back("before load"); };
+        Store::OnLoadedSave = [] { g_calls.push_back("loaded"); };
+        Store::OnBeforeSavingSave = [] { g_calls.push_back("before saving"); };
+        Store::OnSavedSave = [] { g_calls.push_back("saved"); };
+        Store::OnBeforeSavingProfile = [](const std::string& n) { g_calls.push_back("before profile " + n); };
+        Store::OnSavedProfile = [](const std::string& n) { g_calls.push_back("saved profile " + n); };
+    }
+    void TearDown() override {
+        Store::OnBeforeLoadSave = Store::OnLoadedSave = Store::OnBeforeSavingSave = Store::OnSavedSave =
+            nullptr;
+        Store::OnBeforeSavingProfile = Store::OnSavedProfile = nullptr;
+        Store::Unload();
+        Store::SetSettings(std::nullopt);
+        _app.reset();
+    }
+    std::string Read(const std::string& file) {
+        auto r = engine::Files::ReadAll(_app->DataDir() / "Prog" / file);
+        return r ? *r : "<none>";
+    }
+    std::unique_ptr<testing_support::TestApp> _app;
+};
+} // namespace
+
+TEST_F(GenericStoreTest, HooksAndReceiverRunAroundLoadAndSave) {
+    Store::Save().Counter = 4;
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"before load", "before serialize", "loaded"}));
+    g_calls.clear();
+    Store::SaveChanged();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"before saving", "before serialize", "saved"}));
+    EXPECT_EQ(Read("Notes.json"), R"({"Counter":4})");
+
+    Store::Unload();
+    g_calls.clear();
+    EXPECT_EQ(Store::Save().Counter, 4);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"before load", "after deserialize", "loaded"}));
+}
+
+TEST_F(GenericStoreTest, ProfilesLiveInPrefixedFilesAndResetEmptiesEverything) {
+    Store::Profile("Alice").Nick = "al";
+    Store::SaveProfile("Alice");
+    EXPECT_EQ(Read("Profile_Alice.json"), R"({"Nick":"al"})");
+    EXPECT_EQ(g_calls.back(), "saved profile Alice");
+    Store::Unload();
+    EXPECT_EQ(Store::Profile("Alice").Nick, "al");
+
+    Store::Save().Counter = 2;
+    Store::SaveChanged();
+    GameSaverBase::OnSavesDeleted.Invoke();
+    EXPECT_EQ(Read("Notes.json"), "");
+    EXPECT_EQ(Read("Profile_Alice.json"), "");
+    EXPECT_FALSE(Store::IsLoaded());
+    EXPECT_EQ(Store::Save().Counter, 0);
+    EXPECT_EQ(Read("Notes.json"), R"({"Counter":0})");
+}
+
+TEST_F(GenericStoreTest, SavingAnUnknownProfileIsReported) {
+    engine::CaptureLogSink log;
+    Store::SaveProfile("Nobody");
+    EXPECT_TRUE(log.ContainsError("Nobody"));
+    EXPECT_EQ(Read("Profile_Nobody.json"), "<none>");
+}

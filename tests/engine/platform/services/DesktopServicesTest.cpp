@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/services/DesktopAnalyticsSdk.h"
+#include "engine/platform/services/DesktopPublisherSdk.h"
+#include "tests/support/TestApp.h"
+
+TEST(DesktopPublisherSdk, IsReadyOnTheNextFrameNotInsideTheCall) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    engine::DesktopPublisherSdk sdk;
+    int ready = 0;
+    sdk.OnReady().Subscribe([&ready] { ++ready; });
+    sdk.Initialize();
+    EXPECT_EQ(ready, 0);
+    EXPECT_FALSE(sdk.IsReady());
+    app.Step();
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(sdk.IsReady());
+    app.Step(5);
+    EXPECT_EQ(ready, 1);
+}
+
+TEST(DesktopPublisherSdk, ReplacedBeforeItAnswersStaysSilent) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    int ready = 0;
+    {
+        engine::DesktopPublisherSdk sdk;
+        sdk.OnReady().Subscribe([&ready] { ++ready; });
+        sdk.Initialize();
+    }
+    app.Step(2);
+    EXPECT_EQ(ready, 0);
+}
+
+TEST(DesktopPublisherSdk, RecordsLevelNotifications) {
+    engine::DesktopPublisherSdk sdk;
+    bool done = false;
+    sdk.LevelStarted(3, nullptr, "");
+    sdk.LevelFailed(
+        3, [&done] { done = true; }, "x");
+    sdk.LevelCompleted(4, nullptr, "");
+    ASSERT_EQ(sdk.Sent().size(), 3u);
+    EXPECT_EQ(sdk.Sent()[1].kind, engine::DesktopPublisherSdk::Kind::Failed);
+    EXPECT_EQ(sdk.Sent()[1].custom, "x");
+    EXPECT_EQ(sdk.Sent()[2].levelNumber, 4);
+    EXPECT_TRUE(done);
+}
+
+TEST(DesktopAnalyticsSdk, AppendsOneJsonLinePerEvent) {
+    testing_support::TestApp app;
+    engine::DesktopAnalyticsSdk sdk;
+    sdk.ProgressionEvent(engine::ProgressionStatus::Start, "001");
+    sdk.ProgressionEvent(engine::ProgressionStatus::Fail, "001");
+    sdk.ProgressionEvent(engine::ProgressionStatus::Complete, "1000");
+    auto text = engine::Files::ReadAll(app.DataDir() / "analytics.jsonl");
+    ASSERT_TRUE(text);
+    std::vector<std::pair<std::string, std::string>> seen;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text->find('\n', start)) != std::string::npos; start = nl + 1) {
+        auto line = nlohmann::json::parse(text->substr(start, nl - start));
+        EXPECT_EQ(line["event"], "progression");
+        seen.emplace_back(line["status"], line["progression01"]);
+    }
+    EXPECT_EQ(start, text->size()) << "every line ends with a newline";
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"start", "001"}, {"fail", "001"}, {"complete", "1000"}}));
+}
+
+TEST(DesktopAnalyticsSdk, UnwritableFileIsReportedNotFatal) {
+    testing_support::TestApp app;
+    std::filesystem::create_directory(app.DataDir() / "analytics.jsonl");
+    engine::CaptureLogSink log;
+    engine::DesktopAnalyticsSdk().ProgressionEvent(engine::ProgressionStatus::Start, "002");
+    EXPECT_TRUE(log.ContainsError("Analytics event not recorded"));
+}

@@ -1,0 +1,109 @@
+// The catalogues shipped in assets/config load without a single error, every formula holds for every level
+// the game can meet, and the first tuning keeps the promises written in assets/config/README.md.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "tests/game/catalogues/CatalogueFixture.h"
+
+namespace {
+
+class ShippedContent : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        engine::AssetDatabase::SetRoot(std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets");
+        // The scenes the level flow names, when the scene module has not registered them in this program.
+        for (const char* scene : {"Scenes/Menu", "Scenes/Game", "Scenes/Bonus"})
+            if (!engine::SceneRegistry::Find(scene))
+                engine::SceneRegistry::Register(scene, [](engine::Scene&) {});
+        // Until the real templates exist, stand-ins under the names the content uses; real ones win.
+        const auto config = engine::AssetDatabase::Root() / "config";
+        for (const auto& entry : std::filesystem::directory_iterator(config)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const auto json = nlohmann::json::parse(in);
+            auto need = [](const nlohmann::json& name) {
+                if (name.is_string() && !engine::PrefabRegistry::Contains(name.get<std::string>()))
+                    engine::PrefabRegistry::Register(name.get<std::string>(), [](engine::SceneObject&) {});
+            };
+            for (const char* key : {"Template", "VisualTemplate", "Model"})
+                if (json.contains(key)) need(json[key]);
+            if (json.contains("Bottles"))
+                for (const auto& pair : json["Bottles"])
+                    need(pair["Bottle"]);
+        }
+    }
+};
+
+TEST_F(ShippedContent, LoadsAndValidatesWithoutErrors) {
+    auto& balls = engine::AssetDatabase::Load<BallsContainer>("BallsContainer");
+    auto& bottles = engine::AssetDatabase::Load<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    auto& levels = engine::AssetDatabase::Load<LevelsContainer>("LevelsContainer");
+    for (const auto& e : log.Entries())
+        ADD_FAILURE() << e.message;
+
+    EXPECT_EQ(balls.BallsCount(), 12);
+    EXPECT_GE(bottles.BottlesCount(), 8);
+    EXPECT_GE(levels.LevelsConfigsCount(), 5);
+    EXPECT_FALSE(balls.BuyPrices().empty());
+    EXPECT_TRUE(std::filesystem::exists(engine::AssetDatabase::FileOf("Resources", "GameSaverSettings")));
+}
+
+TEST_F(ShippedContent, EconomyRisesMonotonically) {
+    auto& balls = engine::AssetDatabase::Load<BallsContainer>("BallsContainer");
+    auto& bottles = engine::AssetDatabase::Load<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    for (int level = 1; level < balls.BallsCount(); ++level) {
+        EXPECT_GT(balls.GetHealth(level), balls.GetHealth(level - 1));
+        EXPECT_GT(balls.GetDamage(level), balls.GetDamage(level - 1));
+        EXPECT_GE(balls.GetVelocity(level), balls.GetVelocity(level - 1));
+        // Selling never pays more than buying the same level costs.
+        int price = 0;
+        const int buy = level < static_cast<int>(balls.BuyPrices().size())
+                            ? balls.BuyPrices()[static_cast<std::size_t>(level)]
+                            : (balls.BuyPriceFormula().TryCalculate(price, level), price);
+        EXPECT_LE(balls.GetSellPrice(level), buy) << level;
+    }
+    for (int level = 1; level <= bottles.BottlesCount(); ++level) {
+        EXPECT_GT(bottles.GetHealth(level), bottles.GetHealth(level - 1));
+        EXPECT_GE(bottles.GetReward(level), bottles.GetReward(level - 1));
+        EXPECT_GT(bottles.GetReward(level - 1), 0);
+    }
+}
+
+// A ball of the lowest level, alone in any lane of the first level, clears the whole lane and reaches the
+// chest. Bounded without the line generator: the lane's bottles add up to at most its budget and each is at
+// least a lowest-level bottle, so none is stronger than the budget less the other bottles at their weakest;
+// each bottle costs the ball its returned damage once per hit it takes to break.
+TEST_F(ShippedContent, ALowestLevelBallWinsTheFirstLevel) {
+    auto& balls = engine::AssetDatabase::Load<BallsContainer>("BallsContainer");
+    auto& bottles = engine::AssetDatabase::Load<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    auto& levels = engine::AssetDatabase::Load<LevelsContainer>("LevelsContainer");
+    ASSERT_EQ(GameSaver::Save().LevelProgress.LevelNumber(), 0);
+    const LevelData& first = levels.GetLevelConfig();
+    EXPECT_EQ(first.EasyLinesCount(), 4) << "every lane of the first level is easy";
+    const double budget = levels.GetLineHealth();
+    const int slots = first.ObjectsCountAtLine() - first.GiftsCount();
+    ASSERT_LE(bottles.GetHealth(0) * first.ObjectsCountAtLine(), budget)
+        << "the lowest bottle fits every slot";
+    const double strongest = budget - (slots - 1) * static_cast<double>(bottles.GetHealth(0));
+    const double damage = balls.GetDamage(0);
+
+    double worstPerHealth = 0;
+    for (int b = 0; b <= bottles.BottlesCount() && bottles.GetHealth(b) <= strongest; ++b) {
+        const double hits = std::ceil(bottles.GetHealth(b) / damage);
+        worstPerHealth = std::max(worstPerHealth, hits * bottles.GetDamage(b) / bottles.GetHealth(b));
+    }
+    const double worstTaken = worstPerHealth * budget;
+    EXPECT_LT(worstTaken, balls.GetHealth(0))
+        << "budget " << budget << ", ball health " << balls.GetHealth(0);
+}
+
+} // namespace

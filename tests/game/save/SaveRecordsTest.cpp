@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/save/SaveTestFixture.h"
+
+TEST(SaveRecords, NewProfileHoldsOneLevelZeroBallAndEmptyLists) {
+    SaveGame s;
+    ASSERT_EQ(s.InventoryItems.size(), 1u);
+    EXPECT_EQ(s.InventoryItems[0].Type, ItemType::Ball);
+    EXPECT_EQ(s.InventoryItems[0].Level, 0);
+    EXPECT_TRUE(s.CurrencyDatas.empty() && s.SellableDatas.empty() && s.BallsBuyCounter.empty());
+    EXPECT_TRUE(s.NewTierItems.empty() && s.MetBottles.empty() && s.CompletedTutorials.empty() &&
+                s.StartedLevels.empty());
+    EXPECT_FALSE(s.LevelProgress.GeneratedLevel.has_value());
+    EXPECT_EQ(s.BallGifts.Count, 0);
+    EXPECT_EQ(s.RemovePartsType, RemoveDestructedPartsType::Move);
+    EXPECT_TRUE(s.BallsCanBounce && s.Settings.SoundsOn && s.Settings.HapticsOn);
+}
+
+TEST(SaveRecords, EmptyMarkersAndLevelNumber) {
+    EXPECT_TRUE(ItemData().IsNull());
+    EXPECT_FALSE(ItemData(ItemType::Gift, 0).IsNull());
+    EXPECT_TRUE(DestructibleObjectData().IsNull());
+    EXPECT_EQ(DestructibleObjectData().Type, DestructibleObjectType::Bottle);
+    LevelProgress p;
+    p.Index = 6;
+    p.BonusIndex = 1;
+    EXPECT_EQ(p.LevelNumber(), 5);
+}
+
+TEST(SaveRecords, CompareToOrdersByLevelWithEmptySlotsFirst) {
+    using D = DestructibleObjectData;
+    const D two(DestructibleObjectType::Bottle, 2), empty(DestructibleObjectType::Bottle, -1),
+        zero(DestructibleObjectType::Gift, 0), threeA(DestructibleObjectType::Bottle, 3),
+        threeB(DestructibleObjectType::Gift, 3);
+    EXPECT_EQ(two.CompareTo(nullptr), 1);
+    EXPECT_EQ(two.CompareTo(empty), 1);
+    EXPECT_EQ(empty.CompareTo(zero), -1);
+    EXPECT_EQ(threeA.CompareTo(threeB), 0);
+    EXPECT_EQ(zero.CompareTo(two), -1);
+    EXPECT_EQ(two.CompareTo(zero), 1);
+
+    std::vector<D> line{threeA, empty, zero, two, D(DestructibleObjectType::Gift, -3)};
+    std::sort(line.begin(), line.end(), [](const D& a, const D& b) { return a.CompareTo(b) < 0; });
+    std::vector<int> levels;
+    for (auto& d : line)
+        levels.push_back(d.Level);
+    EXPECT_LT(levels[0], 0);
+    EXPECT_LT(levels[1], 0);
+    EXPECT_EQ((std::vector<int>(levels.begin() + 2, levels.end())), (std::vector<int>{0, 2, 3}));
+}
+
+TEST_F(SaveTest, SetLineFillsGapsKeepsStoredLinesAndWrites) {
+    Boot(true);
+    auto& progress = GameSaver::Save().LevelProgress;
+    auto& stored =
+        progress.SetLine(3, {{DestructibleObjectType::Bottle, 1}, {DestructibleObjectType::Gift, 0}});
+    ASSERT_TRUE(progress.GeneratedLevel.has_value());
+    ASSERT_EQ(progress.GeneratedLevel->size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((*progress.GeneratedLevel)[i], nullptr);
+    EXPECT_EQ((*progress.GeneratedLevel)[3].get(), &stored);
+    EXPECT_NE(
+        FileText().find(R"("GeneratedLevel":[{"GeneratedLine":[]},{"GeneratedLine":[]},{"GeneratedLine":[]},)"
+                        R"({"GeneratedLine":[{"Type":0,"Level":1},{"Type":1,"Level":0}]}])"),
+        std::string::npos);
+
+    // Storing more lines keeps the earlier one where it is; a later change goes through the same object.
+    progress.SetLine(7, {});
+    progress.SetLine(0, {{DestructibleObjectType::Bottle, 4}});
+    stored.GeneratedLine[1].Level = -1;
+    EXPECT_EQ((*progress.GeneratedLevel)[3]->GeneratedLine[1].Level, -1);
+}
+
+TEST_F(SaveTest, RecordOperationsWriteTheProfile) {
+    Boot(true);
+    auto& save = GameSaver::Save();
+    save.BallGifts.Remove();
+    EXPECT_EQ(save.BallGifts.Count, -1);
+    EXPECT_NE(FileText().find(R"("BallGifts":{"Count":-1})"), std::string::npos);
+    save.BallGifts.Add();
+    save.BallGifts.Add();
+    EXPECT_NE(FileText().find(R"("BallGifts":{"Count":1})"), std::string::npos);
+
+    auto& item = GameSaver::GetSellableData("starter");
+    EXPECT_FALSE(item.Has);
+    item.Buy();
+    EXPECT_NE(FileText().find(R"("SellableDatas":[{"Id":"starter","Has":true}])"), std::string::npos);
+}
+
+TEST_F(SaveTest, ReferencesIntoListsSurviveAppends) {
+    auto& first = GameSaver::GetBallBuyCounter(0);
+    auto& item = GameSaver::Save().InventoryItems[0];
+    for (int level = 1; level < 200; ++level)
+        GameSaver::GetBallBuyCounter(level);
+    GameSaver::Save().InventoryItems.resize(64);
+    first.Count = 5;
+    item.Level = 3;
+    EXPECT_EQ(GameSaver::Save().BallsBuyCounter[0].Count, 5);
+    EXPECT_EQ(GameSaver::Save().InventoryItems[0].Level, 3);
+    EXPECT_TRUE(GameSaver::Save().InventoryItems[63].IsNull());
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/Context.h"
+#include "engine/platform/services/DesktopPublisherSdk.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/save/SaveTestFixture.h"
+
+namespace {
+// A publisher SDK that never answers.
+struct SilentPublisher : engine::DesktopPublisherSdk {
+    void Initialize() override {}
+};
+
+class SceneFlowTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        RegisterGameScenes();
+        engine::SceneRegistry::Register("Tests/Bonus2",
+                                        [](engine::Scene& s) { s.CreateObject("Bonus two"); });
+    }
+
+    /// A profile with these counters on disk, and a process that has not read it yet.
+    void GivenProfile(int index, int bonusIndex = 0) {
+        GameSaver::Save().LevelProgress.Index = index;
+        GameSaver::Save().LevelProgress.BonusIndex = bonusIndex;
+        GameSaver::SaveChanged();
+        Restart();
+    }
+
+    std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().Path(); }
+
+    /// Boots as the game does and returns the first scene after the boot scene ("" if it stays).
+    std::string Boot() {
+        App().LoadScene(0);
+        EXPECT_EQ(ActiveScene(), GameScenes::Boot);
+        App().StepUntil([this] { return ActiveScene() != GameScenes::Boot; }, 2.0f);
+        return ActiveScene();
+    }
+
+    /// Runs the frame in which a load was requested, so the new scene is active.
+    void Settle() { App().Step(); }
+
+    LevelsContainer& Levels(const std::string& name, const std::string& json) {
+        return engine::AssetDatabase::LoadFromText<LevelsContainer>(name, json);
+    }
+};
+} // namespace
+
+TEST_F(SceneFlowTest, NewInstallationGoesStraightIntoTheFirstLevel) {
+    EXPECT_EQ(Boot(), GameScenes::Game);
+    EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the boot reads (and so creates) the profile";
+    EXPECT_TRUE(App().FindObject("Placeholder Scenes/Game"));
+}
+
+TEST_F(SceneFlowTest, ReturningPlayerLandsInTheMenuAndPlaysOnFromThere) {
+    struct Case {
+        int index;
+        const char* next;
+    };
+    // Index 4: the fifth level is normal; Index 5: overall level 6 is the first bonus level.
+    for (const Case& c : {Case{4, GameScenes::Game}, Case{5, GameScenes::Bonus}, Case{9, GameScenes::Game},
+                          Case{11, GameScenes::Bonus}}) {
+        SCOPED_TRACE(c.index);
+        GivenProfile(c.index, c.index / 6);
+        RegisterGameScenes();
+        EXPECT_EQ(Boot(), GameScenes::Menu);
+        auto* levels = engine::SceneManager::GetActiveScene().GetContext().TryResolve<LevelsContainer>();
+        ASSERT_NE(levels, nullptr) << "the menu scene can receive the LevelsContainer";
+        levels->LoadGame();
+        Settle();
+        EXPECT_EQ(ActiveScene(), c.next);
+    }
+}
+
+TEST_F(SceneFlowTest, WinningTheFifthLevelLeadsIntoTheFirstBonusScene) {
+    GivenProfile(4);
+    RegisterGameScenes();
+    ASSERT_EQ(Boot(), GameScenes::Menu);
+    auto& levels = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
+    levels.LoadGame();
+    Settle();
+    ASSERT_EQ(ActiveScene(), GameScenes::Game);
+    GameSaver::CompleteLevel();
+    levels.LoadGame();
+    Settle();
+    EXPECT_EQ(ActiveScene(), GameScenes::Bonus);
+    GameSaver::CompleteBonusLevel();
+    levels.LoadGame();
+    Settle();
+    EXPECT_EQ(ActiveScene(), GameScenes::Game);
+    EXPECT_EQ(GameSaver::Save().LevelProgress.LevelNumber(), 5);
+    levels.LoadMenu();
+    Settle();
+    EXPECT_EQ(ActiveScene(), GameScenes::Menu);
+}
+
+TEST_F(SceneFlowTest, BootStaysWhileTheSdkIsNotReady) {
+    engine::PlatformServices::SetPublisher(std::make_unique<SilentPublisher>());
+    App().LoadScene(0);
+    App().StepSeconds(1.0f);
+    EXPECT_EQ(ActiveScene(), GameScenes::Boot);
+    EXPECT_FALSE(GameSaver::IsLoaded()) << "nothing reads the profile before the SDK is ready";
+}
+
+TEST_F(SceneFlowTest, BonusScheduleFollowsTheAsset) {
+    auto& levels = Levels("FlowDefaults",
+                          R"({"_menu":"Scenes/Menu","_game":"Scenes/Game","_bonusLevels":["Scenes/Bonus"]})");
+    for (int i : {5, 11, 17})
+        EXPECT_TRUE(levels.IsLevelBonus(i)) << i;
+    for (int i : {0, 4, 6, 10, 12, -1, -7})
+        EXPECT_FALSE(levels.IsLevelBonus(i)) << i;
+    auto& tight = Levels("FlowTight", R"({"_firstBonusLevel":2,"_intervalForBonusLevels":3})");
+    for (int i : {1, 4, 7})
+        EXPECT_TRUE(tight.IsLevelBonus(i)) << i;
+    EXPECT_FALSE(tight.IsLevelBonus(0));
+    EXPECT_FALSE(tight.IsLevelBonus(2));
+}
+
+TEST_F(SceneFlowTest, BonusScenesArePlayedInTurnAndACompletedBonusIsSkipped) {
+    auto& levels = Levels(
+        "FlowTwoBonus",
+        R"({"_menu":"Scenes/Menu","_game":"Scenes/Game","_bonusLevels":["Scenes/Bonus","Tests/Bonus2"]})");
+    App().LoadEmptyScene();
+    auto& progress = GameSaver::Save().LevelProgress;
+    struct Case {
+        int index, bonusIndex;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{5, 0, "Scenes/Bonus"}, Case{11, 1, "Tests/Bonus2"}, Case{17, 2, "Scenes/Bonus"},
+          Case{6, 1, "Scenes/Game"}, Case{5, -3, "Tests/Bonus2"}}) {
+        progress.Index = c.index;
+        progress.BonusIndex = c.bonusIndex;
+        levels.LoadGame();
+        Settle();
+        EXPECT_EQ(ActiveScene(), c.scene) << c.index << "/" << c.bonusIndex;
+    }
+    progress.Index = 5;
+    progress.CompletedBonusLevels = {5};
+    EXPECT_FALSE(levels.CanPlayBonusLevel());
+    EXPECT_TRUE(levels.IsBonusLevelCompleted(5));
+    levels.LoadGame();
+    Settle();
+    EXPECT_EQ(ActiveScene(), "Scenes/Game");
+}
+
+TEST_F(SceneFlowTest, DueBonusWithoutBonusScenesLoadsNothing) {
+    auto& levels =
+        Levels("FlowNoBonus", R"({"_menu":"Scenes/Menu","_game":"Scenes/Game","_bonusLevels":[]})");
+    App().LoadEmptyScene("Tests/Here");
+    GameSaver::Save().LevelProgress.Index = 5;
+    engine::CaptureLogSink log;
+    levels.LoadGame();
+    Settle();
+    EXPECT_EQ(ActiveScene(), "Tests/Here");
+    EXPECT_TRUE(log.ContainsError("no bonus scene"));
+}
+
+TEST_F(SceneFlowTest, BadSceneFlowInTheAssetIsAnErrorAtLoad) {
+    struct Case {
+        const char* json;
+        const char* key;
+    };
+    for (const Case& c : {Case{R"({"_firstBonusLevel":1})", "_firstBonusLevel"},
+                          Case{R"({"_intervalForBonusLevels":0})", "_intervalForBonusLevels"},
+                          Case{R"({"_menu":"Scenes/Nowhere"})", "_menu"},
+                          Case{R"({"_bonusLevels":["Scenes/Bonus","Scenes/Missing"]})", "_bonusLevels[1]"},
+                          Case{R"({"_game":5})", "_game"}}) {
+        try {
+            Levels(std::string("FlowBad") + c.key, c.json);
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.Key(), c.key) << e.what();
+        }
+    }
+}
+
+TEST_F(SceneFlowTest, ShippedAssetHasTheDefaultSchedule) {
+    auto& levels = engine::AssetDatabase::Load<LevelsContainer>("LevelsContainer");
+    EXPECT_EQ(levels.FirstBonusLevel(), 6);
+    EXPECT_EQ(levels.IntervalForBonusLevels(), 6);
+    EXPECT_EQ(levels.Menu().path, GameScenes::Menu);
+    EXPECT_EQ(levels.Game().path, GameScenes::Game);
+    ASSERT_EQ(levels.BonusLevels().size(), 1u);
+}
