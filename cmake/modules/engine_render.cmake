@@ -1,0 +1,7 @@
+# Drawing: cameras, renderers, materials, lights, particles, animators, virtual cameras, text and sprites,
+# behind the RenderServer interface (null backend and OpenGL ES 3 backend).
+find_library(SHATTERLANE_GLES_LIB NAMES GLESv2 REQUIRED)
+shatter_module(NAME engine_render
+  DIRS engine/render engine/render/gles
+  DEPS engine_core ${SHATTERLANE_GLES_LIB}
+  TEST_DIRS tests/engine/render)

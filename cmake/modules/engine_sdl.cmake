@@ -1,0 +1,7 @@
+# The desktop window, GLES context, SDL input and screenshots (SDL2).
+shatter_module(NAME engine_sdl
+  DIRS engine/platform/sdl
+  DEPS engine_render SDL2::SDL2
+  TEST_DIRS tests/engine/platform/sdl)
+
+shatter_bench(NAME render SOURCES bench/render.cpp DEPS engine_sdl)

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop window: an SDL2 window (portrait 540 x 960 by default, resizable, high-DPI aware) with an
+// OpenGL ES 3 context, the GLES drawing backend installed into the render system, SDL events fed to input
+// at the start of each frame, the frame presented after drawing, and the --screenshot PNG written after
+// the last frame of --frames. SDL_VIDEODRIVER=offscreen gives the same without any display.
+//
+// Register() adds the platform installer once; headless apps keep the null servers.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/Subsystem.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class App;
+struct AppOptions;
+class SdlInput;
+
+class SdlPlatform final : public Subsystem {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    /// Adds the installer that opens the window for windowed apps (call once, before App::Run).
+    static void Register();
+
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    /// Opens the window and context and installs the GLES backend; false with `error` set when it cannot.
+    bool Open(const AppOptions& options, std::string* error);
+    bool IsOpen() const { return _window != nullptr; }
+    /// Waits for the next frame: to the frame-rate cap when set, else vsync, else 60 Hz.
+    void Pace();
+
+    void OnFrameBegin() override;
+    void OnRender() override;
+    int Order() const override { return 1000; } // after every other subsystem has drawn
+
+private:
+    void UpdateScreenSize();
+    void WriteScreenshot();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<SdlInput> _input;
+    bool _vsync = false;
+    std::string _screenshot;
+    long _screenshotFrame = 0;
+    std::chrono::steady_clock::time_point _lastPace;
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    RenderSystem* rs = RenderSystem::Find();
+    return rs ? rs->MainCamera() : nullptr;
+}
+
+int Camera::pixelWidth() const {
+    return _target ? _target->Width() : Screen::width;
+}
+
+int Camera::pixelHeight() const {
+    return _target ? _target->Height() : Screen::height;
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    const Transform& t = GetTransform();
+    Mat4 camToWorld = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return glm::inverse(camToWorld);
+}
+
+Mat4 Camera::projectionMatrix() const {
+    float n = std::max(nearClipPlane, 1e-4f);
+    float f = std::max(farClipPlane, n + 1e-3f);
+    if (orthographic) {
+        float h = orthographicSize, w = orthographicSize * aspect();
+        return glm::orthoLH_NO(-w, w, -h, h, n, f);
+    }
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect(), n, f);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+    Vec4 view = worldToCameraMatrix() * Vec4(world, 1.0f);
+    Vec4 clip = projectionMatrix() * view;
+    // w is the view depth for a perspective camera; dividing by a negative w mirrors points behind the
+    // camera, and z tells them apart.
+    float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
+    Vec3 ndc = Vec3(clip) / w;
+    return {(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, view.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    Vec3 v = WorldToViewportPoint(world);
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
+    Mat4 invViewProj = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+    Vec2 ndc{viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f};
+    Vec4 nearP = invViewProj * Vec4(ndc, -1.0f, 1.0f);
+    Vec4 farP = invViewProj * Vec4(ndc, 1.0f, 1.0f);
+    Vec3 a = Vec3(nearP) / nearP.w;
+    Vec3 b = Vec3(farP) / farP.w;
+    return Ray(a, b - a);
+}
+
+Ray Camera::ScreenPointToRay(const Vec3& screen) const {
+    return ViewportPointToRay({screen.x / static_cast<float>(std::max(1, pixelWidth())),
+                               screen.y / static_cast<float>(std::max(1, pixelHeight())), 0});
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+    Ray r = ScreenPointToRay(screen);
+    // The ray leaves the near plane; walk to the plane at view depth z.
+    Vec3 fwd = GetTransform().Forward();
+    Vec3 camPos = GetTransform().Position();
+    float along = glm::dot(r.direction, fwd);
+    if (std::abs(along) < 1e-8f) return r.origin;
+    float t = (screen.z - glm::dot(r.origin - camPos, fwd)) / along;
+    return r.GetPoint(t);
+}
+
+void Camera::Render() {
+    RenderSystem::Get().RenderCameraNow(*this);
+}
+
+void Camera::OnEnable() {
+    RenderSystem::Get().Register(*this);
+}
+
+void Camera::OnDisable() {
+    if (RenderSystem* rs = RenderSystem::Find()) rs->Unregister(*this);
+}
+
+} // namespace engine

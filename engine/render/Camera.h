@@ -1,0 +1,68 @@
+#pragma once
+// A perspective (or orthographic) view of the scene, drawn every frame into the screen or into its
+// target texture. Cameras draw in ascending depth, texture targets first. It looks along its object's
+// forward axis (+Z). Screen points are pixels from the lower-left corner of its target, y up; their z is
+// the distance in front of the camera along its forward axis.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+
+namespace engine {
+
+class RenderTexture;
+
+class Camera : public Component {
+public:
+    enum class ClearFlags { SolidColor, DepthOnly, Nothing };
+
+    /// Vertical field of view in degrees.
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    /// Half the view's height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    float depth = 0.0f;
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    /// Layers drawn (bit per layer).
+    unsigned cullingMask = ~0u;
+
+    std::shared_ptr<RenderTexture> targetTexture() const { return _target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> t) { _target = std::move(t); }
+
+    /// The first live camera whose object is tagged "MainCamera", or null.
+    static Camera* main();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    Mat4 worldToCameraMatrix() const;
+    Mat4 projectionMatrix() const;
+
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    /// x, y in 0..1 over the target, z as for screen points.
+    Vec3 WorldToViewportPoint(const Vec3& world) const;
+    /// The world point at screen (x, y) and distance z in front of the camera.
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    /// From the near plane through the screen point (z is ignored).
+    Ray ScreenPointToRay(const Vec3& screen) const;
+    Ray ScreenPointToRay(const Vec2& screen) const { return ScreenPointToRay(Vec3(screen, 0)); }
+    Ray ViewportPointToRay(const Vec3& viewport) const;
+
+    /// Draws this camera now (into its target texture or the screen), outside the frame's own drawing.
+    void Render();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<RenderTexture> _target;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The game's pictures, painted by code into one atlas texture the first time they are asked for: "White",
+// "RoundedRect" (sliced panels and buttons), "RoundedRectSmall", "Circle", "Ring", "SoftCircle" (particles),
+// "Coin", "Bucket", "Hand", "HandPressing", "Lock", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown".
+// Interface elements and sprite renderers share the sprites by name.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class Texture2D;
+class SpritePainter;
+
+class SpriteAtlas {
+public:
+    /// The built-in atlas, painted on first use.
+    static SpriteAtlas& Default();
+
+    SpriteAtlas(int width, int height);
+
+    /// Paints a w x h sprite into the next free place; null when the atlas is full.
+    std::shared_ptr<Sprite> Add(const std::string& name, int w, int h,
+                                const std::function<void(SpritePainter&)>& paint, Vec4 border = Vec4(0));
+    /// The sprite of that name, or null.
+    std::shared_ptr<Sprite> Get(const std::string& name) const;
+    std::vector<std::string> Names() const;
+    const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
+
+private:
+    std::shared_ptr<Texture2D> _texture;
+    std::vector<std::shared_ptr<Sprite>> _sprites;
+    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderServer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+
+namespace {
+
+struct CameraCase {
+    const char* name;
+    Vec3 position;
+    Vec3 euler;
+    float fov;
+    bool ortho;
+    std::shared_ptr<RenderTexture> target;
+};
+
+class CameraFixture : public ::testing::Test {
+protected:
+    testing_support::TestApp app;
+    void SetUp() override { app.LoadEmptyScene(); }
+    Camera& MakeCamera(const CameraCase& c) {
+        auto& o = SceneObject::Create(c.name);
+        o.GetTransform().SetPosition(c.position);
+        o.GetTransform().SetEulerAngles(c.euler);
+        auto& cam = o.AddComponent<Camera>();
+        cam.fieldOfView = c.fov;
+        cam.orthographic = c.ortho;
+        cam.SetTargetTexture(c.target);
+        return cam;
+    }
+};
+
+} // namespace
+
+TEST_F(CameraFixture, ScreenPointRayRoundTripsThroughWorldToScreenPoint) {
+    const CameraCase cases[] = {
+        {"level", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr},
+        {"looking down the track", {0, 6, -10}, {30, 0, 0}, 50, false, nullptr},
+        {"turned and rolled", {3, 2, 5}, {-10, 135, 20}, 75, false, nullptr},
+        {"preview texture", {0, 0.5f, -3}, {5, 0, 0}, 30, false, std::make_shared<RenderTexture>(256, 512)},
+        {"orthographic", {1, 10, 1}, {90, 0, 0}, 60, true, nullptr},
+    };
+    const Vec2 screenPoints[] = {{0, 0}, {270, 480}, {539, 959}, {10, 900}, {128, 256}};
+    const float distances[] = {0.5f, 3.0f, 40.0f};
+    for (const auto& c : cases) {
+        Camera& cam = MakeCamera(c);
+        for (Vec2 sp : screenPoints) {
+            Ray ray = cam.ScreenPointToRay(sp);
+            EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f) << c.name;
+            for (float d : distances) {
+                Vec3 world = ray.GetPoint(d);
+                Vec3 back = cam.WorldToScreenPoint(world);
+                EXPECT_NEAR(back.x, sp.x, 0.05f) << c.name << " at " << d;
+                EXPECT_NEAR(back.y, sp.y, 0.05f) << c.name << " at " << d;
+                EXPECT_GT(back.z, 0.0f) << c.name;
+                // And back into the world at that depth.
+                Vec3 again = cam.ScreenToWorldPoint(back);
+                EXPECT_NEAR(glm::distance(again, world), 0.0f, 1e-2f * std::max(1.0f, d)) << c.name;
+            }
+        }
+        SceneObject::Destroy(&cam.GetObject());
+    }
+}
+
+TEST_F(CameraFixture, ProjectionFollowsScreenConventions) {
+    Camera& cam = MakeCamera({"cam", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
+    // Straight ahead lands in the middle; up is up and right is right (lower-left origin, y up).
+    Vec3 centre = cam.WorldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(centre.x, 270, 1e-3);
+    EXPECT_NEAR(centre.y, 480, 1e-3);
+    EXPECT_NEAR(centre.z, 10, 1e-4);
+    EXPECT_GT(cam.WorldToScreenPoint({0, 1, 10}).y, 480);
+    EXPECT_GT(cam.WorldToScreenPoint({1, 0, 10}).x, 270);
+    // The top edge of the view is half the vertical field of view above the axis.
+    float top = std::tan(30 * math::Deg2Rad) * 10;
+    EXPECT_NEAR(cam.WorldToScreenPoint({0, top, 10}).y, 960, 0.05);
+    // Behind the camera: negative depth, so callers can tell.
+    EXPECT_LT(cam.WorldToScreenPoint({0, 0, -5}).z, 0);
+    EXPECT_NEAR(cam.aspect(), 540.0f / 960.0f, 1e-6);
+}
+
+TEST_F(CameraFixture, MainCameraIsTheLiveOneTaggedMainCamera) {
+    Camera& other = MakeCamera({"other", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera& main = MakeCamera({"main", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
+    main.GetObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), &main);
+    main.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    (void)other;
+}
+
+TEST_F(CameraFixture, RenderTextureCameraDrawsIntoItsTargetBeforeTheScreen) {
+    auto rt = std::make_shared<RenderTexture>(256, 256, 16);
+    EXPECT_FALSE(rt->IsCreated());
+    Camera& preview = MakeCamera({"preview", {0, 0, -3}, {0, 0, 0}, 30, false, rt});
+    preview.backgroundColor = Color(0, 0, 0, 0);
+    preview.depth = 5; // a high depth must not put it after the screen
+    Camera& screen = MakeCamera({"screen", {0, 0, -10}, {0, 0, 0}, 60, false, nullptr});
+    auto& ball = SceneObject::Create("ball");
+    ball.AddComponent<MeshRenderer>(PrimitiveType::Sphere, Shading::Smooth, Material::Lit(Color(1, 0, 0)));
+    app.Step();
+
+    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
+    ASSERT_TRUE(rt->IsCreated());
+    ASSERT_EQ(server.Passes().size(), 2u);
+    const auto& first = server.Passes()[0];
+    EXPECT_EQ(first.desc.target, rt->Target(server));
+    EXPECT_EQ(first.desc.width, 256);
+    EXPECT_EQ(first.desc.height, 256);
+    EXPECT_EQ(server.Targets().at(first.desc.target).depthBits, 16);
+    ASSERT_EQ(first.meshes.size(), 1u);
+    EXPECT_EQ(first.meshes[0].color, Color(1, 0, 0));
+    EXPECT_EQ(server.Passes()[1].desc.target, 0u);
+    EXPECT_EQ(server.Passes()[1].desc.width, 540);
+
+    rt->Release();
+    EXPECT_FALSE(rt->IsCreated());
+    EXPECT_EQ(server.LiveTargets(), 0u);
+    (void)screen;
+}
+
+TEST_F(CameraFixture, CullingMaskAndLiveness) {
+    Camera& cam = MakeCamera({"cam", {0, 0, -5}, {0, 0, 0}, 60, false, nullptr});
+    cam.cullingMask = 1u << 0;
+    auto& a = SceneObject::Create("default layer");
+    a.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
+    auto& b = SceneObject::Create("layer 5");
+    b.SetLayer(5);
+    b.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
+    auto& c = SceneObject::Create("inactive");
+    c.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
+    c.SetActive(false);
+    auto& d = SceneObject::Create("destroyed");
+    d.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
+    SceneObject::Destroy(&d);
+    app.Step();
+    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
+    ASSERT_EQ(server.Passes().size(), 1u);
+    EXPECT_EQ(server.Passes()[0].meshes.size(), 1u);
+    EXPECT_EQ(RenderSystem::Get().Stats().drawCalls, 1);
+    EXPECT_EQ(RenderSystem::Get().Stats().triangles, 12);
+}
+
+TEST_F(CameraFixture, RenderersOutsideTheViewAreCulled) {
+    MakeCamera({"cam", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
+    struct Case {
+        const char* name;
+        Vec3 position;
+        Vec3 scale;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, {1, 1, 1}, true},
+        {"behind", {0, 0, -10}, {1, 1, 1}, false},
+        {"far to the side", {50, 0, 10}, {1, 1, 1}, false},
+        {"centre outside but big enough to reach in", {12, 0, 10}, {10, 10, 10}, true},
+        {"past the far plane", {0, 0, 2000}, {1, 1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        auto& o = SceneObject::Create(c.name);
+        o.GetTransform().SetPosition(c.position);
+        o.GetTransform().SetLocalScale(c.scale);
+        o.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
+        app.Step();
+        auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
+        EXPECT_EQ(server.Passes().at(0).meshes.size(), c.drawn ? 1u : 0u) << c.name;
+        SceneObject::Destroy(&o);
+    }
+}
