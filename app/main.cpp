@@ -3,13 +3,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <iostream>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/demo/DemoScene.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/ui/draw/UIDrawer.h"
 #include "game/save/SaveFileTool.h"
 #include "game/scenes/GameScenes.h"
 
@@ -52,7 +56,11 @@ int main(int argc, char** argv) {
     cli.add_option("--assets-dir", options.assetsDir,
                    "Folder with config/ and Resources/ (default: bundled)");
     cli.add_flag("--dev", options.dev, "Development build behaviour (save scrambling rule, debug tools)");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)");
+    auto* framesOpt = cli.get_option("--frames");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")
+        ->needs(framesOpt);
+    std::string startScene;
+    cli.add_option("--scene", startScene, "Start in this scene instead of the boot scene (e.g. demo)");
 
     auto* saveCmd = cli.add_subcommand("save", "Look at the saved profile")->require_subcommand(1);
     auto* showCmd = saveCmd->add_subcommand("show", "Print the saved profile as indented JSON, decoded");
@@ -66,5 +74,23 @@ int main(int argc, char** argv) {
 
     engine::App app(options);
     RegisterGameScenes();
-    return app.Run(0);
+    engine::DemoScene::Register();
+    engine::SdlPlatform::Register();
+    engine::ui::UIDrawer::Install();
+    int boot = 0;
+    if (!startScene.empty()) {
+        // Scene names are capitalised ("Demo"); accept them as typed in lower case too.
+        const auto* entry = engine::SceneRegistry::Find(startScene);
+        if (!entry) {
+            std::string capital = startScene;
+            capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+            entry = engine::SceneRegistry::Find(capital);
+        }
+        if (!entry) {
+            std::cerr << "shatterlane: --scene " << startScene << ": no such scene\n";
+            return 2;
+        }
+        boot = entry->buildIndex;
+    }
+    return app.Run(boot);
 }

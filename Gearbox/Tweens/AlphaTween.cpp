@@ -1,0 +1,35 @@
+#include "Gearbox/Tweens/AlphaTween.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace Gearbox::Tweens {
+
+engine::ui::Graphic* AlphaTween::GetGraphic() {
+    if (!_graphic) _graphic = Target().GetComponent<engine::ui::Graphic>();
+    return _graphic.Get();
+}
+
+void AlphaTween::ResetValue(bool straight) {
+    engine::ui::Graphic* g = GetGraphic();
+    if (!g) return;
+    engine::Color c = g->GetColor();
+    c.a = straight ? _startAlpha : _endAlpha;
+    g->SetColor(c);
+}
+
+engine::tween::Tween AlphaTween::Build(bool straight) {
+    engine::ui::Graphic* g = GetGraphic();
+    if (!g) return {};
+    engine::Color goal = g->GetColor();
+    goal.a = straight ? _endAlpha : _startAlpha;
+    engine::Ref<engine::ui::Graphic> ref(g);
+    return engine::tween::To([ref] { return ref ? ref->GetColor() : engine::Color(); },
+                             [ref](const engine::Color& c) {
+                                 if (ref) ref->SetColor(c);
+                             },
+                             goal, _duration)
+        .SetTarget(*g);
+}
+
+} // namespace Gearbox::Tweens

@@ -1,0 +1,29 @@
+#include "Gearbox/Tweens/CanvasAlphaTween.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace Gearbox::Tweens {
+
+engine::ui::CanvasGroup* CanvasAlphaTween::GetGroup() {
+    if (!_group) _group = Target().GetComponent<engine::ui::CanvasGroup>();
+    return _group.Get();
+}
+
+void CanvasAlphaTween::ResetValue(bool straight) {
+    if (auto* g = GetGroup()) g->alpha = straight ? _startAlpha : _endAlpha;
+}
+
+engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
+    engine::ui::CanvasGroup* g = GetGroup();
+    if (!g) return {};
+    engine::Ref<engine::ui::CanvasGroup> ref(g);
+    return engine::tween::To([ref] { return ref ? ref->alpha : 0.0f; },
+                             [ref](const float& a) {
+                                 if (ref) ref->alpha = a;
+                             },
+                             straight ? _endAlpha : _startAlpha, _duration)
+        .SetTarget(*g);
+}
+
+} // namespace Gearbox::Tweens

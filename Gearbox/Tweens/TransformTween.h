@@ -1,0 +1,34 @@
+#pragma once
+// Takes the target to the pose of another transform: world position, world rotation and local scale,
+// three tweens run together. The need-flags choose what ResetValue snaps; the run always does all three.
+
+#include "Gearbox/Tweens/AbstractTween.h"
+
+namespace Gearbox::Tweens {
+
+class TransformTween : public AbstractTween {
+public:
+    bool _needMove = false;
+    bool _needRotate = false;
+    bool _needScale = false;
+    engine::Ref<engine::Transform> _start;
+    engine::Ref<engine::Transform> _end;
+
+    void SetValue(engine::Transform* pose, bool isStart) { (isStart ? _start : _end) = pose; }
+    void ResetValue(bool straight = true) override;
+    void Stop() override;
+    void Kill() override;
+    void Pause() override;
+    void Continue() override;
+
+protected:
+    engine::tween::Tween Build(bool straight) override;
+    void OnCompleted() override;
+    bool CanExecute() const override;
+
+private:
+    engine::tween::Tween _rotationTween;
+    engine::tween::Tween _scaleTween;
+};
+
+} // namespace Gearbox::Tweens

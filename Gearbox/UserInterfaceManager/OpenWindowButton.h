@@ -1,0 +1,26 @@
+#pragma once
+// Opens a window when clicked. When it also closes the current window it locks itself until its own window
+// opens again, so a second press cannot drop the request.
+
+#include "Gearbox/UserInterfaceManager/AbstractButton.h"
+
+namespace Gearbox::UserInterfaceManager {
+
+class IWindowsManager;
+class WindowData;
+
+class OpenWindowButton : public AbstractButton {
+public:
+    WindowData* _window = nullptr;
+    bool _closeCurrentWindow = true;
+
+protected:
+    void Inject(engine::Context& context) override;
+    void OnEnable() override;
+    void OnButtonClick() override;
+
+private:
+    IWindowsManager* _manager = nullptr;
+};
+
+} // namespace Gearbox::UserInterfaceManager

@@ -1,0 +1,19 @@
+#pragma once
+// Fits its rectangle to the device's safe area (the screen minus notches and rounded corners), as
+// fractions of the screen, once when created; a later change of orientation is not followed.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Gearbox::UserInterfaceManager {
+
+class SafeArea : public engine::Component {
+public:
+    engine::Ref<engine::ui::RectTransform> rect;
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace Gearbox::UserInterfaceManager

@@ -1,0 +1,31 @@
+#include "Gearbox/UserInterfaceManager/TweenAnimationWindow.h"
+
+namespace Gearbox::UserInterfaceManager {
+
+void TweenAnimationWindow::Open() {
+    for (auto& t : _openTweens)
+        if (t) t->Execute(_openStraight);
+}
+
+bool TweenAnimationWindow::AllClosed() const {
+    for (auto& t : _closeTweens)
+        if (t && !t->IsCompleted()) return false;
+    return true;
+}
+
+void TweenAnimationWindow::Close(std::function<void()> onClosed) {
+    if (_closeTweens.empty()) {
+        if (onClosed) onClosed();
+        return;
+    }
+    for (auto& t : _closeTweens)
+        if (t) t->Execute(_closeStraight);
+    StartRoutine(CloseWindowWithDelay(std::move(onClosed)));
+}
+
+engine::Routine TweenAnimationWindow::CloseWindowWithDelay(std::function<void()> action) {
+    if (!AllClosed()) co_await engine::WaitUntil([this] { return AllClosed(); });
+    if (action) action();
+}
+
+} // namespace Gearbox::UserInterfaceManager

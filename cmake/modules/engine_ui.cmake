@@ -1,0 +1,7 @@
+# The interface layer: canvases, rectangles, graphics, controls, layouts and pointer routing.
+shatter_module(NAME engine_ui
+  DIRS engine/ui
+  DEPS engine_core
+  TEST_DIRS tests/engine/ui)
+
+shatter_bench(NAME ui SOURCES bench/ui.cpp DEPS engine_ui gearbox_ui engine_render)

@@ -1,0 +1,6 @@
+# Drawing the interface through the render system's 2D path (sprites, textures, text).
+shatter_module(NAME engine_ui_draw
+  DIRS engine/ui/draw
+  DEPS engine_ui engine_render
+  TEST_DIRS tests/engine/ui/draw
+  TEST_DEPS engine_sdl gearbox_ui)

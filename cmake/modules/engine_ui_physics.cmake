@@ -1,0 +1,5 @@
+# Pointer events for 3D colliders: the physics ray cast from a camera that the event system uses.
+shatter_module(NAME engine_ui_physics
+  DIRS engine/ui/physics
+  DEPS engine_ui engine_physics engine_render
+  TEST_DIRS tests/engine/ui/physics)

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include "Gearbox/Tweens/AlphaTween.h"
+#include "Gearbox/Tweens/CanvasAlphaTween.h"
+#include "Gearbox/Tweens/MoveAnchoredTween.h"
+#include "Gearbox/Tweens/MoveTween.h"
+#include "Gearbox/Tweens/PathTween.h"
+#include "Gearbox/Tweens/QuaternionRotationTween.h"
+#include "Gearbox/Tweens/RotationTween.h"
+#include "Gearbox/Tweens/ScaleTween.h"
+#include "Gearbox/Tweens/TransformTween.h"
+#include "Gearbox/Tweens/TweensButton.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+using namespace Gearbox::Tweens;
+
+namespace {
+
+class TweenComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<testing_support::TestApp>();
+        app->LoadEmptyScene();
+    }
+    /// A component added to an inactive object, configured, then created by activating it.
+    template <class T, class F>
+    T& Make(F configure, const std::string& name = "Tweened") {
+        SceneObject& o = SceneObject::Create(name);
+        o.SetActive(false);
+        T& t = o.AddComponent<T>();
+        configure(t);
+        o.SetActive(true);
+        return t;
+    }
+    std::unique_ptr<testing_support::TestApp> app;
+};
+
+TEST_F(TweenComponentsTest, ForwardRunSnapsToStartAndReachesTheEnd) {
+    int starts = 0, completes = 0;
+    auto& t = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 1;
+        m._startPosition = {1, 0, 0};
+        m._endPosition = {3, 0, 0};
+    });
+    t.onStart.Subscribe([&] { ++starts; });
+    t.onComplete.Subscribe([&] { ++completes; });
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(1, 0, 0)) << "start value applied when created";
+    t.GetTransform().SetLocalPosition({9, 9, 9});
+    t.Execute();
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(t.IsCompleted());
+    app->StepSeconds(0.5f);
+    EXPECT_NEAR(t.GetTransform().LocalPosition().x, 2.0f, 0.05f);
+    app->StepSeconds(0.6f);
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(3, 0, 0));
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t.Tween());
+
+    t.Execute(false); // backwards: snaps to the end and returns to the start
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(3, 0, 0));
+    app->StepSeconds(1.1f);
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(completes, 2);
+}
+
+TEST_F(TweenComponentsTest, InterruptionRewindsOrIsRefused) {
+    auto& t = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 1;
+        m._startPosition = {0, 0, 0};
+        m._endPosition = {10, 0, 0};
+        m._overrideValueOnExecute = false;
+    });
+    int starts = 0;
+    t.onStart.Subscribe([&] { ++starts; });
+    t.GetTransform().SetLocalPosition({4, 0, 0});
+    t.Execute();
+    app->StepSeconds(0.5f);
+    const float mid = t.GetTransform().LocalPosition().x;
+    EXPECT_GT(mid, 4.5f);
+
+    t._canBeInterrupted = false;
+    t.Execute(false);
+    EXPECT_EQ(starts, 1) << "a playing tween that may not be interrupted refuses";
+    EXPECT_EQ(t.GetTransform().LocalPosition().x, mid);
+
+    t._canBeInterrupted = true;
+    t.Execute(false); // the old run is rewound to where it began (4), the new one starts from there
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(4, 0, 0));
+    app->StepSeconds(1.1f);
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(0, 0, 0));
+}
+
+TEST_F(TweenComponentsTest, StopKillPauseAndContinue) {
+    auto& t = Make<ScaleTween>([](ScaleTween& s) {
+        s._duration = 1;
+        s._startScale = {1, 1, 1};
+        s._endScale = {2, 2, 2};
+    });
+    t.Execute();
+    app->StepSeconds(0.5f);
+    t.Stop();
+    EXPECT_EQ(t.GetTransform().LocalScale(), Vec3(1, 1, 1));
+    EXPECT_FALSE(t.IsCompleted()) << "stopping does not complete";
+    app->StepSeconds(1.5f);
+    EXPECT_EQ(t.GetTransform().LocalScale(), Vec3(1, 1, 1)) << "a stopped tween stays at its beginning";
+
+    t.Execute();
+    app->StepSeconds(0.5f);
+    t.Pause();
+    const Vec3 paused = t.GetTransform().LocalScale();
+    app->StepSeconds(1);
+    EXPECT_EQ(t.GetTransform().LocalScale(), paused);
+    t.Continue();
+    app->StepSeconds(0.6f);
+    EXPECT_TRUE(t.IsCompleted());
+
+    t.Execute();
+    app->StepSeconds(0.5f);
+    t.Kill();
+    const Vec3 killed = t.GetTransform().LocalScale();
+    app->StepSeconds(1);
+    EXPECT_EQ(t.GetTransform().LocalScale(), killed);
+    EXPECT_FALSE(t.IsCompleted());
+    t._canBeInterrupted = false;
+    int starts = 0;
+    t.onStart.Subscribe([&] { ++starts; });
+    t.Execute(); // a killed tween is not playing, so it does not block
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TweenComponentsTest, RealTimeRunsUnderAZeroTimeScale) {
+    auto& scaled = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 0.5f;
+        m._endPosition = {1, 0, 0};
+    });
+    auto& real = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 0.5f;
+        m._endPosition = {1, 0, 0};
+        m._ignoreTimeScale = true;
+    });
+    Time::timeScale = 0;
+    scaled.Execute();
+    real.Execute();
+    app->StepSeconds(0.6f);
+    Time::timeScale = 1;
+    EXPECT_TRUE(real.IsCompleted());
+    EXPECT_FALSE(scaled.IsCompleted());
+    EXPECT_EQ(scaled.GetTransform().LocalPosition(), Vec3(0, 0, 0));
+}
+
+TEST_F(TweenComponentsTest, EndlessLoopsNeverComplete) {
+    int completes = 0;
+    auto& t = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 0.2f;
+        m._endPosition = {1, 0, 0};
+        m._loopCount = -1;
+        m._loopType = engine::tween::LoopType::Yoyo;
+    });
+    t.onComplete.Subscribe([&] { ++completes; });
+    t.Execute();
+    app->StepSeconds(2);
+    EXPECT_FALSE(t.IsCompleted());
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TweenComponentsTest, ExecuteOnEnableAndKillOnDestroy) {
+    auto& t = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 1;
+        m._endPosition = {5, 0, 0};
+        m._executeOnEnable = true;
+    });
+    EXPECT_FALSE(t.IsCompleted());
+    auto tween = t.Tween();
+    SceneObject::Destroy(&t.GetObject());
+    EXPECT_FALSE(tween.IsActive());
+    app->Step();
+}
+
+TEST_F(TweenComponentsTest, InterfaceTweensAnimateGraphicsGroupsAndRectangles) {
+    auto& canvasRect = ui::RectTransform::Create("Canvas");
+    canvasRect.GetObject().AddComponent<ui::Canvas>();
+    auto& rt = ui::RectTransform::Create("Panel", &canvasRect.GetTransform());
+    auto& img = rt.GetObject().AddComponent<ui::Image>();
+    img.SetColor({1, 0, 0, 1});
+    auto& group = rt.GetObject().AddComponent<ui::CanvasGroup>();
+    rt.GetObject().SetActive(false);
+    auto& alpha = rt.GetObject().AddComponent<AlphaTween>();
+    alpha._duration = 0.5f;
+    alpha._endAlpha = 1;
+    auto& fade = rt.GetObject().AddComponent<CanvasAlphaTween>();
+    fade._duration = 0.5f;
+    fade._startAlpha = 1;
+    auto& move = rt.GetObject().AddComponent<MoveAnchoredTween>();
+    move._duration = 0.5f;
+    move._endPosition = {100, 50};
+    rt.GetObject().SetActive(true);
+    EXPECT_EQ(img.GetColor(), Color(1, 0, 0, 0));
+    img.SetColor({0, 1, 0, 0}); // the goal keeps the colour read when the run starts
+    alpha.Execute();
+    fade.Execute();
+    move.Execute();
+    app->StepSeconds(0.6f);
+    EXPECT_EQ(img.GetColor(), Color(0, 1, 0, 1));
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    EXPECT_EQ(rt.AnchoredPosition(), Vec2(100, 50));
+}
+
+TEST_F(TweenComponentsTest, RotationTweens) {
+    auto& r = Make<RotationTween>([](RotationTween& t) {
+        t._duration = 0.5f;
+        t._endRotation = {0, 90, 0};
+    });
+    auto& q = Make<QuaternionRotationTween>([](QuaternionRotationTween& t) {
+        t._duration = 0.5f;
+        t._startRotation = {0, 0, 30};
+        t._endRotation = {0, 0, 60};
+    });
+    EXPECT_NEAR(q.GetTransform().LocalEulerAngles().z, 30, 1e-3f);
+    r.Execute();
+    q.Execute();
+    app->StepSeconds(0.6f);
+    EXPECT_NEAR(r.GetTransform().LocalEulerAngles().y, 90, 1e-3f);
+    EXPECT_NEAR(q.GetTransform().LocalEulerAngles().z, 60, 1e-3f);
+}
+
+TEST_F(TweenComponentsTest, PathTweenFollowsWaypointsReadWhenCreated) {
+    SceneObject& a = SceneObject::Create("A");
+    SceneObject& b = SceneObject::Create("B");
+    a.GetTransform().SetPosition({0, 0, 5});
+    b.GetTransform().SetPosition({0, 0, 10});
+    auto& p = Make<PathTween>([&](PathTween& t) {
+        t._duration = 1;
+        t._path = {&a.GetTransform(), &b.GetTransform()};
+    });
+    p.GetTransform().SetPosition({0, 0, 0});
+    b.GetTransform().SetPosition({50, 0, 0}); // moving a waypoint later changes nothing
+    p.Execute();
+    app->StepSeconds(1.1f);
+    EXPECT_EQ(p.GetTransform().Position(), Vec3(0, 0, 10));
+    EXPECT_EQ(p.PathPositionsReverse(), (std::vector<Vec3>{{0, 0, 10}, {0, 0, 5}}));
+    p.Execute(false); // snaps to the recorded start, then runs the waypoints backwards
+    app->StepSeconds(1.1f);
+    EXPECT_EQ(p.GetTransform().Position(), Vec3(0, 0, 5));
+}
+
+TEST_F(TweenComponentsTest, TransformTweenAlwaysRunsAllThreeButResetsOnlyFlagged) {
+    SceneObject& start = SceneObject::Create("Start");
+    SceneObject& end = SceneObject::Create("End");
+    end.GetTransform().SetPosition({1, 2, 3});
+    end.GetTransform().SetEulerAngles({0, 90, 0});
+    end.GetTransform().SetLocalScale({2, 2, 2});
+    auto& t = Make<TransformTween>([&](TransformTween& tt) {
+        tt._duration = 1;
+        tt._start = &start.GetTransform();
+        tt._end = &end.GetTransform();
+    });
+    Transform& tr = t.GetTransform();
+    tr.SetPosition({7, 7, 7});
+    t.ResetValue(true);
+    EXPECT_EQ(tr.Position(), Vec3(7, 7, 7)) << "no flags: ResetValue changes nothing";
+    t.Execute();
+    app->StepSeconds(0.5f);
+    t.Pause();
+    app->StepSeconds(1);
+    t.Continue();
+    app->StepSeconds(0.6f);
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_NEAR(glm::length(tr.Position() - Vec3(1, 2, 3)), 0, 1e-4f);
+    EXPECT_NEAR(tr.EulerAngles().y, 90, 1e-2f);
+    EXPECT_EQ(tr.LocalScale(), Vec3(2, 2, 2));
+    t._needMove = true;
+    t.ResetValue(true);
+    EXPECT_EQ(tr.Position(), Vec3(0, 0, 0));
+    EXPECT_EQ(tr.LocalScale(), Vec3(2, 2, 2));
+}
+
+TEST_F(TweenComponentsTest, TweensButtonSwitchesObjectsAndFiresItsTweens) {
+    auto& canvasRect = ui::RectTransform::Create("Canvas");
+    canvasRect.GetObject().AddComponent<ui::Canvas>();
+    auto& rt = ui::RectTransform::Create("Button", &canvasRect.GetTransform());
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({100, 100});
+    rt.GetObject().AddComponent<ui::Image>();
+    rt.GetObject().AddComponent<ui::Button>();
+    SceneObject& show = SceneObject::Create("Show");
+    show.SetActive(false);
+    SceneObject& hide = SceneObject::Create("Hide");
+    auto& tween = Make<MoveTween>([](MoveTween& m) {
+        m._duration = 0.2f;
+        m._startPosition = {0, 0, 0};
+        m._endPosition = {1, 0, 0};
+    });
+    auto& tb = rt.GetObject().AddComponent<TweensButton>();
+    tb._enableObjects = {&show};
+    tb._disableObjects = {&hide};
+    tb._tweens = {&tween};
+    tb._straight = true;
+    app->Step();
+    app->Tap({20, 20}); // the headless screen is half the reference size: the button spans 0..50 pixels
+    app->StepSeconds(0.3f);
+    EXPECT_TRUE(show.ActiveSelf());
+    EXPECT_FALSE(hide.ActiveSelf());
+    EXPECT_EQ(tween.GetTransform().LocalPosition(), Vec3(1, 0, 0));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class ControlsTest : public ui_test::UiFixture {};
+
+TEST_F(ControlsTest, ToggleFlipsOnClickAndCanBeSetSilently) {
+    auto& img = ImageAt("Toggle", {100, 100}, {100, 100});
+    auto& check = ImageAt("Check", {0, 0}, {50, 50}, img.GetRectTransform());
+    check.SetRaycastTarget(false);
+    auto& toggle = img.GetObject().AddComponent<Toggle>();
+    toggle.graphic = &check;
+    std::vector<bool> changes;
+    toggle.onValueChanged.Subscribe([&](bool v) { changes.push_back(v); });
+    app->Step();
+
+    Tap({150, 150});
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_FALSE(check.Enabled());
+    Tap({150, 150});
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(check.Enabled());
+    toggle.SetIsOn(false); // no change, no event
+    EXPECT_EQ(changes.size(), 2u);
+    toggle.SetInteractable(false);
+    Tap({150, 150});
+    EXPECT_FALSE(toggle.IsOn());
+}
+
+TEST_F(ControlsTest, SliderFollowsThePointerAndClampsItsValue) {
+    auto& img = ImageAt("Slider", {100, 100}, {400, 50});
+    auto& fill = RectTransform::Create("Fill", &img.GetTransform());
+    auto& slider = img.GetObject().AddComponent<Slider>();
+    slider.fillRect = &fill;
+    slider.SetRange(0, 10);
+    std::vector<float> values;
+    slider.onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+    app->Step();
+
+    Tap({200, 120}); // a quarter along
+    EXPECT_NEAR(slider.Value(), 2.5f, 1e-4f);
+    EXPECT_NEAR(fill.AnchorMax().x, 0.25f, 1e-4f);
+    app->Drag({200, 120}, {900, 120}, 4); // dragged past the end
+    app->Step();
+    EXPECT_FLOAT_EQ(slider.Value(), 10.0f);
+    slider.SetWholeNumbers(true);
+    slider.SetValue(3.4f);
+    EXPECT_FLOAT_EQ(slider.Value(), 3.0f);
+    slider.SetValueWithoutNotify(-5);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
+    EXPECT_EQ(values.back(), 3.0f);
+}
+
+TEST_F(ControlsTest, DropdownOpensAListAndChoosesAnOption) {
+    auto& img = ImageAt("Dropdown", {100, 1000}, {400, 80});
+    auto& caption = RectTransform::Create("Caption", &img.GetTransform()).GetObject().AddComponent<Text>();
+    caption.SetRaycastTarget(false);
+    auto& dd = img.GetObject().AddComponent<Dropdown>();
+    dd.captionText = &caption;
+    dd.SetOptions({"Rolling", "Bouncing", "Both"});
+    std::vector<int> chosen;
+    dd.onValueChanged.Subscribe([&](int v) { chosen.push_back(v); });
+    app->Step();
+    EXPECT_EQ(caption.GetText(), "Rolling");
+
+    Tap({300, 1040});
+    ASSERT_TRUE(dd.IsExpanded());
+    ASSERT_EQ(dd.ListItems().size(), 3u);
+    // Items hang below the control, 80 units each: the third one spans y 760..840.
+    Tap({300, 800});
+    EXPECT_FALSE(dd.IsExpanded());
+    EXPECT_EQ(dd.Value(), 2);
+    EXPECT_EQ(caption.GetText(), "Both");
+    EXPECT_EQ(chosen, std::vector<int>{2});
+
+    dd.SetValueWithoutNotify(7); // out of range clamps
+    EXPECT_EQ(dd.Value(), 2);
+    dd.SetValue(0);
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
+}
+
+TEST_F(ControlsTest, ButtonTintFollowsItsState) {
+    auto& img = ImageAt("Button", {0, 0}, {100, 100});
+    auto& b = img.GetObject().AddComponent<Button>();
+    app->Step();
+    EXPECT_EQ(img.GetTint(), b.colors.normal);
+    app->PointerDown({50, 50});
+    app->Step();
+    EXPECT_EQ(b.CurrentState(), Selectable::State::Pressed);
+    EXPECT_EQ(img.GetTint(), b.colors.pressed);
+    app->PointerUp({50, 50});
+    app->Step();
+    b.SetInteractable(false);
+    EXPECT_EQ(img.GetTint(), b.colors.disabled);
+}
+
+} // namespace
