@@ -16,12 +16,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         // With --benchmark_repetitions the median stands for the benchmark; otherwise its single run does.
         for (const Run& r : runs) {
-            const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                _times[name] = r.GetAdjustedRealTime();
-                _fromMedian.insert(name);
-            } else if (r.run_type == Run::RT_Iteration && !_fromMedian.count(name)) {
-                _times[name] = r.GetAdjustedRealTime();
+            // Known both by its full name ("BM_X/min_time:2.000/manual_time") and by its function's name.
+            for (const std::string& name : {r.run_name.str(), r.run_name.function_name}) {
+                if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                    _times[name] = r.GetAdjustedRealTime();
+                    _fromMedian.insert(name);
+                } else if (r.run_type == Run::RT_Iteration && !_fromMedian.count(name)) {
+                    _times[name] = r.GetAdjustedRealTime();
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
