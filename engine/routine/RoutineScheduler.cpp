@@ -11,6 +11,16 @@ RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
 
+// Inline: it runs once per routine per frame. The task stays owned by _tasks while it runs, since the list
+// is swept only between passes.
+inline void RoutineScheduler::Resume(RoutineTask& t) {
+    if (t.Finished() || t.running) return;
+    t.running = true;
+    t.leaf.resume();
+    t.running = false;
+    if (t.Finished()) Finish(t);
+}
+
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return {};
     auto task = std::make_shared<RoutineTask>();
@@ -24,17 +34,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     }
     _tasks.push_back(task);
     RoutineHandle handle(task);
-    Resume(task);
+    Resume(*task);
     return handle;
-}
-
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& keep) {
-    RoutineTask& t = *keep;
-    if (t.Finished() || t.running) return;
-    t.running = true;
-    t.leaf.resume();
-    t.running = false;
-    if (t.Finished()) Finish(t);
 }
 
 void RoutineScheduler::Finish(RoutineTask& t) {
@@ -64,9 +65,13 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineTask>& task) {
 }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
-    auto tasks = owner._routines;
-    for (auto& t : tasks)
+    // Take the owner's list first: forgetting the owner one task at a time would cost a scan per task.
+    auto tasks = std::move(owner._routines);
+    owner._routines.clear();
+    for (auto& t : tasks) {
+        t->owner = nullptr;
         Stop(t);
+    }
 }
 
 namespace {
@@ -96,7 +101,7 @@ void RoutineScheduler::ResumeFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask* t = _tasks[i].get();
         if (t->Finished() || t->running) continue;
-        if (Ready(t->wait)) Resume(_tasks[i]);
+        if (Ready(t->wait)) Resume(*t);
     }
     --_passes;
     Sweep();
@@ -110,7 +115,7 @@ void RoutineScheduler::ResumeFixedStep() {
         RoutineTask* t = _tasks[i].get();
         if (t->Finished() || t->running) continue;
         const auto& w = t->wait;
-        if (w.kind == Routine::WaitState::FixedStep && detail::g_fixedStepCount >= w.frame) Resume(_tasks[i]);
+        if (w.kind == Routine::WaitState::FixedStep && detail::g_fixedStepCount >= w.frame) Resume(*t);
     }
     --_passes;
     Sweep();
@@ -131,6 +136,8 @@ void RoutineScheduler::Clear() {
     auto tasks = std::move(_tasks);
     _tasks.clear();
     for (auto& t : tasks) {
+        if (t->owner && t->ownerLife && t->ownerLife->alive) t->owner->_routines.clear();
+        t->owner = nullptr;
         t->stopped = true;
         if (!t->running) Finish(*t);
     }

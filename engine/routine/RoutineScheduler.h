@@ -26,7 +26,7 @@ public:
     void Clear();
 
 private:
-    void Resume(const std::shared_ptr<RoutineTask>& task);
+    void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
     void ForgetOwner(RoutineTask& task);
     void Sweep();
