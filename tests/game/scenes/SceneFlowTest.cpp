@@ -2,11 +2,14 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReader.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/Context.h"
 #include "engine/platform/services/DesktopPublisherSdk.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/save/SaveTestFixture.h"
@@ -57,6 +60,22 @@ TEST_F(SceneFlowTest, NewInstallationGoesStraightIntoTheFirstLevel) {
     EXPECT_EQ(Boot(), GameScenes::Game);
     EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the boot reads (and so creates) the profile";
     EXPECT_TRUE(App().FindObject("Placeholder Scenes/Game"));
+}
+
+// The splash and the stand-in scenes are something to look at: a main camera and a title over it.
+TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsTitle) {
+    auto titles = [] {
+        std::vector<std::string> out;
+        for (auto* t : engine::FindObjectsOfType<engine::ui::Text>())
+            out.push_back(t->GetText());
+        return out;
+    };
+    App().LoadScene(0);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Loading\u2026"}));
+    App().StepUntil([this] { return ActiveScene() != GameScenes::Boot; }, 2.0f);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Level"}));
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerLandsInTheMenuAndPlaysOnFromThere) {

@@ -1,0 +1,15 @@
+#pragma once
+// What a scene without its own world shows: the main camera over the pale sky and a centred title with a
+// line under it. The boot splash uses it while the publisher layer starts, and so do the scenes that are
+// still stand-ins for the real menu, game and bonus scenes.
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+class SceneBackdrop {
+public:
+    static void Build(engine::Scene& scene, const std::string& title, const std::string& subtitle);
+};
