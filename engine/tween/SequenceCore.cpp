@@ -31,6 +31,7 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween, const char* wh
     }
     tween->_cold->sequence = this;
     tween->_inSequence = true;
+    tween->InvalidateFastPath();
     return true;
 }
 

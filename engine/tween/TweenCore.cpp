@@ -28,6 +28,20 @@ void TweenCore::SetCallback(std::function<void()> TweenCallbacks::*which, std::f
     _hasOnUpdate = static_cast<bool>(_cold->callbacks.onUpdate);
 }
 
+void TweenCore::InvokeUpdate() {
+    Invoke(&TweenCallbacks::onUpdate);
+}
+
+void TweenCore::OpenFastPath(double position, double full) {
+    // Sequences drive their children themselves; the tween phase must never move one on its own.
+    if (_inSequence) return;
+    _fastLoop = LoopIndexAt(position);
+    _fastLoopStart = static_cast<double>(_fastLoop) * _duration;
+    _fastBackward = _loopType == LoopType::Yoyo && (_fastLoop % 2 == 1);
+    _fastIncrements = _loopType == LoopType::Incremental ? _fastLoop : 0;
+    _fastEnd = std::min(_fastLoopStart + _duration, full - kArrived);
+}
+
 double TweenCore::FullDuration() const {
     const int loops = _cold->loops;
     if (loops < 0) return std::numeric_limits<double>::infinity();
@@ -105,11 +119,7 @@ bool TweenCore::MoveTo(double position) {
     }
     _position = position;
     RenderAt(position);
-    if (!finishes && _duration > 0.0f) {
-        _fastLoop = LoopIndexAt(position);
-        _fastLoopStart = static_cast<double>(_fastLoop) * _duration;
-        _fastEnd = std::min(_fastLoopStart + _duration, full - kArrived);
-    }
+    if (!finishes && _duration > 0.0f && _active && _playing) OpenFastPath(position, full);
     if (!Invoke(&TweenCallbacks::onUpdate)) return false;
     if (finishes && !_complete) {
         _complete = true;
@@ -132,13 +142,6 @@ void TweenCore::AdvanceSlow(double dt) {
         dt = _cold->delayElapsed - _cold->delay;
         _cold->delayElapsed = _cold->delay;
     }
-    const double next = _position + dt;
-    if (next < _fastEnd && _started) {
-        _position = next;
-        RenderLoop(_fastLoop, next - _fastLoopStart);
-        Invoke(&TweenCallbacks::onUpdate);
-        return;
-    }
     EnsureStarted();
     if (!_active || !_playing) return;
     MoveTo(_position + dt);
@@ -149,7 +152,9 @@ void TweenCore::Play() {
 }
 
 void TweenCore::Pause() {
-    if (_active) _playing = false;
+    if (!_active) return;
+    _playing = false;
+    InvalidateFastPath();
 }
 
 void TweenCore::Rewind(bool includeDelay) {
@@ -209,8 +214,8 @@ void TweenCore::Goto(double position, bool andPlay) {
     }
     if (_active && andPlay)
         _playing = true;
-    else if (_active)
-        _playing = false;
+    else
+        Pause();
 }
 
 } // namespace engine::tween

@@ -43,6 +43,7 @@ public:
     void SetLoops(int loops, LoopType type) {
         _cold->loops = loops;
         _loopType = type;
+        InvalidateFastPath();
     }
     LoopType GetLoopType() const { return _loopType; }
     void SetEase(Ease ease, float amplitude, float period) {
@@ -80,14 +81,15 @@ public:
 
     // Control (see Tween for the meaning).
     void Advance(double dt) {
-        // The common case inline: playing inside a loop with nothing to fire.
-        const double next = _position + dt;
-        if (next < _fastEnd && _playing && !_complete && !_hasOnUpdate && (!_linkLife || _linkLife->alive)) {
-            _position = next;
-            RenderLoop(_fastLoop, next - _fastLoopStart);
-            return;
-        }
-        AdvanceSlow(dt);
+        if (!AdvanceWithinLoop(dt)) AdvanceSlow(dt);
+    }
+    /// The common case of a frame: a playing top-level tween staying inside its current loop. False (and
+    /// nothing done) when the frame needs the full path: delay, loop ends, completion, a broken link.
+    /// Final tweeners override it with AdvanceWithinLoopWith and their own Render, so a frame costs one
+    /// indirect call.
+    virtual bool AdvanceWithinLoop(double dt) {
+        return AdvanceWithinLoopWith(
+            dt, [this](double t, int loop, int inc, bool fwd) { Render(t, loop, inc, fwd); });
     }
     void Play();
     void Pause();
@@ -112,6 +114,23 @@ protected:
     /// The tween is being killed (sequences kill their children).
     virtual void OnKilled() {}
 
+    template <class RenderFn>
+    bool AdvanceWithinLoopWith(double dt, RenderFn&& render) {
+        // The window is only open while the tween is active, playing, started, not complete and not in a
+        // sequence, so one comparison covers all of those.
+        const double next = _position + dt;
+        if (!(next < _fastEnd) || (_linkLife && !_linkLife->alive)) return false;
+        _position = next;
+        double loopTime = next - _fastLoopStart;
+        if (loopTime > _duration) loopTime = _duration; // the window's end rounded up
+        if (loopTime < 0) loopTime = 0;                 // a negative frame time
+        if (_fastBackward) loopTime = static_cast<double>(_duration) - loopTime;
+        render(loopTime, _fastLoop, _fastIncrements, !_fastBackward);
+        if (_hasOnUpdate) [[unlikely]]
+            InvokeUpdate();
+        return true;
+    }
+
     /// Only before the tween starts (constructors, sequences being filled).
     void SetDuration(float seconds) {
         _duration = seconds;
@@ -119,10 +138,14 @@ protected:
     }
     /// The eased fraction of a point of one loop.
     float EasedFraction(double loopTime) const {
-        const float f = _duration > 0.0f ? static_cast<float>(loopTime * _inverseDuration) : 1.0f;
+        return EaseFraction(_duration > 0.0f ? static_cast<float>(loopTime * _inverseDuration) : 1.0f);
+    }
+    /// The eased value of a plain fraction of one loop.
+    float EaseFraction(float f) const {
         if (_ease == Ease::Linear) return f < 0 ? 0 : (f > 1 ? 1 : f);
         return Easing::Evaluate(_ease, f, _amplitude, _period);
     }
+    double InverseDuration() const { return _inverseDuration; }
     void RenderAt(double position);
 
 private:
@@ -153,19 +176,24 @@ private:
     bool MoveTo(double position);
     void EnsureStarted();
     bool Invoke(std::function<void()> TweenCallbacks::*callback);
+    void InvokeUpdate();
     void InvalidateFastPath() { _fastEnd = -1.0; }
+    void OpenFastPath(double position, double full);
 
-    // Within one loop a frame only moves the position: the loop's index, start and end are kept.
+    // Within one loop a frame only moves the position: the loop's index, start, end, direction and
+    // increments are kept. Everything AdvanceWithinLoop reads but _linkLife sits in the first cache line.
     double _position = 0.0;
-    double _fastEnd = -1.0;
+    double _fastEnd = -1.0; // below any position while the window is closed
     double _fastLoopStart = 0.0;
     double _inverseDuration = 0.0;
     float _duration = 0.0f; // one loop, seconds
     float _amplitude = Easing::kDefault;
     float _period = Easing::kDefault;
     int _fastLoop = 0;
+    int _fastIncrements = 0;
     Ease _ease = Ease::OutQuad;
     LoopType _loopType = LoopType::Restart;
+    bool _fastBackward : 1 = false;
     bool _active : 1 = true;
     bool _playing : 1 = true;
     bool _started : 1 = false;

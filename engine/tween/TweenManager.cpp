@@ -35,8 +35,13 @@ void TweenManager::OnTweens() {
             __builtin_prefetch(ahead + 64);
         }
         TweenCore* t = _walk[i];
-        if (t->IsActive() && !t->InSequence()) [[likely]] {
-            t->Advance(t->Realtime() ? real : scaled);
+        const double dt = t->Realtime() ? real : scaled;
+        if (t->AdvanceWithinLoop(dt)) [[likely]] {
+            // The setter or an update callback may have killed it.
+            if (!t->IsActive()) [[unlikely]]
+                _dirty = true;
+        } else if (t->IsActive() && !t->InSequence()) {
+            t->Advance(dt);
             if (!t->IsActive()) _dirty = true;
         } else {
             _dirty = true;

@@ -54,19 +54,29 @@ public:
     }
     void SetSnapping(bool snapping) { _snapping = snapping; }
 
+    bool AdvanceWithinLoop(double dt) override {
+        // Inside a loop the duration is positive, so the fraction needs no guard.
+        return AdvanceWithinLoopWith(dt, [this](double t, int, int inc, bool) {
+            Show(EaseFraction(static_cast<float>(t * InverseDuration())) + static_cast<float>(inc));
+        });
+    }
+
 protected:
     void Startup() override {
         if (!_fixedStart && _getter) _start = Space::To(_getter());
         _change = _end - _start;
     }
     void Render(double loopTime, int, int increments, bool) override {
-        const float f = EasedFraction(loopTime) + static_cast<float>(increments);
+        Show(EasedFraction(loopTime) + static_cast<float>(increments));
+    }
+
+private:
+    void Show(float f) {
         Storage v = _start + _change * f;
         if (_snapping) v = Space::Round(v);
         if (_setter) _setter(Space::From(v));
     }
 
-private:
     // Hot first: the per-frame render reads the setter, the start and the change.
     Setter _setter;
     Storage _start{};

@@ -248,6 +248,41 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
     EXPECT_FLOAT_EQ(value, -1.0f);
 }
 
+// Frames inside a loop take a shortcut; pausing, jumping and a setter that kills its tween must still hold.
+TEST_F(TweenTest, FramesInsideALoopHonourPauseGotoAndASetterThatKills) {
+    Tween t = Value(10.0f, 1.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(value, 2.5f);
+    t.Goto(0.5f); // without play: stays there
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    EXPECT_FALSE(t.IsPlaying());
+    t.Play();
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 6.25f);
+    t.Pause();
+    Frames(2);
+    EXPECT_FLOAT_EQ(value, 6.25f);
+    t.Play();
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 7.5f);
+
+    Tween self;
+    float other = 0.0f;
+    self = To([&] { return other; },
+              [&](const float& v) {
+                  other = v;
+                  if (v >= 5.0f) self.Kill();
+              },
+              10.0f, 1.0f)
+               .SetEase(Ease::Linear);
+    Frames(6);
+    EXPECT_FLOAT_EQ(other, 5.0f);
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(TweenManager::Get().ActiveCount(), 0); // `t` completed meanwhile
+}
+
 TEST_F(TweenTest, ZeroDurationCompletesAtOnce) {
     int completes = 0;
     Value(3.0f, 0.0f).OnComplete([&] { ++completes; });
