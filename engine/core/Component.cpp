@@ -32,22 +32,31 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
     if (!_object || !_object->ActiveInHierarchy()) return;
-    auto& lifecycle = Runtime::Current().GetLifecycle();
     if (enabled) {
         if (!_created) {
             _created = true;
             OnCreate();
         }
-        if (_live || !_enabled) return;
-        _live = true;
-        lifecycle.Register(*this);
-        lifecycle.QueueStart(*this);
-        OnEnable();
-    } else if (_live) {
-        _live = false;
-        lifecycle.Unregister(*this);
-        OnDisable();
+        if (_enabled) GoLive();
+    } else {
+        GoDormant();
     }
+}
+
+void Component::GoLive() {
+    if (_live) return;
+    _live = true;
+    auto& lifecycle = Runtime::Current().GetLifecycle();
+    lifecycle.Register(*this);
+    lifecycle.QueueStart(*this);
+    OnEnable();
+}
+
+void Component::GoDormant() {
+    if (!_live) return;
+    _live = false;
+    Runtime::Current().GetLifecycle().Unregister(*this);
+    OnDisable();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

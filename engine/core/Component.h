@@ -75,6 +75,11 @@ protected:
 
 private:
     friend class SceneObject;
+    /// Becomes live: joins the update lists, queues Start, OnEnable. Nothing when already live.
+    void GoLive();
+    /// Stops being live: leaves the update lists, OnDisable. Nothing when not live.
+    void GoDormant();
+
     friend class Lifecycle;
     friend class Instantiator;
     friend class RoutineScheduler;

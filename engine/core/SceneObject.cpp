@@ -61,12 +61,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     if (!alive) return;
     comp._created = true;
     comp.OnCreate();
-    if (alive && comp._enabled && _activeInHierarchy && !comp._live) {
-        comp._live = true;
-        Runtime::Current().GetLifecycle().Register(comp);
-        Runtime::Current().GetLifecycle().QueueStart(comp);
-        comp.OnEnable();
-    }
+    if (alive && comp._enabled && _activeInHierarchy) comp.GoLive();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -127,14 +122,8 @@ void SceneObject::BecomeActive() {
         c->_created = true;
         c->OnCreate();
     }
-    auto& lifecycle = Runtime::Current().GetLifecycle();
-    for (auto& c : comps) {
-        if (!c || !c->_enabled || c->_live || !_activeInHierarchy) continue;
-        c->_live = true;
-        lifecycle.Register(*c);
-        lifecycle.QueueStart(*c);
-        c->OnEnable();
-    }
+    for (auto& c : comps)
+        if (c && c->_enabled && _activeInHierarchy) c->GoLive();
 }
 
 void SceneObject::BecomeInactive() {
@@ -143,12 +132,8 @@ void SceneObject::BecomeInactive() {
     for (auto& c : _components)
         comps.emplace_back(c.get());
     auto& runtime = Runtime::Current();
-    for (auto& c : comps) {
-        if (!c || !c->_live) continue;
-        c->_live = false;
-        runtime.GetLifecycle().Unregister(*c);
-        c->OnDisable();
-    }
+    for (auto& c : comps)
+        if (c) c->GoDormant();
     // Deactivating the object ends the routines of its components.
     for (auto& c : comps)
         if (c) runtime.Routines().StopAllOf(*c);
@@ -176,14 +161,8 @@ void SceneObject::DestroyHierarchy() {
     std::vector<Component*> comps;
     for (auto& c : _components)
         comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (c->_destroyed) continue;
-        if (c->_live) {
-            c->_live = false;
-            runtime.GetLifecycle().Unregister(*c);
-            c->OnDisable();
-        }
-    }
+    for (Component* c : comps)
+        if (!c->_destroyed) c->GoDormant();
     (void)wasActive;
     for (Component* c : comps) {
         if (c->_destroyed) continue;
@@ -208,11 +187,7 @@ void SceneObject::Destroy(Component* component) {
     SceneObject& object = component->GetObject();
     auto& runtime = Runtime::Current();
     component->_destroyed = true;
-    if (component->_live) {
-        component->_live = false;
-        runtime.GetLifecycle().Unregister(*component);
-        component->OnDisable();
-    }
+    component->GoDormant();
     runtime.Routines().StopAllOf(*component);
     for (auto& d : component->_disposables)
         d->Dispose();
