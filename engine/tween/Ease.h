@@ -59,6 +59,11 @@ public:
     static constexpr float kDefault = std::numeric_limits<float>::quiet_NaN();
     static constexpr float kBackOvershoot = 1.70158f;
 
+    /// Whether the curve reads `amplitude` or `period` (Elastic, Back and Flash families).
+    static constexpr bool HasParameters(Ease ease) {
+        return (ease >= Ease::InElastic && ease <= Ease::InOutBack) || ease >= Ease::Flash;
+    }
+
     /// The eased fraction at `t` (clamped to 0..1).
     static float Evaluate(Ease ease, float t, float amplitude = kDefault, float period = kDefault);
 

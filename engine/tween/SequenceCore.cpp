@@ -29,7 +29,7 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween, const char* wh
                    " of a tween that is killed, already playing or in another sequence is ignored");
         return false;
     }
-    tween->_cold->sequence = this;
+    tween->_cold.sequence = this;
     tween->_inSequence = true;
     tween->InvalidateFastPath();
     return true;
@@ -134,7 +134,7 @@ bool SequenceCore::Process(Item& item, double tau, bool forward) {
     }
     item.touched = true;
     if (t._started && p == t._position && (p > 0 || !forward)) return true; // nothing moved
-    t._cold->delayElapsed = t.Delay();
+    t._cold.delayElapsed = t.Delay();
     t.EnsureStarted();
     if (!IsActive()) return false;
     if (t.IsActive()) t.MoveTo(p);

@@ -14,18 +14,26 @@ constexpr int kMaxLoopCallbacksPerStep = 64;
 } // namespace
 
 void TweenCore::SetTarget(const Object* target) {
-    _cold->target = target;
+    _cold.target = target;
     SetLink(target);
 }
 
 void TweenCore::SetLink(const Object* owner) {
-    _cold->link = owner ? owner->LifeToken() : nullptr;
-    _linkLife = _cold->link.get();
+    _cold.link = owner ? owner->LifeToken() : nullptr;
+    _linkLife = _cold.link.get();
 }
 
 void TweenCore::SetCallback(std::function<void()> TweenCallbacks::*which, std::function<void()> callback) {
-    _cold->callbacks.*which = std::move(callback);
-    _hasOnUpdate = static_cast<bool>(_cold->callbacks.onUpdate);
+    _cold.callbacks.*which = std::move(callback);
+    _hasOnUpdate = static_cast<bool>(_cold.callbacks.onUpdate);
+}
+
+std::size_t TweenCore::RunByRender(const WalkEntry* entries, std::size_t count, double scaled, double real,
+                                   bool& anyGone) {
+    std::size_t i = 0;
+    for (; i < count && entries[i].run == &RunByRender; ++i)
+        if (!entries[i].tween->AdvanceByRender(scaled, real)) anyGone = true;
+    return i;
 }
 
 void TweenCore::InvokeUpdate() {
@@ -35,21 +43,22 @@ void TweenCore::InvokeUpdate() {
 void TweenCore::OpenFastPath(double position, double full) {
     // Sequences drive their children themselves; the tween phase must never move one on its own.
     if (_inSequence) return;
-    _fastLoop = LoopIndexAt(position);
-    _fastLoopStart = static_cast<double>(_fastLoop) * _duration;
-    _fastBackward = _loopType == LoopType::Yoyo && (_fastLoop % 2 == 1);
-    _fastIncrements = _loopType == LoopType::Incremental ? _fastLoop : 0;
+    const int loop = LoopIndexAt(position);
+    _cold.fastLoop = loop;
+    _fastLoopStart = static_cast<double>(loop) * _duration;
+    _fastBackward = _cold.loopType == LoopType::Yoyo && (loop % 2 == 1);
+    _fastIncrements = _cold.loopType == LoopType::Incremental ? loop : 0;
     _fastEnd = std::min(_fastLoopStart + _duration, full - kArrived);
 }
 
 double TweenCore::FullDuration() const {
-    const int loops = _cold->loops;
+    const int loops = _cold.loops;
     if (loops < 0) return std::numeric_limits<double>::infinity();
     return static_cast<double>(_duration) * static_cast<double>(loops < 1 ? 1 : loops);
 }
 
 int TweenCore::LoopIndexAt(double position) const {
-    const int loops = _cold->loops;
+    const int loops = _cold.loops;
     const int last = loops < 0 ? std::numeric_limits<int>::max() : (loops < 1 ? 0 : loops - 1);
     if (_duration <= 0.0f) return loops < 0 ? 0 : last;
     const double k = std::floor(position / _duration);
@@ -58,7 +67,7 @@ int TweenCore::LoopIndexAt(double position) const {
 }
 
 int TweenCore::CompletedLoops() const {
-    const int loops = _cold->loops;
+    const int loops = _cold.loops;
     if (_complete) return loops < 1 ? 1 : loops;
     if (_duration <= 0.0f) return 0;
     return static_cast<int>(std::floor(_position / _duration));
@@ -70,8 +79,8 @@ void TweenCore::RenderAt(double position) {
 }
 
 bool TweenCore::Invoke(std::function<void()> TweenCallbacks::*callback) {
-    if (_cold->callbacks.*callback) {
-        auto copy = _cold->callbacks.*callback; // the callback may replace itself
+    if (_cold.callbacks.*callback) {
+        auto copy = _cold.callbacks.*callback; // the callback may replace itself
         copy();
     }
     return _active;
@@ -113,7 +122,7 @@ bool TweenCore::MoveTo(double position) {
             RenderLoop(k, _duration);
             if (!Invoke(&TweenCallbacks::onStepComplete)) return false;
             _position = end;
-            if (_loopType != LoopType::Yoyo) OnLoopRestart();
+            if (_cold.loopType != LoopType::Yoyo) OnLoopRestart();
             if (!_active) return false;
         }
     }
@@ -125,26 +134,27 @@ bool TweenCore::MoveTo(double position) {
         _complete = true;
         if (!Invoke(&TweenCallbacks::onStepComplete)) return false;
         if (!Invoke(&TweenCallbacks::onComplete)) return false;
-        if (_cold->autoKill && !_inSequence) Kill(false);
+        if (_cold.autoKill && !_inSequence) Kill(false);
     }
     return _active;
 }
 
-void TweenCore::AdvanceSlow(double dt) {
-    if (!_active || !_playing || _complete) return;
+bool TweenCore::AdvanceSlow(double dt) {
+    if (!_active || _inSequence) return false;
+    if (!_playing || _complete) return true;
     if (LinkBroken()) {
         Kill(false);
-        return;
+        return false;
     }
-    if (_cold->delayElapsed < _cold->delay) {
-        _cold->delayElapsed += dt;
-        if (_cold->delayElapsed < _cold->delay) return;
-        dt = _cold->delayElapsed - _cold->delay;
-        _cold->delayElapsed = _cold->delay;
+    if (_cold.delayElapsed < _cold.delay) {
+        _cold.delayElapsed += dt;
+        if (_cold.delayElapsed < _cold.delay) return true;
+        dt = _cold.delayElapsed - _cold.delay;
+        _cold.delayElapsed = _cold.delay;
     }
     EnsureStarted();
-    if (!_active || !_playing) return;
-    MoveTo(_position + dt);
+    if (_active && _playing) MoveTo(_position + dt);
+    return _active && !_inSequence;
 }
 
 void TweenCore::Play() {
@@ -162,7 +172,7 @@ void TweenCore::Rewind(bool includeDelay) {
     InvalidateFastPath();
     _playing = false;
     _complete = false;
-    if (includeDelay) _cold->delayElapsed = 0.0;
+    if (includeDelay) _cold.delayElapsed = 0.0;
     if (_started && !LinkBroken()) {
         _position = 0.0;
         RenderRewound();
@@ -179,7 +189,7 @@ void TweenCore::Restart(bool includeDelay) {
 
 void TweenCore::Complete() {
     if (!_active || _complete || IsEndless() || LinkBroken()) return;
-    _cold->delayElapsed = _cold->delay;
+    _cold.delayElapsed = _cold.delay;
     EnsureStarted();
     if (!_active) return;
     MoveTo(FullDuration());
@@ -201,7 +211,7 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::Goto(double position, bool andPlay) {
     if (!_active || LinkBroken()) return;
     InvalidateFastPath();
-    _cold->delayElapsed = _cold->delay;
+    _cold.delayElapsed = _cold.delay;
     EnsureStarted();
     if (!_active) return;
     if (position < _position) {

@@ -8,44 +8,30 @@
 
 namespace engine::tween {
 
-namespace {
-constexpr std::size_t kPrefetchAhead = 8;
-}
-
 TweenManager& TweenManager::Get() {
     return Runtime::Current().GetOrAddSubsystem<TweenManager>();
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
-    _walk.push_back(tween.get());
+    (_walking ? _added : _walk).push_back({tween.get(), tween->RunFunction()});
     _tweens.push_back(std::move(tween));
 }
 
 void TweenManager::OnTweens() {
     const double scaled = Time::deltaTime;
     const double real = Time::unscaledDeltaTime;
-    // Index, not iterators: callbacks may create tweens (appended, first advanced next frame).
+    // One call per run of tweens of one kind; callbacks may create tweens (they wait in _added and first
+    // advance next frame) and kill any tween (it leaves the lists below).
+    _walking = true;
+    const TweenCoreWalkEntry* entries = _walk.data();
     const std::size_t count = _walk.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Tweens are separate allocations: fetch a few ahead so the walk is not one cache miss per tween.
-        if (i + kPrefetchAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(_walk[i + kPrefetchAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
-        TweenCore* t = _walk[i];
-        const double dt = t->Realtime() ? real : scaled;
-        if (t->AdvanceWithinLoop(dt)) [[likely]] {
-            // The setter or an update callback may have killed it.
-            if (!t->IsActive()) [[unlikely]]
-                _dirty = true;
-        } else if (t->IsActive() && !t->InSequence()) {
-            t->Advance(dt);
-            if (!t->IsActive()) _dirty = true;
-        } else {
-            _dirty = true;
-        }
+    for (std::size_t i = 0; i < count;)
+        i += entries[i].run(entries + i, count - i, scaled, real, _dirty);
+    _walking = false;
+    if (!_added.empty()) {
+        _walk.insert(_walk.end(), _added.begin(), _added.end());
+        _added.clear();
     }
     Compact();
 }
@@ -53,7 +39,7 @@ void TweenManager::OnTweens() {
 void TweenManager::Compact() {
     if (!_dirty) return;
     auto gone = [](const TweenCore* t) { return !t->IsActive() || t->InSequence(); };
-    std::erase_if(_walk, gone);
+    std::erase_if(_walk, [&](const TweenCoreWalkEntry& e) { return gone(e.tween); });
     std::erase_if(_tweens, [&](const std::shared_ptr<TweenCore>& t) { return gone(t.get()); });
     _dirty = false;
 }

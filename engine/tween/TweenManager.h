@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/tween/TweenCore.h"
 
 namespace engine {
 class Object;
@@ -14,7 +15,7 @@ class Object;
 
 namespace engine::tween {
 
-class TweenCore;
+using TweenCoreWalkEntry = TweenCore::WalkEntry;
 
 class TweenManager final : public Subsystem {
 public:
@@ -35,7 +36,11 @@ private:
     void Compact();
 
     std::vector<std::shared_ptr<TweenCore>> _tweens;
-    std::vector<TweenCore*> _walk; // the same tweens, in the same order, for the per-frame walk
+    // The same tweens in the order they advance, each with the function that advances its run. Tweens
+    // added during the walk wait in _added, so the walk's entries never move under it.
+    std::vector<TweenCoreWalkEntry> _walk;
+    std::vector<TweenCoreWalkEntry> _added;
+    bool _walking = false;
     bool _dirty = false;
 };
 

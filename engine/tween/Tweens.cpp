@@ -15,25 +15,15 @@ namespace engine::tween {
 
 namespace {
 
+template <class T, class Getter, class Setter>
+Tween MakeValue(Getter&& getter, Setter&& setter, const T& end, float duration, const Object* target,
+                bool snapping = false) {
+    return detail::StartValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration,
+                                 target, snapping);
+}
+
 Tween Register(std::shared_ptr<TweenCore> core, const Object* target = nullptr) {
-    if (target) core->SetTarget(target);
-    TweenManager::Get().Add(core);
-    return Tween(std::move(core));
-}
-
-template <class T>
-Tween MakeValue(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration,
-                const Object* target = nullptr, bool snapping = false) {
-    auto core = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
-    core->SetSnapping(snapping);
-    return Register(std::move(core), target);
-}
-
-template <class T>
-Tween MakeFromTo(const T& from, const T& to, float duration, std::function<void(const T&)> setter) {
-    auto core = std::make_shared<ValueTweener<T>>(nullptr, std::move(setter), to, duration);
-    core->SetStart(from);
-    return Register(std::move(core));
+    return detail::Start(std::move(core), target);
 }
 
 // Component-wise shortcuts: read and write one axis of a position.
@@ -80,40 +70,10 @@ Tween MakePath(Transform& transform, bool local, std::vector<Vec3> waypoints, fl
 
 } // namespace
 
-Tween To(std::function<float()> getter, std::function<void(const float&)> setter, float end, float duration) {
-    return MakeValue<float>(std::move(getter), std::move(setter), end, duration);
-}
-Tween To(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, const Vec2& end,
-         float duration) {
-    return MakeValue<Vec2>(std::move(getter), std::move(setter), end, duration);
-}
-Tween To(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& end,
-         float duration) {
-    return MakeValue<Vec3>(std::move(getter), std::move(setter), end, duration);
-}
-Tween To(std::function<Vec4()> getter, std::function<void(const Vec4&)> setter, const Vec4& end,
-         float duration) {
-    return MakeValue<Vec4>(std::move(getter), std::move(setter), end, duration);
-}
-Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
-         float duration) {
-    return MakeValue<Color>(std::move(getter), std::move(setter), end, duration);
-}
-
-Tween FromTo(float from, float to, float duration, std::function<void(const float&)> setter) {
-    return MakeFromTo<float>(from, to, duration, std::move(setter));
-}
-Tween FromTo(const Vec2& from, const Vec2& to, float duration, std::function<void(const Vec2&)> setter) {
-    return MakeFromTo<Vec2>(from, to, duration, std::move(setter));
-}
-Tween FromTo(const Vec3& from, const Vec3& to, float duration, std::function<void(const Vec3&)> setter) {
-    return MakeFromTo<Vec3>(from, to, duration, std::move(setter));
-}
-Tween FromTo(const Vec4& from, const Vec4& to, float duration, std::function<void(const Vec4&)> setter) {
-    return MakeFromTo<Vec4>(from, to, duration, std::move(setter));
-}
-Tween FromTo(const Color& from, const Color& to, float duration, std::function<void(const Color&)> setter) {
-    return MakeFromTo<Color>(from, to, duration, std::move(setter));
+Tween detail::Start(std::shared_ptr<TweenCore> core, const Object* target) {
+    if (target) core->SetTarget(target);
+    TweenManager::Get().Add(core);
+    return Tween(std::move(core));
 }
 
 Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter,

@@ -2,15 +2,21 @@
 // Creating tweens. Each function starts a tween at once (it begins moving on the next tween phase) and
 // returns its handle for configuration. Shortcuts on a transform make the transform the tween's target:
 // KillTarget(transform) finds them and they die with it. Generic tweens go through a getter/setter pair;
-// give them a target or link (SetTarget/SetLink) when the pair touches a scene object.
+// give them a target or link (SetTarget/SetLink) when the pair touches a scene object. Value tweens keep
+// their setter's own type, so the per-frame call is direct.
 
+#include <concepts>
 #include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/ValueTweener.h"
 
 namespace engine {
 class Object;
@@ -19,22 +25,45 @@ class Transform;
 
 namespace engine::tween {
 
-// Values through a getter and a setter, from the value read when the tween starts.
-Tween To(std::function<float()> getter, std::function<void(const float&)> setter, float end, float duration);
-Tween To(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, const Vec2& end,
-         float duration);
-Tween To(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& end,
-         float duration);
-Tween To(std::function<Vec4()> getter, std::function<void(const Vec4&)> setter, const Vec4& end,
-         float duration);
-Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
-         float duration);
+namespace detail {
+/// Hands a new tween to the tween phase (and makes `target` its target).
+Tween Start(std::shared_ptr<TweenCore> core, const Object* target = nullptr);
+
+template <class T>
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
+    std::same_as<T, Vec4> || std::same_as<T, Color>;
+template <class T, class Setter>
+concept ValueSetter = TweenValue<T> && std::is_invocable_v < std::decay_t<Setter>
+&, const T& > ;
+
+template <class T, class Getter, class Setter>
+Tween StartValue(Getter&& getter, Setter&& setter, const T& end, float duration, const Object* target,
+                 bool snapping) {
+    using Tweener = ValueTweener<T, std::decay_t<Setter>>;
+    auto core = std::make_shared<Tweener>(typename Tweener::Getter(std::forward<Getter>(getter)),
+                                          std::forward<Setter>(setter), end, duration);
+    core->SetSnapping(snapping);
+    return Start(std::move(core), target);
+}
+} // namespace detail
+
+/// A float, vector or colour (the type the getter returns) through a getter and a setter (any callables;
+/// std::function works too), from the value read when the tween starts.
+template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
+requires detail::ValueSetter<T, Setter> Tween To(Getter&& getter, Setter&& setter,
+                                                 const std::type_identity_t<T>& end, float duration) {
+    return detail::StartValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration,
+                                 nullptr, false);
+}
 /// A float, a vector or a colour from a given start to an end, written through a setter.
-Tween FromTo(float from, float to, float duration, std::function<void(const float&)> setter);
-Tween FromTo(const Vec2& from, const Vec2& to, float duration, std::function<void(const Vec2&)> setter);
-Tween FromTo(const Vec3& from, const Vec3& to, float duration, std::function<void(const Vec3&)> setter);
-Tween FromTo(const Vec4& from, const Vec4& to, float duration, std::function<void(const Vec4&)> setter);
-Tween FromTo(const Color& from, const Color& to, float duration, std::function<void(const Color&)> setter);
+template <class T, class Setter>
+requires detail::ValueSetter<T, Setter> Tween FromTo(const T& from, const std::type_identity_t<T>& to,
+                                                     float duration, Setter&& setter) {
+    auto core = std::make_shared<ValueTweener<T, std::decay_t<Setter>>>(nullptr, std::forward<Setter>(setter),
+                                                                        to, duration);
+    core->SetStart(from);
+    return detail::Start(std::move(core));
+}
 /// Rotations through a getter and a setter: towards Euler degrees in a rotate mode, or a quaternion.
 Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
                  const Vec3& endDegrees, float duration, RotateMode mode = RotateMode::Fast);

@@ -4,7 +4,9 @@
 // add the change once per completed loop; snapping rounds each written value to whole numbers.
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -34,13 +36,20 @@ struct TweenSpace<Color> {
     static Storage Round(const Storage& v) { return glm::round(v); }
 };
 
-template <class T>
+/// Setters that may be empty (they are checked before each call); a lambda never is.
+template <class F>
+inline constexpr bool kNullableSetter = std::is_pointer_v<F>;
+template <class R, class... A>
+inline constexpr bool kNullableSetter<std::function<R(A...)>> = true;
+
+/// `Setter` is the setter's own type, so a frame calls it directly (and usually inline) and a small lambda
+/// sits in the tween's per-frame cache line next to the start and the change; std::function works too.
+template <class T, class Setter = std::function<void(const T&)>>
 class ValueTweener final : public TweenCore {
 public:
     using Space = TweenSpace<T>;
     using Storage = typename Space::Storage;
     using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
 
     ValueTweener(Getter getter, Setter setter, const T& end, float seconds)
         : _setter(std::move(setter)), _end(Space::To(end)), _getter(std::move(getter)) {
@@ -54,11 +63,12 @@ public:
     }
     void SetSnapping(bool snapping) { _snapping = snapping; }
 
-    bool AdvanceWithinLoop(double dt) override {
-        // Inside a loop the duration is positive, so the fraction needs no guard.
-        return AdvanceWithinLoopWith(dt, [this](double t, int, int inc, bool) {
-            Show(EaseFraction(static_cast<float>(t * InverseDuration())) + static_cast<float>(inc));
-        });
+    WalkRun RunFunction() const override { return &RunOf<ValueTweener>; }
+    /// Bytes from HotData() to the end of the setter: what one frame reads (one cache line for a float
+    /// tween whose setter holds a pointer).
+    std::size_t HotBytes() const {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&_setter + 1) -
+                                        static_cast<const char*>(HotData()));
     }
 
 protected:
@@ -71,17 +81,28 @@ protected:
     }
 
 private:
+    friend class TweenCore;
+
+    void RenderWithinLoop(double loopTime, int increments) {
+        // Inside a loop the duration is positive, so the fraction needs no guard.
+        Show(EaseFraction(static_cast<float>(loopTime / Duration())) + static_cast<float>(increments));
+    }
     void Show(float f) {
         Storage v = _start + _change * f;
         if (_snapping) v = Space::Round(v);
-        if (_setter) _setter(Space::From(v));
+        if constexpr (kNullableSetter<Setter>) {
+            if (!_setter) return;
+        }
+        _setter(Space::From(v));
     }
 
-    // Hot first: the per-frame render reads the setter, the start and the change.
-    Setter _setter;
+    // Per frame, right after the base's per-frame data (the same cache line for a float and a lambda
+    // holding a pointer or two).
+    bool _snapping = false;
     Storage _start{};
     Storage _change{};
-    bool _snapping = false;
+    Setter _setter;
+    // Only when the tween starts.
     bool _fixedStart = false;
     Storage _end{};
     Getter _getter;

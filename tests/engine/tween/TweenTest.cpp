@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,4 +314,80 @@ TEST_F(TweenTest, SnappingRoundsWrittenValues) {
     Move(o.GetTransform(), {10, 0, 0}, 1.0f, true).SetEase(Ease::Linear);
     Frames(3);
     EXPECT_FLOAT_EQ(o.GetTransform().Position().x, 4.0f); // 3.75 rounded
+}
+
+// The tween phase advances runs of one kind with one call; kinds interleave and order must still hold.
+TEST_F(TweenTest, TweensOfEveryKindAdvanceInCreationOrder) {
+    std::vector<std::string> writes;
+    auto& o = engine::SceneObject::Create("Order");
+    // One closure type for every call, so consecutive tweens made with it form one run.
+    auto writer = [&](std::string name) {
+        return [this, &writes, name](const float& v) {
+            value = v;
+            writes.push_back(name);
+        };
+    };
+    std::function<void(const float&)> erased = writer("erased");
+    FromTo(0.0f, 1.0f, 1.0f, writer("a1")).SetEase(Ease::Linear);
+    FromTo(0.0f, 1.0f, 1.0f, writer("a2")).SetEase(Ease::Linear);
+    Move(o.GetTransform(), {4, 0, 0}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] { writes.push_back("move"); });
+    FromTo(0.0f, 2.0f, 1.0f, erased).SetEase(Ease::Linear);
+    Rotate(o.GetTransform(), {0, 90, 0}, 1.0f).OnUpdate([&] { writes.push_back("rotate"); });
+    FromTo(0.0f, 1.0f, 1.0f, writer("b1")).SetEase(Ease::Linear);
+    FromTo(0.0f, 3.0f, 1.0f, writer("b2")).SetEase(Ease::Linear);
+
+    Frames(2);
+    const std::vector<std::string> frame = {"a1", "a2", "move", "erased", "rotate", "b1", "b2"};
+    ASSERT_EQ(writes.size(), 2 * frame.size());
+    EXPECT_TRUE(std::equal(frame.begin(), frame.end(), writes.begin() + frame.size()));
+    EXPECT_FLOAT_EQ(value, 0.75f);                        // the last tween wrote last
+    EXPECT_FLOAT_EQ(o.GetTransform().Position().x, 1.0f); // 4 * 0.25
+}
+
+TEST_F(TweenTest, ASetterMayKillTheNextTweenOfItsRunAndCreateNewOnes) {
+    std::vector<float> v(3, 0.0f);
+    std::vector<Tween> tweens(3);
+    Tween created;
+    auto setter = [&](int i) {
+        return [&, i](const float& x) {
+            v[static_cast<std::size_t>(i)] = x;
+            if (i == 0 && x >= 0.5f && tweens[1].IsActive()) {
+                tweens[1].Kill();
+                created = FromTo(0.0f, 1.0f, 1.0f, [&](const float& y) { value = y; }).SetEase(Ease::Linear);
+            }
+        };
+    };
+    for (int i = 0; i < 3; ++i)
+        tweens[static_cast<std::size_t>(i)] = FromTo(0.0f, 1.0f, 1.0f, setter(i)).SetEase(Ease::Linear);
+    Frames(4);
+    EXPECT_FLOAT_EQ(v[0], 0.5f);
+    EXPECT_FLOAT_EQ(v[1], 0.375f); // stopped where it was when killed
+    EXPECT_FLOAT_EQ(v[2], 0.5f);
+    EXPECT_FLOAT_EQ(value, 0.0f); // created during the phase: first moves next frame
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 0.125f);
+    EXPECT_EQ(TweenManager::Get().ActiveCount(), 3);
+}
+
+TEST_F(TweenTest, AnEmptySetterIsSkipped) {
+    Tween t = FromTo(0.0f, 1.0f, 0.5f, std::function<void(const float&)>()).SetEase(Ease::Linear);
+    Frames(2);
+    EXPECT_TRUE(t.IsActive());
+    Frames(2);
+    EXPECT_FALSE(t.IsActive());
+}
+
+// A frame of a float tween reads one cache line: the base's per-frame data and the value tweener's start,
+// change and setter. A member added in the wrong place shows here first.
+TEST_F(TweenTest, AFloatTweenKeepsItsPerFrameDataInOneCacheLine) {
+    float target = 0.0f;
+    float* p = &target;
+    auto set = [p](const float& v) { *p = v; };
+    Tween t = To([p] { return *p; }, set, 1.0f, 1.0f);
+    const auto* tweener = dynamic_cast<const ValueTweener<float, decltype(set)>*>(t.Core());
+    ASSERT_NE(tweener, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(tweener->HotData()) % 64, 0u);
+    EXPECT_LE(tweener->HotBytes(), 64u);
+    Frames(1);
+    EXPECT_GT(target, 0.0f);
 }
