@@ -24,7 +24,7 @@ void TweenManager::OnTweens() {
     // One call per run of tweens of one kind; callbacks may create tweens (they wait in _added and first
     // advance next frame) and kill any tween (it leaves the lists below).
     _walking = true;
-    const TweenCoreWalkEntry* entries = _walk.data();
+    const TweenCore::WalkEntry* entries = _walk.data();
     const std::size_t count = _walk.size();
     for (std::size_t i = 0; i < count;)
         i += entries[i].run(entries + i, count - i, scaled, real, _dirty);
@@ -39,7 +39,7 @@ void TweenManager::OnTweens() {
 void TweenManager::Compact() {
     if (!_dirty) return;
     auto gone = [](const TweenCore* t) { return !t->IsActive() || t->InSequence(); };
-    std::erase_if(_walk, [&](const TweenCoreWalkEntry& e) { return gone(e.tween); });
+    std::erase_if(_walk, [&](const TweenCore::WalkEntry& e) { return gone(e.tween); });
     std::erase_if(_tweens, [&](const std::shared_ptr<TweenCore>& t) { return gone(t.get()); });
     _dirty = false;
 }

@@ -15,8 +15,6 @@ class Object;
 
 namespace engine::tween {
 
-using TweenCoreWalkEntry = TweenCore::WalkEntry;
-
 class TweenManager final : public Subsystem {
 public:
     /// The runtime's manager (created on first use).
@@ -38,8 +36,8 @@ private:
     std::vector<std::shared_ptr<TweenCore>> _tweens;
     // The same tweens in the order they advance, each with the function that advances its run. Tweens
     // added during the walk wait in _added, so the walk's entries never move under it.
-    std::vector<TweenCoreWalkEntry> _walk;
-    std::vector<TweenCoreWalkEntry> _added;
+    std::vector<TweenCore::WalkEntry> _walk;
+    std::vector<TweenCore::WalkEntry> _added;
     bool _walking = false;
     bool _dirty = false;
 };

@@ -15,17 +15,6 @@ namespace engine::tween {
 
 namespace {
 
-template <class T, class Getter, class Setter>
-Tween MakeValue(Getter&& getter, Setter&& setter, const T& end, float duration, const Object* target,
-                bool snapping = false) {
-    return detail::StartValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration,
-                                 target, snapping);
-}
-
-Tween Register(std::shared_ptr<TweenCore> core, const Object* target = nullptr) {
-    return detail::Start(std::move(core), target);
-}
-
 // Component-wise shortcuts: read and write one axis of a position.
 Tween MoveAxis(Transform& transform, int axis, bool local, float end, float duration, bool snapping) {
     Ref<Transform> t(transform);
@@ -42,7 +31,7 @@ Tween MoveAxis(Transform& transform, int axis, bool local, float end, float dura
         else
             t->SetPosition(p);
     };
-    return MakeValue<float>(get, set, end, duration, &transform, snapping);
+    return detail::StartValue<float>(get, set, end, duration, &transform, snapping);
 }
 
 Tween MakePath(Transform& transform, bool local, std::vector<Vec3> waypoints, float duration, PathType type,
@@ -63,9 +52,9 @@ Tween MakePath(Transform& transform, bool local, std::vector<Vec3> waypoints, fl
         else
             t->SetRotation(q);
     };
-    return Register(std::make_shared<PathTweener>(get, set, std::move(waypoints), duration, type, resolution,
-                                                  mode, rotate),
-                    &transform);
+    return detail::Start(std::make_shared<PathTweener>(get, set, std::move(waypoints), duration, type,
+                                                       resolution, mode, rotate),
+                         &transform);
 }
 
 } // namespace
@@ -78,29 +67,30 @@ Tween detail::Start(std::shared_ptr<TweenCore> core, const Object* target) {
 
 Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
                  const Vec3& endDegrees, float duration, RotateMode mode) {
-    return Register(std::make_shared<EulerRotationTweener>(std::move(getter), std::move(setter), endDegrees,
-                                                           duration, mode));
+    return detail::Start(std::make_shared<EulerRotationTweener>(std::move(getter), std::move(setter),
+                                                                endDegrees, duration, mode));
 }
 Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter, const Quat& end,
                  float duration) {
-    return Register(std::make_shared<QuaternionTweener>(std::move(getter), std::move(setter), end, duration));
+    return detail::Start(
+        std::make_shared<QuaternionTweener>(std::move(getter), std::move(setter), end, duration));
 }
 
 Tween Move(Transform& transform, const Vec3& end, float duration, bool snapping) {
     Ref<Transform> t(transform);
-    return MakeValue<Vec3>([t] { return t ? t->Position() : Vec3(0); },
-                           [t](const Vec3& p) {
-                               if (t) t->SetPosition(p);
-                           },
-                           end, duration, &transform, snapping);
+    return detail::StartValue<Vec3>([t] { return t ? t->Position() : Vec3(0); },
+                                    [t](const Vec3& p) {
+                                        if (t) t->SetPosition(p);
+                                    },
+                                    end, duration, &transform, snapping);
 }
 Tween LocalMove(Transform& transform, const Vec3& end, float duration, bool snapping) {
     Ref<Transform> t(transform);
-    return MakeValue<Vec3>([t] { return t ? t->LocalPosition() : Vec3(0); },
-                           [t](const Vec3& p) {
-                               if (t) t->SetLocalPosition(p);
-                           },
-                           end, duration, &transform, snapping);
+    return detail::StartValue<Vec3>([t] { return t ? t->LocalPosition() : Vec3(0); },
+                                    [t](const Vec3& p) {
+                                        if (t) t->SetLocalPosition(p);
+                                    },
+                                    end, duration, &transform, snapping);
 }
 Tween MoveX(Transform& transform, float end, float duration, bool snapping) {
     return MoveAxis(transform, 0, false, end, duration, snapping);
@@ -128,7 +118,7 @@ Tween Rotate(Transform& transform, const Vec3& endDegrees, float duration, Rotat
                                                            if (t) t->SetRotation(q);
                                                        },
                                                        endDegrees, duration, mode);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 Tween LocalRotate(Transform& transform, const Vec3& endDegrees, float duration, RotateMode mode) {
     Ref<Transform> t(transform);
@@ -138,7 +128,7 @@ Tween LocalRotate(Transform& transform, const Vec3& endDegrees, float duration, 
                                                    if (t) t->SetLocalRotation(q);
                                                },
                                                endDegrees, duration, mode);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 Tween RotateQuaternion(Transform& transform, const Quat& end, float duration) {
     Ref<Transform> t(transform);
@@ -147,7 +137,7 @@ Tween RotateQuaternion(Transform& transform, const Quat& end, float duration) {
                                                         if (t) t->SetRotation(q);
                                                     },
                                                     end, duration);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 Tween LocalRotateQuaternion(Transform& transform, const Quat& end, float duration) {
     Ref<Transform> t(transform);
@@ -156,15 +146,15 @@ Tween LocalRotateQuaternion(Transform& transform, const Quat& end, float duratio
                                                         if (t) t->SetLocalRotation(q);
                                                     },
                                                     end, duration);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 Tween Scale(Transform& transform, const Vec3& end, float duration) {
     Ref<Transform> t(transform);
-    return MakeValue<Vec3>([t] { return t ? t->LocalScale() : Vec3(1); },
-                           [t](const Vec3& s) {
-                               if (t) t->SetLocalScale(s);
-                           },
-                           end, duration, &transform);
+    return detail::StartValue<Vec3>([t] { return t ? t->LocalScale() : Vec3(1); },
+                                    [t](const Vec3& s) {
+                                        if (t) t->SetLocalScale(s);
+                                    },
+                                    end, duration, &transform);
 }
 Tween Scale(Transform& transform, float uniformEnd, float duration) {
     return Scale(transform, Vec3(uniformEnd), duration);
@@ -187,7 +177,7 @@ Tween PunchPosition(Transform& transform, const Vec3& punch, float duration, int
                                            if (t) t->SetLocalPosition(p);
                                        }),
                                        punch, duration, vibrato, elasticity);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 Tween PunchRotation(Transform& transform, const Vec3& punch, float duration, int vibrato, float elasticity) {
     Ref<Transform> t(transform);
@@ -197,7 +187,7 @@ Tween PunchRotation(Transform& transform, const Vec3& punch, float duration, int
             if (t) t->SetLocalRotation(q);
         }),
         punch, duration, vibrato, elasticity);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 Tween PunchScale(Transform& transform, const Vec3& punch, float duration, int vibrato, float elasticity) {
     Ref<Transform> t(transform);
@@ -207,7 +197,7 @@ Tween PunchScale(Transform& transform, const Vec3& punch, float duration, int vi
                                            if (t) t->SetLocalScale(s);
                                        }),
                                        punch, duration, vibrato, elasticity);
-    return Register(std::move(core), &transform);
+    return detail::Start(std::move(core), &transform);
 }
 
 Sequence NewSequence() {

@@ -37,8 +37,8 @@ concept ValueSetter = TweenValue<T> && std::is_invocable_v < std::decay_t<Setter
 &, const T& > ;
 
 template <class T, class Getter, class Setter>
-Tween StartValue(Getter&& getter, Setter&& setter, const T& end, float duration, const Object* target,
-                 bool snapping) {
+Tween StartValue(Getter&& getter, Setter&& setter, const T& end, float duration,
+                 const Object* target = nullptr, bool snapping = false) {
     using Tweener = ValueTweener<T, std::decay_t<Setter>>;
     auto core = std::make_shared<Tweener>(typename Tweener::Getter(std::forward<Getter>(getter)),
                                           std::forward<Setter>(setter), end, duration);
@@ -52,8 +52,7 @@ Tween StartValue(Getter&& getter, Setter&& setter, const T& end, float duration,
 template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
 requires detail::ValueSetter<T, Setter> Tween To(Getter&& getter, Setter&& setter,
                                                  const std::type_identity_t<T>& end, float duration) {
-    return detail::StartValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration,
-                                 nullptr, false);
+    return detail::StartValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration);
 }
 /// A float, a vector or a colour from a given start to an end, written through a setter.
 template <class T, class Setter>
