@@ -1,7 +1,9 @@
-// One frame's Update dispatch over 10,000 live components, against a plain loop of virtual calls over the
-// same objects.
+// One frame's Update dispatch over 10,000 live components, against a plain loop that makes the same virtual
+// call (Spinner::Update, defined in another source so it cannot be inlined) over the same objects in the
+// same order.
 
 #include "bench/RatioReporter.h"
+#include "bench/Spinner.h"
 
 #include <memory>
 #include <vector>
@@ -15,14 +17,7 @@ namespace {
 
 constexpr int kComponents = 10000;
 
-class Spinner : public engine::Component {
-public:
-    long counter = 0;
-    virtual void Step() { counter += 3; }
-
-protected:
-    void Update() override { counter += 3; }
-};
+using bench::Spinner;
 
 struct World {
     std::unique_ptr<engine::App> app;
@@ -58,7 +53,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     auto& spinners = TheWorld().spinners;
     for (auto _ : state) {
         for (Spinner* s : spinners)
-            s->Step();
+            s->Update();
         benchmark::ClobberMemory();
     }
 }

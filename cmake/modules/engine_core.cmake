@@ -11,5 +11,5 @@ add_library(test_support STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestApp.cpp)
 target_link_libraries(test_support PUBLIC engine_core GTest::gtest)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
 
-shatter_bench(NAME update_dispatch SOURCES bench/update_dispatch.cpp DEPS engine_core)
+shatter_bench(NAME update_dispatch SOURCES bench/update_dispatch.cpp bench/Spinner.cpp DEPS engine_core)
 shatter_bench(NAME routine_resume SOURCES bench/routine_resume.cpp DEPS engine_core)

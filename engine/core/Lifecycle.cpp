@@ -5,7 +5,20 @@
 
 namespace engine {
 
-Lifecycle::Lifecycle() = default;
+namespace {
+
+// Stands in for a component that left a list during or between walks, so the walk needs no check per
+// entry. Its hooks are overridden to do nothing (the base ones would try to drop it from the list).
+class IdleComponent final : public Component {
+protected:
+    void Update() override {}
+    void LateUpdate() override {}
+    void FixedUpdate() override {}
+};
+
+} // namespace
+
+Lifecycle::Lifecycle() : _idle(std::make_unique<IdleComponent>()) {}
 Lifecycle::~Lifecycle() = default;
 
 void Lifecycle::Register(Component& c) {
@@ -30,44 +43,59 @@ void Lifecycle::QueueStart(Component& c) {
     _startQueue.push_back(&c);
 }
 
+Component*& Lifecycle::Entry(List& list, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return i < list.items.size() ? list.items[i] : list.joining[i - list.items.size()];
+}
+
 void Lifecycle::Add(List& list, int kind, Component& c) {
     if (c._slots[kind] >= 0) return;
     bool skip = (kind == UpdateList && c._noUpdate) || (kind == LateUpdateList && c._noLateUpdate) ||
                 (kind == FixedUpdateList && c._noFixedUpdate);
     if (skip) return;
-    c._slots[kind] = static_cast<int>(list.items.size());
-    list.items.push_back(&c);
+    // During a walk the walked array must not reallocate under it; the newcomer waits for the next frame.
+    std::vector<Component*>& into = list.iterating > 0 ? list.joining : list.items;
+    c._slots[kind] = static_cast<int>(list.items.size() + list.joining.size());
+    into.push_back(&c);
 }
 
 void Lifecycle::Remove(List& list, int kind, Component& c) {
     int slot = c._slots[kind];
     if (slot < 0) return;
-    list.items[slot] = nullptr;
+    // Compacting at once would make removing n components cost n passes over the list; the gap is closed
+    // after the walk (or before the next one) instead, keeping the order of the others.
+    Entry(list, slot) = _idle.get();
     c._slots[kind] = -1;
     list.dirty = true;
-    if (list.iterating == 0) Compact(list, kind);
 }
 
 void Lifecycle::Compact(List& list, int kind) {
-    if (!list.dirty) return;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < list.items.size(); ++r) {
-        Component* c = list.items[r];
-        if (!c) continue;
-        c->_slots[kind] = static_cast<int>(w);
-        list.items[w++] = c;
+    if (list.dirty) {
+        std::size_t w = 0;
+        for (Component* c : list.items) {
+            if (c == _idle.get()) continue;
+            c->_slots[kind] = static_cast<int>(w);
+            list.items[w++] = c;
+        }
+        list.items.resize(w);
+        list.dirty = false;
     }
-    list.items.resize(w);
-    list.dirty = false;
+    for (Component* c : list.joining) {
+        if (c == _idle.get()) continue;
+        c->_slots[kind] = static_cast<int>(list.items.size());
+        list.items.push_back(c);
+    }
+    list.joining.clear();
 }
 
 template <class Call>
 void Lifecycle::Run(List& list, int kind, Call call) {
+    if (list.iterating == 0) Compact(list, kind);
     ++list.iterating;
-    const std::size_t count = list.items.size();
-    // Components added during the pass (enabled again after a disable) wait for the next frame.
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = list.items[i]) call(*c);
+    // Components joining during the walk (enabled again after a disable) wait for the next frame, in
+    // `joining`; so the array stays put and the walk is a bare loop of hook calls.
+    for (Component *const *it = list.items.data(), *const *end = it + list.items.size(); it != end; ++it)
+        call(**it);
     if (--list.iterating == 0) Compact(list, kind);
 }
 
@@ -120,8 +148,9 @@ void Lifecycle::FreeGraveyard() {
 
 std::size_t Lifecycle::LiveCount(ListKind kind) const {
     std::size_t n = 0;
-    for (auto* c : _lists[kind].items)
-        if (c) ++n;
+    for (const auto* v : {&_lists[kind].items, &_lists[kind].joining})
+        for (const Component* c : *v)
+            if (c != _idle.get()) ++n;
     return n;
 }
 

@@ -2,7 +2,8 @@
 // Dispatch of the per-frame hooks over live components, and the graveyard that frees destroyed objects at
 // the end of the frame. Update lists are flat arrays of live components that override the hook (a
 // component whose hook is the base one is dropped after its first call), so dispatch is one indirect call
-// per component.
+// per component and nothing else: a component that leaves a list is replaced by an idle stand-in (the gap
+// is closed after the walk), and one that joins during a walk waits in a side array until the walk ends.
 
 #include <memory>
 #include <vector>
@@ -38,16 +39,23 @@ public:
 
 private:
     struct List {
+        /// Walked front to back; never grows during a walk, so the walk can hold plain pointers into it.
         std::vector<Component*> items;
+        /// Joined during a walk; a slot at or past items.size() indexes here.
+        std::vector<Component*> joining;
         int iterating = 0;
+        /// Some entry is the idle stand-in.
         bool dirty = false;
     };
+    Component*& Entry(List& list, int slot);
     void Add(List& list, int kind, Component& c);
     void Remove(List& list, int kind, Component& c);
     void Compact(List& list, int kind);
     template <class Call>
     void Run(List& list, int kind, Call call);
 
+    /// Takes the place of a component that left a list until the list is compacted; its hooks do nothing.
+    std::unique_ptr<Component> _idle;
     List _lists[3];
     std::vector<Component*> _startQueue;
     std::vector<std::unique_ptr<SceneObject>> _deadObjects;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -33,6 +39,26 @@ private:
     Journal* _j;
     std::string _tag;
 };
+
+// Writes its tag at every Update; the next Update also runs a one-shot act (on another component).
+class Actor : public Component {
+public:
+    Actor(std::string& log, char tag) : _log(&log), _tag(tag) {}
+    std::function<void()> act;
+
+protected:
+    void Update() override {
+        *_log += _tag;
+        if (auto once = std::exchange(act, nullptr)) once();
+    }
+
+private:
+    std::string* _log;
+    char _tag;
+};
+
+// Overrides no per-frame hook, so it leaves every list after its first frame.
+class Passive : public Component {};
 
 } // namespace
 
@@ -153,4 +179,74 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_FALSE(r.IsLive());
     o.GetTransform().SetParent(nullptr);
     EXPECT_TRUE(r.IsLive());
+}
+
+// One component acts on another in the middle of the Update walk: those that left are not called (their
+// memory may be gone), the others keep their order, and one that comes back joins at the end next frame.
+TEST_F(LifecycleTest, ComponentsLeavingAndRejoiningDuringTheUpdateWalk) {
+    enum class Act { Disable, DisableAndEnable, DestroyComponent, DestroyObject };
+    struct Case {
+        const char* name;
+        int actor, target;
+        Act act;
+        const char* actFrame;
+        const char* nextFrame;
+    };
+    const Case cases[] = {
+        {"a later one disabled", 0, 2, Act::Disable, "AB", "AB"},
+        {"an earlier one disabled", 2, 0, Act::Disable, "ABC", "BC"},
+        {"a later one toggled", 0, 1, Act::DisableAndEnable, "AC", "ACB"},
+        {"an earlier one toggled", 2, 0, Act::DisableAndEnable, "ABC", "BCA"},
+        {"a later one destroyed", 0, 1, Act::DestroyComponent, "AC", "AC"},
+        {"a later object destroyed", 1, 2, Act::DestroyObject, "AB", "AB"},
+        {"itself destroyed", 1, 1, Act::DestroyComponent, "ABC", "AC"},
+    };
+    for (const Case& c : cases) {
+        app.LoadEmptyScene();
+        std::string log;
+        Actor* actors[3];
+        for (int i = 0; i < 3; ++i)
+            actors[i] = &SceneObject::Create("o").AddComponent<Actor>(log, static_cast<char>('A' + i));
+        app.Step(); // started
+        Actor* target = actors[c.target];
+        actors[c.actor]->act = [target, act = c.act] {
+            switch (act) {
+            case Act::Disable:
+                target->SetEnabled(false);
+                break;
+            case Act::DisableAndEnable:
+                target->SetEnabled(false);
+                target->SetEnabled(true);
+                break;
+            case Act::DestroyComponent:
+                SceneObject::Destroy(target);
+                break;
+            case Act::DestroyObject:
+                SceneObject::Destroy(&target->GetObject());
+                break;
+            }
+        };
+        log.clear();
+        app.Step();
+        EXPECT_EQ(log, c.actFrame) << c.name;
+        log.clear();
+        app.Step();
+        EXPECT_EQ(log, c.nextFrame) << c.name;
+        EXPECT_EQ(Runtime::Current().GetLifecycle().LiveCount(Lifecycle::UpdateList), log.size()) << c.name;
+    }
+}
+
+TEST_F(LifecycleTest, ComponentWithoutPerFrameHooksLeavesTheListsWithoutDisturbingTheOthers) {
+    std::string log;
+    // Passive ones between the actors leave during the walk itself.
+    for (int i = 0; i < 3; ++i) {
+        SceneObject::Create("p").AddComponent<Passive>();
+        SceneObject::Create("a").AddComponent<Actor>(log, static_cast<char>('A' + i));
+    }
+    app.Step(2);
+    EXPECT_EQ(log, "ABCABC");
+    const Lifecycle& lifecycle = Runtime::Current().GetLifecycle();
+    EXPECT_EQ(lifecycle.LiveCount(Lifecycle::UpdateList), 3u);
+    EXPECT_EQ(lifecycle.LiveCount(Lifecycle::LateUpdateList), 0u);
+    EXPECT_EQ(lifecycle.LiveCount(Lifecycle::FixedUpdateList), 0u);
 }
