@@ -1,7 +1,8 @@
 #pragma once
-// The headless drawing backend: draws nothing, but keeps what was asked of it (live resources, and the
-// passes, mesh draws, dynamic draws and 2D quads of the latest frame) so tests can check what a scene
-// would have drawn.
+// The headless drawing backend: draws nothing. It keeps its live resources and, once recording is switched
+// on (tests that check what a scene would have drawn), the passes, mesh draws, dynamic draws and 2D quads
+// of the latest frame. Recording is off by default, so long headless runs (the autoplay player) skip
+// building the draw queues altogether.
 
 #include <map>
 
@@ -38,6 +39,9 @@ public:
     };
 
     bool DrawsPixels() const override { return false; }
+    bool CollectsDraws() const override { return _recording; }
+    /// From the next frame on, the frames' draws are built and kept (on) or skipped (off, the default).
+    void SetRecording(bool on) { _recording = on; }
 
     RenderHandle CreateMesh(std::span<const MeshVertex> vertices,
                             std::span<const std::uint32_t> indices) override;
@@ -81,6 +85,7 @@ private:
     std::vector<PassRecord> _passes;
     std::vector<Pass2DRecord> _passes2D;
     int _framesEnded = 0;
+    bool _recording = false;
 };
 
 } // namespace engine

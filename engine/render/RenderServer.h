@@ -120,6 +120,9 @@ public:
     static RenderServer* FindBySerial(std::uint64_t serial);
     /// False for the null backend: nothing reaches a screen.
     virtual bool DrawsPixels() const = 0;
+    /// Whether anyone takes the draws of a frame. When not, the render system builds no draw queues and
+    /// sends no passes (cameras, animation, particles and interface layout still run as usual).
+    virtual bool CollectsDraws() const { return true; }
 
     virtual RenderHandle CreateMesh(std::span<const MeshVertex> vertices,
                                     std::span<const std::uint32_t> indices) = 0;

@@ -153,7 +153,7 @@ void RenderSystem::OnRender() {
 
 void RenderSystem::RenderCameraNow(Camera& camera) {
     _server->BeginFrame(Screen::width, Screen::height);
-    DrawCamera(camera);
+    if (_server->CollectsDraws()) DrawCamera(camera);
     _server->EndFrame();
 }
 
@@ -200,23 +200,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
     server.EndPass();
 }
 
-void RenderSystem::RenderFrame() {
-    Prune(_renderers);
-    Prune(_cameras);
-    std::vector<Camera*> cams;
-    for (auto& c : _cameras)
-        if (c && c->IsLive()) cams.push_back(c.Get());
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
-        bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
-        if (at != bt) return at;
-        return a->depth < b->depth;
-    });
-
+void RenderSystem::DrawPasses(const std::vector<Camera*>& cameras) {
     RenderServer& server = *_server;
-    _culledThisFrame = 0;
-    server.BeginFrame(Screen::width, Screen::height);
     bool screenCleared = false;
-    for (Camera* c : cams) {
+    for (Camera* c : cameras) {
         if (!c->targetTexture()) screenCleared = true;
         DrawCamera(*c);
     }
@@ -234,6 +221,24 @@ void RenderSystem::RenderFrame() {
         o.draw(server, Screen::width, Screen::height);
     _statsOverlay->Draw(server, Screen::width, Screen::height, _stats);
     server.End2D();
+}
+
+void RenderSystem::RenderFrame() {
+    Prune(_renderers);
+    Prune(_cameras);
+    std::vector<Camera*> cams;
+    for (auto& c : _cameras)
+        if (c && c->IsLive()) cams.push_back(c.Get());
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
+        bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+
+    RenderServer& server = *_server;
+    _culledThisFrame = 0;
+    server.BeginFrame(Screen::width, Screen::height);
+    if (server.CollectsDraws()) DrawPasses(cams);
     RenderCounters counters = server.Counters();
     server.EndFrame();
 

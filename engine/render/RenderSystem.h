@@ -5,7 +5,8 @@
 //
 // Frame phases: after the tweens (so after every Update and before LateUpdate) it moves brain-driven
 // cameras to their virtual cameras' poses; in the render phase it draws texture-target cameras, then
-// screen cameras, by ascending depth.
+// screen cameras, by ascending depth. When the backend collects no draws (headless, unless a test records
+// them) the render phase only keeps the frame statistics: no queue is built and nothing is submitted.
 
 #include <functional>
 #include <memory>
@@ -78,6 +79,8 @@ public:
 
 private:
     void DrawCamera(Camera& camera);
+    /// Every camera's pass, then the 2D overlays.
+    void DrawPasses(const std::vector<Camera*>& cameras);
     template <class T>
     static void Prune(std::vector<Ref<T>>& v);
 

@@ -18,6 +18,7 @@
 #include "engine/render/NullRenderServer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -35,8 +36,8 @@ TEST(DemoScene, HeadlessTapBurstsParticlesAndPlaysTheClickThroughTheNullServers)
     testing_support::TestApp app;
     DemoScene::Register();
     app.LoadScene("Demo");
+    auto& server = testing_support::RecordDraws();
     app.Step();
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     ASSERT_EQ(server.Passes().size(), 1u);
     EXPECT_GE(server.Passes()[0].meshes.size(), 12u) << "the ground and the primitives";
     EXPECT_TRUE(server.Passes()[0].desc.lighting.fog);

@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -107,9 +108,9 @@ TEST_F(CameraFixture, RenderTextureCameraDrawsIntoItsTargetBeforeTheScreen) {
     Camera& screen = MakeCamera({"screen", {0, 0, -10}, {0, 0, 0}, 60, false, nullptr});
     auto& ball = SceneObject::Create("ball");
     ball.AddComponent<MeshRenderer>(PrimitiveType::Sphere, Shading::Smooth, Material::Lit(Color(1, 0, 0)));
+    auto& server = testing_support::RecordDraws();
     app.Step();
 
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     ASSERT_TRUE(rt->IsCreated());
     ASSERT_EQ(server.Passes().size(), 2u);
     const auto& first = server.Passes()[0];
@@ -142,8 +143,8 @@ TEST_F(CameraFixture, CullingMaskAndLiveness) {
     auto& d = SceneObject::Create("destroyed");
     d.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
     SceneObject::Destroy(&d);
+    auto& server = testing_support::RecordDraws();
     app.Step();
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     ASSERT_EQ(server.Passes().size(), 1u);
     EXPECT_EQ(server.Passes()[0].meshes.size(), 1u);
     EXPECT_EQ(RenderSystem::Get().Stats().drawCalls, 1);
@@ -165,13 +166,13 @@ TEST_F(CameraFixture, RenderersOutsideTheViewAreCulled) {
         {"centre outside but big enough to reach in", {12, 0, 10}, {10, 10, 10}, true},
         {"past the far plane", {0, 0, 2000}, {1, 1, 1}, false},
     };
+    auto& server = testing_support::RecordDraws();
     for (const auto& c : cases) {
         auto& o = SceneObject::Create(c.name);
         o.GetTransform().SetPosition(c.position);
         o.GetTransform().SetLocalScale(c.scale);
         o.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
         app.Step();
-        auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
         EXPECT_EQ(server.Passes().at(0).meshes.size(), c.drawn ? 1u : 0u) << c.name;
         SceneObject::Destroy(&o);
     }

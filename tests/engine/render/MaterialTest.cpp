@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -46,9 +47,9 @@ TEST(Material, SharedChangesEveryRendererInstanceChangesOne) {
     EXPECT_EQ(b.sharedMaterial(), shared);
     EXPECT_NE(a.sharedMaterial(), shared);
     shared->SetColor(Color(1, 1, 0)); // no longer reaches a
+    auto& server = testing_support::RecordDraws();
     app.Step();
 
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     ASSERT_EQ(server.Passes().size(), 1u);
     std::vector<Color> drawn;
     for (auto& d : server.Passes()[0].meshes)
@@ -73,8 +74,8 @@ TEST(Material, TextureOffsetAndTextureReachTheDraw) {
         SceneObject::Create("scroller").AddComponent<MeshRenderer>(PrimitiveType::Quad, Shading::Smooth);
     r.material().SetMainTexture(tex);
     r.material().SetMainTextureOffset({-0.25f, 0});
+    auto& server = testing_support::RecordDraws();
     app.Step();
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     const MeshDraw& d = server.Passes().at(0).meshes.at(0);
     EXPECT_EQ(d.textureST, Vec4(1, 1, -0.25f, 0));
     EXPECT_EQ(d.texture, tex->Handle(server));

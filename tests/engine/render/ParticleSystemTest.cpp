@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderServer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -117,8 +118,8 @@ TEST_F(Particles, DrawsOneBlendedBatchOfQuads) {
     ps->Stop(true);
     ps->bursts = {{0, 12}};
     ps->Play();
+    auto& server = testing_support::RecordDraws();
     app.Step();
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     ASSERT_EQ(server.Passes().size(), 1u);
     EXPECT_EQ(server.Passes()[0].dynamicDraws, 1);
     EXPECT_EQ(server.Passes()[0].dynamicTriangles, 2L * ps->particleCount());

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -86,8 +87,8 @@ TEST(FrameStatsOverlay, F3TogglesThePanelDrawnThroughThe2DPath) {
     testing_support::TestApp app;
     app.LoadEmptyScene();
     auto& rs = RenderSystem::Get();
+    auto& server = testing_support::RecordDraws();
     app.Step();
-    auto& server = dynamic_cast<NullRenderServer&>(rs.Server());
     ASSERT_EQ(server.Passes2D().size(), 1u);
     EXPECT_TRUE(server.Passes2D()[0].quads.empty());
     Input::InjectKey(FrameStatsOverlay::kToggleKey, true);
@@ -116,9 +117,9 @@ TEST(RenderSystem, OverlaysDrawInOrderAfterTheCameras) {
         s.DrawQuad2D(q);
     });
     rs.AddOverlay(-5, [&](RenderServer&, int, int) { order.push_back(-5); });
+    auto& server = testing_support::RecordDraws();
     app.Step();
     EXPECT_EQ(order, (std::vector<int>{-5, 10}));
-    auto& server = dynamic_cast<NullRenderServer&>(rs.Server());
     ASSERT_EQ(server.Passes2D().at(0).quads.size(), 1u);
     EXPECT_EQ(server.Passes2D()[0].quads[0].max, Vec2(540, 960));
     rs.RemoveOverlay(late);

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -22,8 +23,8 @@ protected:
         SceneObject::Create("cam").AddComponent<Camera>().GetTransform().SetPosition({0, 0, -10});
     }
     const NullRenderServer::DynamicRecord& OnlyDynamic() {
+        auto& server = testing_support::RecordDraws();
         app.Step();
-        auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
         EXPECT_EQ(server.Passes().at(0).dynamics.size(), 1u);
         return server.Passes().at(0).dynamics.at(0);
     }
@@ -72,7 +73,7 @@ TEST_F(WorldGeometry, SpriteQuadIsSizedByPixelsPerUnitAndPlacedByItsPivot) {
     const auto& flipped = OnlyDynamic();
     EXPECT_FLOAT_EQ(flipped.vertices[0].uv.x, sr.sprite->uv.x + sr.sprite->uv.width);
     sr.sprite = nullptr;
+    auto& server = testing_support::RecordDraws();
     app.Step();
-    auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
     EXPECT_TRUE(server.Passes().at(0).dynamics.empty()) << "no sprite, nothing drawn";
 }
