@@ -3,12 +3,11 @@
 // (the draw queue built, sorted and submitted). The ratio shows what skipping the queue saves; everything
 // else in the frame (lifecycle, camera, physics step, render phase bookkeeping) is in both.
 
+#include "bench/HeadlessApp.h"
 #include "bench/RatioReporter.h"
 
 #include <memory>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/App.h"
@@ -28,12 +27,7 @@ constexpr int kRenderers = 2000;
 struct World {
     std::unique_ptr<engine::App> app;
     World() {
-        engine::AppOptions o;
-        o.headless = true;
-        o.seed = 1;
-        app = std::make_unique<engine::App>(o);
-        engine::SceneRegistry::Register("Bench/HeadlessFrame", [](engine::Scene&) {});
-        engine::SceneManager::LoadSceneImmediate("Bench/HeadlessFrame");
+        app = bench::BootHeadless("Bench/HeadlessFrame");
         auto& cam = engine::SceneObject::Create("camera");
         cam.GetTransform().SetPosition({0, 25, -40});
         cam.GetTransform().LookAt({0, 0, 10});

@@ -2,14 +2,13 @@
 // call (Spinner::Update, defined in another source so it cannot be inlined) over the same objects in the
 // same order.
 
+#include "bench/HeadlessApp.h"
 #include "bench/RatioReporter.h"
 #include "bench/Spinner.h"
 
 #include <memory>
 #include <vector>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/App.h"
 
@@ -23,12 +22,7 @@ struct World {
     std::unique_ptr<engine::App> app;
     std::vector<Spinner*> spinners;
     World() {
-        engine::AppOptions o;
-        o.headless = true;
-        o.seed = 1;
-        app = std::make_unique<engine::App>(o);
-        engine::SceneRegistry::Register("Bench/Dispatch", [](engine::Scene&) {});
-        engine::SceneManager::LoadSceneImmediate("Bench/Dispatch");
+        app = bench::BootHeadless("Bench/Dispatch");
         for (int i = 0; i < kComponents; ++i)
             spinners.push_back(&engine::SceneObject::Create("s").AddComponent<Spinner>());
         app->Tick(1.0f / 60.0f); // everything started
