@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Runtime.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WorldRaycaster.h"
 
 namespace engine::ui {
 namespace {
@@ -24,6 +27,36 @@ bool PassesFilters(const Graphic& g, Vec2 p) {
 
 EventSystem& EventSystem::Current() {
     return Runtime::Current().GetOrAddSubsystem<EventSystem>();
+}
+
+void EventSystem::AddRaycaster(WorldRaycaster& raycaster) {
+    std::erase_if(_raycasters, [](const Ref<WorldRaycaster>& r) { return !r; });
+    for (const auto& r : _raycasters)
+        if (r.Get() == &raycaster) return;
+    _raycasters.emplace_back(&raycaster);
+}
+
+void EventSystem::RemoveRaycaster(WorldRaycaster& raycaster) {
+    std::erase_if(_raycasters, [&](const Ref<WorldRaycaster>& r) { return !r || r.Get() == &raycaster; });
+}
+
+std::vector<WorldRaycaster*> EventSystem::Raycasters() {
+    std::erase_if(_raycasters, [](const Ref<WorldRaycaster>& r) { return !r; });
+    std::vector<WorldRaycaster*> out;
+    for (const auto& r : _raycasters)
+        out.push_back(r.Get());
+    return out;
+}
+
+void EventSystem::RaycastWorld(Vec2 p, std::vector<RaycastResult>& out) {
+    std::vector<RaycastResult> world;
+    // A raycaster is asked through a copy of the list, so one that leaves or joins meanwhile cannot
+    // invalidate the walk.
+    for (WorldRaycaster* r : Raycasters())
+        if (r->IsLive()) r->Raycast(p, world);
+    std::stable_sort(world.begin(), world.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
+    out.insert(out.end(), world.begin(), world.end());
 }
 
 std::vector<RaycastResult> EventSystem::RaycastInterface(Vec2 p) {
@@ -45,7 +78,7 @@ std::vector<RaycastResult> EventSystem::RaycastInterface(Vec2 p) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) {
     std::vector<RaycastResult> hits = RaycastInterface(p);
-    if (_worldRaycaster) _worldRaycaster(p, hits);
+    RaycastWorld(p, hits);
     return hits;
 }
 
@@ -55,7 +88,7 @@ bool EventSystem::IsPointerOverInterface(Vec2 p) {
 
 RaycastResult EventSystem::FirstHit(Vec2 p) {
     std::vector<RaycastResult> hits = RaycastInterface(p);
-    if (hits.empty() && _worldRaycaster) _worldRaycaster(p, hits);
+    if (hits.empty()) RaycastWorld(p, hits);
     if (hits.empty()) {
         RaycastResult none;
         none.screenPosition = p;

@@ -5,30 +5,33 @@
 // up, click, begin-drag, drag, end-drag and drop go to the first object from the hit upwards with a live
 // handler; a click needs the release over the object that took the press.
 //
-// 3D hits come from the world raycaster the physics layer installs (SetWorldRaycaster); without one only
-// the interface is hit.
+// 3D hits come from every live world raycaster (one per camera that routes pointer events), merged nearest
+// first by their distance along the camera ray; without one only the interface is hit.
 
-#include <functional>
 #include <map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine::ui {
 
+class WorldRaycaster;
+
 class EventSystem final : public Subsystem {
 public:
-    /// Appends the 3D hits at a screen point, nearest first.
-    using WorldRaycaster = std::function<void(Vec2 screenPoint, std::vector<RaycastResult>& out)>;
-
     static EventSystem& Current();
 
     /// Pixels a pressed pointer must travel before a drag begins.
     float pixelDragThreshold = 10.0f;
 
-    void SetWorldRaycaster(WorldRaycaster raycaster) { _worldRaycaster = std::move(raycaster); }
+    /// A raycaster becoming live joins the others (once); removing one leaves the others in place.
+    void AddRaycaster(WorldRaycaster& raycaster);
+    void RemoveRaycaster(WorldRaycaster& raycaster);
+    /// The registered raycasters still alive, in the order they joined.
+    std::vector<WorldRaycaster*> Raycasters();
     /// Every hit at a screen point: interface graphics front-most first, then 3D hits nearest first.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
     /// The interface graphics alone.
@@ -44,11 +47,13 @@ public:
 
 private:
     RaycastResult FirstHit(Vec2 screenPoint);
+    /// Appends the hits of every live raycaster, nearest first (equal distances in joining order).
+    void RaycastWorld(Vec2 screenPoint, std::vector<RaycastResult>& out);
     void Press(PointerEventData& d);
     void Move(PointerEventData& d);
     void Release(PointerEventData& d);
 
-    WorldRaycaster _worldRaycaster;
+    std::vector<Ref<WorldRaycaster>> _raycasters;
     std::map<int, PointerEventData> _pointers;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/WorldRaycaster.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -41,6 +42,21 @@ public:
     Vec2 centre{0, 0};
     float radius = 0;
     bool IsRaycastLocationValid(Vec2 p) const override { return glm::length(p - centre) > radius; }
+};
+
+/// A 3D raycaster that reports one fixed object at a fixed distance wherever the pointer is.
+class FixedRaycaster : public WorldRaycaster {
+public:
+    Ref<SceneObject> target;
+    float distance = 0;
+    void Raycast(Vec2 p, std::vector<RaycastResult>& out) override {
+        RaycastResult r;
+        r.gameObject = target;
+        r.screenPosition = p;
+        r.isWorld = true;
+        r.distance = distance;
+        out.push_back(r);
+    }
 };
 
 class EventSystemTest : public ui_test::UiFixture {
@@ -206,13 +222,9 @@ TEST_F(EventSystemTest, RaycastAllListsInterfaceFrontMostFirstThenWorldHits) {
     c.SetRaycastTarget(false);
     SceneObject& cube = SceneObject::Create("Cube");
     auto& es = EventSystem::Current();
-    es.SetWorldRaycaster([&](Vec2, std::vector<RaycastResult>& out) {
-        RaycastResult r;
-        r.gameObject = &cube;
-        r.isWorld = true;
-        r.distance = 4;
-        out.push_back(r);
-    });
+    auto& raycaster = SceneObject::Create("Camera").AddComponent<FixedRaycaster>();
+    raycaster.target = &cube;
+    raycaster.distance = 4;
     app->Step();
     auto hits = es.RaycastAll({300, 300});
     std::vector<std::string> names;
@@ -228,7 +240,51 @@ TEST_F(EventSystemTest, RaycastAllListsInterfaceFrontMostFirstThenWorldHits) {
     EXPECT_EQ(rec.log, (std::vector<std::string>{"down", "up", "click"}));
     Tap({300, 300});
     EXPECT_EQ(rec.log.size(), 3u) << "the interface in front shields the 3D object";
-    es.SetWorldRaycaster(nullptr);
+}
+
+TEST_F(EventSystemTest, EveryLiveRaycasterIsAskedAndTheirHitsMergeNearestFirst) {
+    ImageAt("Panel", {0, 0}, {200, 200});
+    auto& es = EventSystem::Current();
+    auto names = [&](Vec2 p) {
+        std::vector<std::string> out;
+        for (auto& h : es.RaycastAll(p))
+            out.push_back(h.gameObject->Name());
+        return out;
+    };
+    auto raycasterFor = [&](const std::string& name, float distance) -> FixedRaycaster& {
+        auto& r = SceneObject::Create(name + " Camera").AddComponent<FixedRaycaster>();
+        r.target = &SceneObject::Create(name);
+        r.distance = distance;
+        return r;
+    };
+    FixedRaycaster& far = raycasterFor("Far", 9);
+    FixedRaycaster& near = raycasterFor("Near", 3);
+    FixedRaycaster& mid = raycasterFor("Mid", 5);
+    auto& nearRec = near.target->AddComponent<Recorder>();
+    auto& midRec = mid.target->AddComponent<Recorder>();
+    app->Step();
+
+    EXPECT_EQ(names({100, 100}), (std::vector<std::string>{"Panel", "Near", "Mid", "Far"}))
+        << "the interface first, then every camera's hits by distance";
+    Tap({500, 500});
+    EXPECT_EQ(nearRec.log, (std::vector<std::string>{"down", "up", "click"})) << "the nearest hit is pressed";
+
+    near.SetEnabled(false);
+    EXPECT_EQ(names({500, 500}), (std::vector<std::string>{"Mid", "Far"})) << "the others stay in place";
+    Tap({500, 500});
+    EXPECT_EQ(midRec.log, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(nearRec.log.size(), 3u);
+
+    SceneObject::Destroy(&mid.GetObject());
+    EXPECT_EQ(names({500, 500}), std::vector<std::string>{"Far"});
+    near.SetEnabled(true);
+    es.AddRaycaster(near); // joining twice counts once
+    EXPECT_EQ(names({500, 500}), (std::vector<std::string>{"Near", "Far"}));
+    EXPECT_EQ(es.Raycasters().size(), 2u);
+
+    // Equal distances keep the order the raycasters joined in.
+    far.distance = 3;
+    EXPECT_EQ(names({500, 500}), (std::vector<std::string>{"Far", "Near"}));
 }
 
 TEST_F(EventSystemTest, AHandlerDestroyedDuringThePressIsSkipped) {

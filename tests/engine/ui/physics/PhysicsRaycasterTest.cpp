@@ -58,4 +58,52 @@ TEST_F(PhysicsRaycasterTest, ACollidersObjectIsPressedThroughTheMainCameraRay) {
     EXPECT_EQ(rec.downs, 1);
 }
 
+TEST_F(PhysicsRaycasterTest, SeveralCamerasRouteAtOnceAndEachLeavesAlone) {
+    // Two cameras side by side, each looking at its own box; the second box is further away.
+    auto camera = [&](const std::string& name, Vec3 pos) -> PhysicsRaycaster& {
+        SceneObject& cam = SceneObject::Create(name);
+        cam.GetTransform().SetPosition(pos);
+        cam.AddComponent<Camera>();
+        return cam.AddComponent<PhysicsRaycaster>();
+    };
+    auto box = [&](const std::string& name, Vec3 pos) -> Clicks& {
+        SceneObject& b = SceneObject::Create(name);
+        b.GetTransform().SetPosition(pos);
+        b.AddComponent<BoxCollider>();
+        return b.AddComponent<Clicks>();
+    };
+    PhysicsRaycaster& left = camera("Left Camera", {0, 0, 0});
+    PhysicsRaycaster& right = camera("Right Camera", {100, 0, 0});
+    Clicks& nearBox = box("Near", {0, 0, 10});
+    Clicks& farBox = box("Far", {100, 0, 20});
+    app->Step(2);
+    const Vec2 centre{540, 960};
+    auto hitNames = [&] {
+        std::vector<std::string> out;
+        for (auto& h : EventSystem::Current().RaycastAll(centre))
+            out.push_back(h.gameObject->Name());
+        return out;
+    };
+
+    EXPECT_EQ(hitNames(), (std::vector<std::string>{"Near", "Far"})) << "both cameras, nearest first";
+    Tap(centre);
+    EXPECT_EQ(nearBox.downs, 1);
+    EXPECT_EQ(farBox.downs, 0);
+
+    left.SetEnabled(false); // the right camera keeps routing
+    Tap(centre);
+    EXPECT_EQ(farBox.downs, 1);
+    EXPECT_EQ(hitNames(), std::vector<std::string>{"Far"});
+
+    left.SetEnabled(true);
+    right.GetComponent<Camera>()->SetEnabled(false); // a camera switched off shows nothing to touch
+    EXPECT_EQ(hitNames(), std::vector<std::string>{"Near"});
+    right.GetComponent<Camera>()->SetEnabled(true);
+
+    SceneObject::Destroy(&left.GetObject()); // destroyed: the right one is still there
+    Tap(centre);
+    EXPECT_EQ(farBox.downs, 2);
+    EXPECT_EQ(nearBox.downs, 1);
+}
+
 } // namespace
