@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/UIDrawer.h"
+#include "tests/engine/ui/draw/ScreenshotFrame.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -36,14 +37,8 @@ extern "C" const char* __lsan_default_options() {
 
 namespace {
 
-ui::RectTransform& Box(const std::string& name, Transform& parent, Vec2 pos, Vec2 size) {
-    auto& rt = ui::RectTransform::Create(name, &parent);
-    rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetPivot({0, 0});
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return rt;
-}
+using ui_draw_test::Box;
+using ui_draw_test::Distance;
 
 const Color kSky = Color::FromHex(0x87CEEB);
 const Color kPanel = Color::FromHex(0x203060);
@@ -89,17 +84,11 @@ void BuildWindow(SceneObject& root) {
     fimg.SetFillAmount(0.6f);
 }
 
-float Distance(const Color& a, const Color& b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 TEST(InterfaceScreenshotTest, AWindowWithButtonRichTextAndBarIsDrawn) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    testing_support::TestApp app;
-    SdlPlatform platform;
+    ui_draw_test::OffscreenApp offscreen;
     std::string error;
-    if (!platform.Open(app.App().Options(), &error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
-    ui::UIDrawer::Install();
+    if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::TestApp& app = offscreen.app;
 
     PrefabRegistry::Register("Shot Canvas", [](SceneObject& root) {
         root.AddComponent<ui::RectTransform>();
@@ -130,19 +119,9 @@ TEST(InterfaceScreenshotTest, AWindowWithButtonRichTextAndBarIsDrawn) {
     SceneManager::GetActiveScene().GetContext().Resolve<IWindowsManager>().OpenWindow(&data);
     app.Step(2);
 
-    int w = 0, h = 0;
-    Image shot;
-    shot.pixels = RenderSystem::Get().Server().ReadPixels(0, w, h);
-    shot.width = w;
-    shot.height = h;
-    ASSERT_FALSE(shot.Empty());
-    if (const char* dir = std::getenv("SHATTERLANE_SCREENSHOT_DIR"))
-        shot.SavePng(std::string(dir) + "/interface_window.png");
-    // Reference units to screen pixels, lower-left origin; Image::At counts rows from the top.
-    const float s = static_cast<float>(w) / 1080.0f;
-    auto at = [&](float x, float y) {
-        return shot.At(static_cast<int>(x * s), h - 1 - static_cast<int>(y * s));
-    };
+    const auto frame = ui_draw_test::ScreenshotFrame::Read("interface_window.png");
+    ASSERT_FALSE(frame.image.Empty());
+    auto at = [&](float x, float y) { return frame.At(x, y); };
     EXPECT_LT(Distance(at(40, 40), kSky), 0.05f) << "the camera's sky outside the window";
     EXPECT_LT(Distance(at(900, 200), kPreview), 0.05f) << "the raw image shows the preview camera's texture";
     EXPECT_LT(Distance(at(140, 600), kPanel), 0.05f) << "the panel";

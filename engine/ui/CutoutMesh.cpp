@@ -1,0 +1,137 @@
+#include "engine/ui/CutoutMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+namespace {
+
+// A hole across one band: fully open on [innerLeft, innerRight], opening linearly on [outerLeft, innerLeft]
+// and closing on [innerRight, outerRight], where its outline runs slanted through the band.
+struct BandSpan {
+    float outerLeft, innerLeft, innerRight, outerRight;
+
+    float Openness(float x) const {
+        if (x <= outerLeft || x >= outerRight) return 0.0f;
+        if (x < innerLeft) return (x - outerLeft) / (innerLeft - outerLeft);
+        if (x > innerRight) return (outerRight - x) / (outerRight - innerRight);
+        return 1.0f;
+    }
+};
+
+// How dark a band is at x: closed where no hole is open, overlapping holes open it once.
+float Darkness(const std::vector<BandSpan>& spans, float x) {
+    float open = 0.0f;
+    for (const BandSpan& s : spans)
+        open = std::max(open, s.Openness(x));
+    return 1.0f - open;
+}
+
+// Average darkness over [a, b); the outline's pixels are few, so sampling them is cheap and exact enough.
+float MeanDarkness(const std::vector<BandSpan>& spans, float a, float b) {
+    constexpr int kSamples = 32;
+    float sum = 0.0f;
+    for (int i = 0; i < kSamples; ++i)
+        sum += Darkness(spans, a + (b - a) * (static_cast<float>(i) + 0.5f) / kSamples);
+    return sum / kSamples;
+}
+
+} // namespace
+
+void CutoutMesh::Build(const Rect& area, const std::vector<HoleArea>& holes, std::vector<Piece>& out) {
+    if (area.width <= 0 || area.height <= 0) return;
+    const float x0 = area.x, x1 = area.x + area.width, y0 = area.y, y1 = area.y + area.height;
+
+    std::vector<float> cuts{y0, y1};
+    auto cut = [&](float y) {
+        if (y > y0 && y < y1) cuts.push_back(y);
+    };
+    for (const HoleArea& hole : holes) {
+        const float bottom = hole.bounds.y, top = hole.bounds.y + hole.bounds.height;
+        if (top <= y0 || bottom >= y1) continue;
+        cut(bottom);
+        cut(top);
+        const float k = hole.cornerRadius;
+        if (k <= 0) continue;
+        // Inside the rounded parts the sides move with every row: one band per pixel row.
+        const float lo = std::max(bottom, y0), hi = std::min(top, y1);
+        for (float y = std::floor(lo) + 1.0f; y < std::min(bottom + k, hi); y += 1.0f)
+            cut(y);
+        for (float y = std::floor(std::max(top - k, lo)) + 1.0f; y < hi; y += 1.0f)
+            cut(y);
+        cut(bottom + k);
+        cut(top - k);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+    std::vector<BandSpan> spans;
+    std::vector<float> xs;
+    std::vector<Vec2> smooth; // the pixel columns an outline runs through, [from, to)
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const float ya = cuts[i], h = cuts[i + 1] - ya;
+        if (h <= 0) continue;
+        spans.clear();
+        for (const HoleArea& hole : holes) {
+            // The sides where the outline enters and leaves the band (a hair inside it: its top edge
+            // belongs to the next band).
+            const auto lowSide = hole.Span(ya + 1e-3f * h), highSide = hole.Span(ya + h * (1 - 1e-3f));
+            if (!lowSide || !highSide) continue;
+            BandSpan s{std::min(lowSide->x, highSide->x), std::max(lowSide->x, highSide->x),
+                       std::min(lowSide->y, highSide->y), std::max(lowSide->y, highSide->y)};
+            if (s.outerRight <= x0 || s.outerLeft >= x1) continue;
+            spans.push_back(s);
+        }
+        xs.assign({x0, x1});
+        smooth.clear();
+        for (const BandSpan& s : spans)
+            for (auto [from, to] :
+                 {std::pair{s.outerLeft, s.innerLeft}, std::pair{s.innerRight, s.outerRight}}) {
+                const float a = std::floor(from), b = std::ceil(to);
+                for (float x : {a, b})
+                    if (x > x0 && x < x1) xs.push_back(x);
+                // An outline on a pixel boundary needs no smoothing, only the stop.
+                if (b > a) smooth.push_back({a, b});
+            }
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        auto onOutline = [&](float x) {
+            for (Vec2 s : smooth)
+                if (x >= s.x && x < s.y) return true;
+            return false;
+        };
+        // Between two stops the band is all dark, all open, or crossed by outlines pixel by pixel.
+        float runStart = 0.0f;
+        bool inRun = false;
+        auto endRun = [&](float at) {
+            if (inRun && at > runStart) out.push_back({{runStart, ya, at - runStart, h}, 1.0f});
+            inRun = false;
+        };
+        for (std::size_t j = 0; j + 1 < xs.size(); ++j) {
+            const float a = xs[j], b = xs[j + 1];
+            if (!onOutline(0.5f * (a + b))) {
+                if (Darkness(spans, 0.5f * (a + b)) > 0.5f) {
+                    if (!inRun) runStart = a;
+                    inRun = true;
+                } else {
+                    endRun(a);
+                }
+                continue;
+            }
+            for (float px = a; px < b; px += 1.0f) {
+                const float pa = std::max(px, x0), pb = std::min(px + 1.0f, b);
+                const float dark = MeanDarkness(spans, pa, pb);
+                if (dark >= 1.0f - 1e-4f) {
+                    if (!inRun) runStart = pa;
+                    inRun = true;
+                    continue;
+                }
+                endRun(pa);
+                if (dark > 1e-4f) out.push_back({{pa, ya, pb - pa, h}, dark});
+            }
+        }
+        endRun(x1);
+    }
+}
+
+} // namespace engine::ui
