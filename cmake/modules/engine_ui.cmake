@@ -5,3 +5,4 @@ shatter_module(NAME engine_ui
   TEST_DIRS tests/engine/ui)
 
 shatter_bench(NAME ui SOURCES bench/ui.cpp DEPS engine_ui gearbox_ui engine_render)
+shatter_bench(NAME cutout SOURCES bench/cutout.cpp DEPS engine_ui)

@@ -22,6 +22,7 @@ struct HoleArea {
     bool Contains(Vec2 p) const;
     /// The part of the row at height y that lies in the hole, as [left, right); none outside its rows.
     std::optional<Vec2> Span(float y) const;
+    bool operator==(const HoleArea&) const = default;
 };
 
 class CutoutHole {

@@ -27,8 +27,36 @@ float Darkness(const std::vector<BandSpan>& spans, float x) {
     return 1.0f - open;
 }
 
-// Average darkness over [a, b); the outline's pixels are few, so sampling them is cheap and exact enough.
+// Integral over [a, b] of the line through (x0, v0) and (x1, v1), with [a, b] inside [x0, x1].
+float RampIntegral(float x0, float v0, float x1, float v1, float a, float b) {
+    if (b <= a) return 0.0f;
+    if (x1 <= x0) return v1 * (b - a);
+    auto at = [&](float x) { return v0 + (v1 - v0) * (x - x0) / (x1 - x0); };
+    return 0.5f * (at(a) + at(b)) * (b - a);
+}
+
+// Integral of a span's openness over [a, b].
+float OpenIntegral(const BandSpan& s, float a, float b) {
+    auto part = [&](float from, float to) { return std::pair{std::max(a, from), std::min(b, to)}; };
+    const auto [la, lb] = part(s.outerLeft, s.innerLeft);
+    const auto [ma, mb] = part(s.innerLeft, s.innerRight);
+    const auto [ra, rb] = part(s.innerRight, s.outerRight);
+    return RampIntegral(s.outerLeft, 0, s.innerLeft, 1, la, lb) + std::max(0.0f, mb - ma) +
+           RampIntegral(s.innerRight, 1, s.outerRight, 0, ra, rb);
+}
+
+// Average darkness over [a, b). Mostly one outline crosses a pixel and the area is exact; where outlines of
+// overlapping holes meet, sampling finds how much of it any of them opens.
 float MeanDarkness(const std::vector<BandSpan>& spans, float a, float b) {
+    const BandSpan* only = nullptr;
+    int touching = 0;
+    for (const BandSpan& s : spans)
+        if (s.outerLeft < b && s.outerRight > a) {
+            only = &s;
+            ++touching;
+        }
+    if (touching == 0) return 1.0f;
+    if (touching == 1) return 1.0f - std::clamp(OpenIntegral(*only, a, b) / (b - a), 0.0f, 1.0f);
     constexpr int kSamples = 32;
     float sum = 0.0f;
     for (int i = 0; i < kSamples; ++i)

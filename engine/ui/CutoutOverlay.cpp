@@ -1,7 +1,5 @@
 #include "engine/ui/CutoutOverlay.h"
 
-#include "engine/ui/CutoutMesh.h"
-
 namespace engine::ui {
 
 CutoutOverlay::CutoutOverlay() {
@@ -22,10 +20,15 @@ bool CutoutOverlay::IsRaycastLocationValid(Vec2 p) const {
 }
 
 void CutoutOverlay::Populate(std::vector<UIDrawCommand>& out, const DrawState& state) const {
-    std::vector<CutoutMesh::Piece> pieces;
-    CutoutMesh::Build(state.worldRect, HoleAreas(), pieces);
+    std::vector<HoleArea> areas = HoleAreas();
+    if (_cutArea != state.worldRect || _cutHoles != areas) {
+        _pieces.clear();
+        CutoutMesh::Build(state.worldRect, areas, _pieces);
+        _cutArea = state.worldRect;
+        _cutHoles = std::move(areas);
+    }
     const UIDrawCommand base = BaseCommand(state);
-    for (const CutoutMesh::Piece& p : pieces) {
+    for (const CutoutMesh::Piece& p : _pieces) {
         UIDrawCommand& c = out.emplace_back(base);
         c.rect = p.rect;
         c.color.a *= p.coverage;

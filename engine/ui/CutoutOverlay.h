@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/CutoutHole.h"
+#include "engine/ui/CutoutMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -24,6 +25,13 @@ public:
     /// False inside an open hole: the touch passes through.
     bool IsRaycastLocationValid(Vec2 screenPoint) const override;
     void Populate(std::vector<UIDrawCommand>& out, const DrawState& state) const override;
+
+private:
+    // Holes mostly stand still for many frames: the pieces are cut again only when the rectangle or a hole
+    // moved.
+    mutable Rect _cutArea;
+    mutable std::vector<HoleArea> _cutHoles;
+    mutable std::vector<CutoutMesh::Piece> _pieces;
 };
 
 } // namespace engine::ui
