@@ -1,7 +1,7 @@
 #pragma once
 // Routes pointer events to the interface and to 3D objects. A press goes to what the pointer hits first:
 // the front-most interface graphic that catches touches (skipping graphics whose filters decline the point
-// and groups that let touches through), else the nearest 3D collider on the ray from the main camera. Down,
+// and groups that let touches through), else the nearest 3D collider on the rays from the cameras. Down,
 // up, click, begin-drag, drag, end-drag and drop go to the first object from the hit upwards with a live
 // handler; a click needs the release over the object that took the press.
 //
