@@ -79,7 +79,10 @@ std::optional<HoleArea> CutoutHole::Resolve() const {
         a.bounds = {r.x - padding, r.y - padding, r.width + 2 * padding, r.height + 2 * padding};
         a.cornerRadius = std::clamp(cornerRadius, 0.0f, 0.5f * std::min(a.bounds.width, a.bounds.height));
     }
-    if (a.bounds.width <= 0 || a.bounds.height <= 0) return std::nullopt;
+    const bool finite = std::isfinite(a.bounds.x) && std::isfinite(a.bounds.y) &&
+                        std::isfinite(a.bounds.width) && std::isfinite(a.bounds.height) &&
+                        std::isfinite(a.cornerRadius);
+    if (!finite || a.bounds.width <= 0 || a.bounds.height <= 0) return std::nullopt;
     return a;
 }
 

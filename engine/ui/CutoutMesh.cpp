@@ -67,7 +67,11 @@ float MeanDarkness(const std::vector<BandSpan>& spans, float a, float b) {
 } // namespace
 
 void CutoutMesh::Build(const Rect& area, const std::vector<HoleArea>& holes, std::vector<Piece>& out) {
-    if (area.width <= 0 || area.height <= 0) return;
+    // Screen rectangles only: a rectangle beyond float's whole-pixel range could not be cut per pixel.
+    constexpr float kLimit = 1 << 22;
+    if (!(area.width > 0 && area.height > 0) || !(std::abs(area.x) + area.width < kLimit) ||
+        !(std::abs(area.y) + area.height < kLimit))
+        return;
     const float x0 = area.x, x1 = area.x + area.width, y0 = area.y, y1 = area.y + area.height;
 
     std::vector<float> cuts{y0, y1};
@@ -83,10 +87,12 @@ void CutoutMesh::Build(const Rect& area, const std::vector<HoleArea>& holes, std
         if (k <= 0) continue;
         // Inside the rounded parts the sides move with every row: one band per pixel row.
         const float lo = std::max(bottom, y0), hi = std::min(top, y1);
-        for (float y = std::floor(lo) + 1.0f; y < std::min(bottom + k, hi); y += 1.0f)
-            cut(y);
-        for (float y = std::floor(std::max(top - k, lo)) + 1.0f; y < hi; y += 1.0f)
-            cut(y);
+        auto rows = [&](float from, float to) {
+            for (int r = 1; std::floor(from) + static_cast<float>(r) < to; ++r)
+                cut(std::floor(from) + static_cast<float>(r));
+        };
+        rows(lo, std::min(bottom + k, hi));
+        rows(std::max(top - k, lo), hi);
         cut(bottom + k);
         cut(top - k);
     }
@@ -146,8 +152,8 @@ void CutoutMesh::Build(const Rect& area, const std::vector<HoleArea>& holes, std
                 }
                 continue;
             }
-            for (float px = a; px < b; px += 1.0f) {
-                const float pa = std::max(px, x0), pb = std::min(px + 1.0f, b);
+            for (int n = 0; a + static_cast<float>(n) < b; ++n) {
+                const float pa = a + static_cast<float>(n), pb = std::min(pa + 1.0f, b);
                 const float dark = MeanDarkness(spans, pa, pb);
                 if (dark >= 1.0f - 1e-4f) {
                     if (!inRun) runStart = pa;

@@ -138,6 +138,18 @@ TEST(CutoutMeshTest, RoundHolesGetSmoothSidesFromFewQuads) {
         << "a band per row of the circle with a few runs, and a quad per pixel of its outline";
 }
 
+TEST(CutoutMeshTest, HolesAndAreasOutOfRangeAreRefused) {
+    EXPECT_FALSE(CutoutHole::Circle({NAN, 100}, 20).Resolve()) << "a hole at no number is closed";
+    EXPECT_FALSE(CutoutHole::Rectangle({0, 0, INFINITY, 10}).Resolve());
+    EXPECT_FALSE(CutoutHole::Circle({10, 10}, 0).Resolve()) << "a hole without area is closed";
+    std::vector<CutoutMesh::Piece> pieces;
+    // Beyond whole-pixel float range a per-row cut could never advance; it must return, not spin.
+    CutoutMesh::Build({3e7f, 3e7f, 500, 500}, {Resolved(CutoutHole::Circle({3e7f + 100, 3e7f + 100}, 50))},
+                      pieces);
+    CutoutMesh::Build({0, 0, NAN, 100}, {}, pieces);
+    EXPECT_TRUE(pieces.empty());
+}
+
 class CutoutOverlayTest : public ui_test::UiFixture {
 protected:
     // A button under a full-screen overlay, and a full-screen button behind everything that would take a
