@@ -6,14 +6,12 @@
 #include <cctype>
 #include <iostream>
 
+#include "app/demo/DemoScene.h"
+#include "engine/app/App.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/demo/DemoScene.h"
-#include "engine/platform/App.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/ui/draw/UIDrawer.h"
 #include "game/save/SaveFileTool.h"
 #include "game/scenes/GameScenes.h"
 
@@ -74,9 +72,7 @@ int main(int argc, char** argv) {
 
     engine::App app(options);
     RegisterGameScenes();
-    engine::DemoScene::Register();
-    engine::SdlPlatform::Register();
-    engine::ui::UIDrawer::Install();
+    demo::DemoScene::Register();
     int boot = 0;
     if (!startScene.empty()) {
         // Scene names are capitalised ("Demo"); accept them as typed in lower case too.

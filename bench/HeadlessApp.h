@@ -7,7 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/App.h"
+#include "engine/app/App.h"
 
 namespace bench {
 

@@ -8,11 +8,11 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "bench/RatioReporter.h"
+#include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/App.h"
 #include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"

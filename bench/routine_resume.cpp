@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/App.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 

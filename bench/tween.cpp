@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/App.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 

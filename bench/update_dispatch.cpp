@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/App.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #
 # shatter_module(NAME <target> DIRS <folders...> [DEPS <targets...>] [TEST_DIRS <folders...>] [TEST_DEPS ...])
 #   A static library from the .cpp files directly inside each folder (header-only when it has none), and,
-#   when TEST_DIRS hold sources, the test program test_<target> whose cases ctest discovers.
+#   when TEST_DIRS hold sources, the test program test_<target> whose cases ctest discovers (not when
+#   SHATTERLANE_SKIP_TESTS is on: a module built only because the composition root wires it).
 # shatter_bench(NAME <name> SOURCES <files...> DEPS <targets...>)
 #   A Google Benchmark program bench_<name>, also run once by ctest as a smoke test (label "bench").
 
@@ -30,6 +31,9 @@ function(shatter_module)
   endif()
 
   set(_tests "")
+  if(SHATTERLANE_SKIP_TESTS)
+    set(M_TEST_DIRS "")
+  endif()
   foreach(_d IN LISTS M_TEST_DIRS)
     file(GLOB _t CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${_d}/*.cpp)
     list(APPEND _tests ${_t})

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
-#include "engine/platform/App.h"
+#include "engine/platform/BuildKind.h"
 
 namespace Quillon::GameSaver {
 
@@ -20,12 +20,7 @@ const GameSaverSettings& GameSaverBase::GetSettings() {
 }
 
 bool GameSaverBase::IsDevBuild() {
-    if (engine::App::Exists()) return engine::App::Current().IsDevBuild();
-#ifdef SHATTERLANE_DEV_BUILD
-    return true;
-#else
-    return false;
-#endif
+    return engine::BuildKind::IsDev();
 }
 
 int GameSaverBase::GetEncryptionKeyWithCurrentSettings() {

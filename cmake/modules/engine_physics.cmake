@@ -5,4 +5,4 @@ shatter_module(NAME engine_physics
   TEST_DIRS tests/engine/physics)
 target_include_directories(engine_physics SYSTEM PUBLIC ${BULLET_INCLUDE_DIRS})
 
-shatter_bench(NAME physics SOURCES bench/physics.cpp DEPS engine_physics)
+shatter_bench(NAME physics SOURCES bench/physics.cpp DEPS engine_physics engine_app)

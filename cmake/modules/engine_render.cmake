@@ -5,4 +5,4 @@ shatter_module(NAME engine_render
   DIRS engine/render engine/render/gles
   DEPS engine_core ${SHATTERLANE_GLES_LIB}
   TEST_DIRS tests/engine/render)
-shatter_bench(NAME headless_frame SOURCES bench/headless_frame.cpp DEPS engine_render)
+shatter_bench(NAME headless_frame SOURCES bench/headless_frame.cpp DEPS engine_render engine_app)

@@ -4,4 +4,4 @@ shatter_module(NAME engine_sdl
   DEPS engine_render SDL2::SDL2
   TEST_DIRS tests/engine/platform/sdl)
 
-shatter_bench(NAME render SOURCES bench/render.cpp DEPS engine_sdl)
+shatter_bench(NAME render SOURCES bench/render.cpp DEPS engine_sdl engine_app)

@@ -1,5 +1,5 @@
-# Platform services the game talks to: the publisher's SDK and the analytics SDK, with their desktop
-# implementations.
+# Platform services the game talks to: the publisher's SDK, the analytics SDK and haptics, with their
+# desktop implementations (the app chooses which the run gets).
 shatter_module(NAME engine_services
   DIRS engine/platform/services
   DEPS engine_core

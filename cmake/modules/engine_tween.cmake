@@ -4,4 +4,4 @@ shatter_module(NAME engine_tween
   DEPS engine_core
   TEST_DIRS tests/engine/tween)
 
-shatter_bench(NAME tween SOURCES bench/tween.cpp DEPS engine_tween)
+shatter_bench(NAME tween SOURCES bench/tween.cpp DEPS engine_tween engine_app)

@@ -4,5 +4,5 @@ shatter_module(NAME engine_ui
   DEPS engine_core
   TEST_DIRS tests/engine/ui)
 
-shatter_bench(NAME ui SOURCES bench/ui.cpp DEPS engine_ui gearbox_ui engine_render)
+shatter_bench(NAME ui SOURCES bench/ui.cpp DEPS engine_ui gearbox_ui engine_render engine_app)
 shatter_bench(NAME cutout SOURCES bench/cutout.cpp DEPS engine_ui)

@@ -263,6 +263,8 @@ void AudioMixer::Mix(float* out, int frames) {
     if (frames <= 0) return;
     const std::size_t count = static_cast<std::size_t>(frames) * _channels;
     std::fill(out, out + count, 0.0f);
+    // Silence stays silence: a headless run with nothing playing pays for the fill only.
+    if (_voices.empty()) return;
     for (std::size_t i = 0; i < _voices.size();) {
         if (MixVoice(_voices[i], out, frames))
             ++i;

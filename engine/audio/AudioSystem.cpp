@@ -1,29 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/NullAudioServer.h"
-#include "engine/audio/SdlAudioServer.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/App.h"
 
 namespace engine {
 
-namespace {
-std::unique_ptr<AudioServer> ChooseServer() {
-    if (!App::Exists() || App::Current().IsHeadless()) return std::make_unique<NullAudioServer>();
-    auto sdl = SdlAudioServer::Open();
-    if (!sdl) {
-        Log::Error("Audio: " + sdl.error() + "; the game runs without sound");
-        return std::make_unique<NullAudioServer>();
-    }
-    Log::Info(std::string("Audio: playing through SDL's ") + sdl.value()->DriverName() + " driver at " +
-              std::to_string(sdl.value()->SampleRate()) + " Hz");
-    return std::move(sdl.value());
-}
-} // namespace
-
-AudioSystem::AudioSystem() : _server(ChooseServer()) {}
+AudioSystem::AudioSystem() : AudioSystem(nullptr) {}
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioServer> server)
     : _server(server ? std::move(server) : std::make_unique<NullAudioServer>()) {}
@@ -36,13 +19,6 @@ AudioSystem& AudioSystem::Current() {
 
 AudioSystem* AudioSystem::Find() {
     return Runtime::Exists() ? Runtime::Current().FindSubsystem<AudioSystem>() : nullptr;
-}
-
-void AudioSystem::InstallAtStart() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    App::AddPlatformInstaller([](App&) { Current(); });
 }
 
 NullAudioServer* AudioSystem::NullServer() {

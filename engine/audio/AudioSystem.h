@@ -1,8 +1,7 @@
 #pragma once
-// The per-frame audio service: owns the audio server (the SDL device in a windowed run, the null server
-// headless or when no device opens) and clocks it once per frame. Created on first use through
-// AudioSystem::Current(); InstallAtStart() registers a platform installer that opens the device before the
-// first frame instead, so the first sound does not wait for it.
+// The per-frame audio service: owns the audio server and clocks it once per frame. The app chooses the
+// server at start (the SDL device in a windowed run, the null server headless or when no device opens);
+// created on first use through AudioSystem::Current() with the null server otherwise.
 
 #include <memory>
 
@@ -15,9 +14,9 @@ class NullAudioServer;
 
 class AudioSystem : public Subsystem {
 public:
-    /// Chooses the backend from the App: null when headless (or when no App exists), else the SDL device,
-    /// falling back to null with an error logged when the device cannot open.
+    /// With the null server.
     AudioSystem();
+    /// With `server` (null: the null server).
     explicit AudioSystem(std::unique_ptr<AudioServer> server);
     ~AudioSystem() override;
 
@@ -25,8 +24,6 @@ public:
     static AudioSystem& Current();
     /// The running engine's audio system if it was created, else nullptr (never creates one).
     static AudioSystem* Find();
-    /// Registers (once per process) the platform installer that creates the audio system at start-up.
-    static void InstallAtStart();
 
     AudioServer& Server() { return *_server; }
     /// The server when it is the null one (headless runs and tests), else nullptr.

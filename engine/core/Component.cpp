@@ -4,8 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/rx/Disposable.h"
 
 namespace engine {
 
@@ -57,33 +55,6 @@ void Component::GoDormant() {
     _live = false;
     Runtime::Current().GetLifecycle().Unregister(*this);
     OnDisable();
-}
-
-RoutineHandle Component::StartRoutine(Routine routine) {
-    if (_destroyed || !_object || !_object->ActiveInHierarchy()) {
-        Log::Error("A routine can't be started on '" + (_object ? _object->Name() : std::string("?")) +
-                   "' because the object is inactive");
-        return {};
-    }
-    return Runtime::Current().Routines().Start(std::move(routine), this);
-}
-
-void Component::StopRoutine(RoutineHandle& handle) {
-    if (auto task = handle.Task()) Runtime::Current().Routines().Stop(task);
-}
-
-void Component::StopAllRoutines() {
-    Runtime::Current().Routines().StopAllOf(*this);
-}
-
-void Component::AddDisposable(const rx::Disposable& d) {
-    if (!d.State()) return;
-    if (_destroyed) {
-        d.State()->Dispose();
-        return;
-    }
-    std::erase_if(_disposables, [](const std::shared_ptr<IDisposable>& s) { return s->IsDisposed(); });
-    _disposables.push_back(d.State());
 }
 
 void Component::DispatchTriggerEnter(Collider& other) {

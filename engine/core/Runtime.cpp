@@ -10,9 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/di/Context.h"
 #include "engine/di/Instantiator.h"
-#include "engine/platform/Input.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/rx/StreamScheduler.h"
 
 namespace engine {
 
@@ -20,16 +17,13 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime()
-    : _routines(std::make_unique<RoutineScheduler>()), _streams(std::make_unique<rx::StreamScheduler>()),
-      _projectContext(std::make_unique<Context>(nullptr, "project")) {
+Runtime::Runtime() : _projectContext(std::make_unique<Context>(nullptr, "project")) {
     if (g_current) {
         Log::Error("Only one engine runtime may exist at a time");
         std::abort();
     }
     g_current = this;
     Time::Reset();
-    Input::Reset();
     _kept = std::make_unique<Scene>("KeptBetweenScenes", -1, _projectContext.get());
 }
 
@@ -57,63 +51,12 @@ void Runtime::AddSubsystem(std::unique_ptr<Subsystem> system, std::type_index ty
     _subsystems.insert(it, std::move(e));
 }
 
-template <class F>
-void Runtime::ForSubsystems(F f) {
-    // A subsystem may register another while running; index over the current list.
-    for (std::size_t i = 0; i < _subsystems.size(); ++i)
-        f(*_subsystems[i].system);
+void Runtime::UseSchedulers(RoutineScheduler& routines, rx::StreamScheduler& streams) {
+    _routines = &routines;
+    _streams = &streams;
 }
 
-void Runtime::Tick(float unscaledDt) {
-    _inFrame = true;
-    if (unscaledDt < 0) unscaledDt = 0;
-    ++Time::frameCount;
-    Time::unscaledDeltaTime = unscaledDt;
-    Time::unscaledTime += unscaledDt;
-    const float scaledDt = std::min(unscaledDt, Time::maximumDeltaTime) * Time::timeScale;
-    Time::deltaTime = scaledDt;
-    Time::time += scaledDt;
-
-    // 1. Input.
-    Input::BeginFrame();
-    ForSubsystems([](Subsystem& s) { s.OnFrameBegin(); });
-    for (const PointerEvent& e : Input::TakeQueued()) {
-        Input::Apply(e);
-        ForSubsystems([&](Subsystem& s) { s.OnPointerEvent(e); });
-    }
-
-    // 2. Fixed steps; the accumulator never holds more than one clamped frame's worth.
-    _accumulator += scaledDt;
-    const double cap = static_cast<double>(Time::maximumDeltaTime) * std::max(1.0f, Time::timeScale);
-    _accumulator = std::min(_accumulator, cap);
-    const double step = Time::fixedDeltaTime;
-    // A small tolerance keeps 0.02 s steps from drifting a step late through rounding.
-    while (step > 0 && _accumulator + 1e-9 >= step) {
-        _accumulator -= step;
-        FixedStep();
-    }
-    Time::deltaTime = scaledDt;
-
-    // 3. Start, then Update.
-    _lifecycle.RunStarts();
-    _lifecycle.RunUpdate();
-
-    // 4. Routines, every-frame streams and timers.
-    _routines->ResumeFrame();
-    _streams->RunFrame();
-
-    // 5. Tweens.
-    ForSubsystems([](Subsystem& s) { s.OnTweens(); });
-
-    // 6. LateUpdate.
-    _lifecycle.RunLateUpdate();
-    ForSubsystems([](Subsystem& s) { s.OnAfterLateUpdate(); });
-
-    // 7. Render.
-    ForSubsystems([](Subsystem& s) { s.OnRender(); });
-
-    // 8. End of frame.
-    ForSubsystems([](Subsystem& s) { s.OnEndFrame(); });
+void Runtime::FinishFrame() {
     _lifecycle.FreeGraveyard();
     _inFrame = false;
     if (_pendingLoad >= 0) {
@@ -122,17 +65,6 @@ void Runtime::Tick(float unscaledDt) {
         LoadNow(index);
     }
     _lifecycle.FreeGraveyard();
-}
-
-void Runtime::FixedStep() {
-    Time::inFixedTimeStep = true;
-    Time::deltaTime = Time::fixedDeltaTime;
-    Time::fixedTime += Time::fixedDeltaTime;
-    _lifecycle.RunFixedUpdate();
-    _streams->RunFixedStep();
-    ForSubsystems([](Subsystem& s) { s.OnFixedStep(); });
-    _routines->ResumeFixedStep();
-    Time::inFixedTimeStep = false;
 }
 
 void Runtime::UnloadActive() {
@@ -183,8 +115,8 @@ void Runtime::Shutdown() {
         _kept->DestroyAllObjects();
         _lifecycle.FreeGraveyard();
     }
-    _routines->Clear();
-    _streams->Clear();
+    // What the subsystems hold for the scenes (routines, streams) goes before the subsystems themselves.
+    ForSubsystems([](Subsystem& s) { s.OnShutdown(); });
     _kept.reset();
     _lifecycle.FreeGraveyard();
     // Subsystems go last, newest first.

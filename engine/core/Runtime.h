@@ -1,17 +1,8 @@
 #pragma once
-// The running engine: the frame (in the order below), the lifecycle lists, the scenes, the routine and
-// stream schedulers, the project context and the subsystems. One exists at a time; App owns it.
-//
-// One frame, Tick(dt):
-//  1. platform events, then queued pointer events dispatched to subsystems (interface first, then 3D)
-//  2. fixed steps of Time::fixedDeltaTime from a clamped accumulator, each: FixedUpdate, every-fixed-step
-//     streams, subsystem fixed step (physics step and contact callbacks), routines waiting a fixed step
-//  3. Start of components that became live, then Update
-//  4. routines resumed, every-frame streams and timers
-//  5. tweens (subsystems)
-//  6. LateUpdate, then subsystems after late update
-//  7. render (subsystems; nothing headless)
-//  8. end of frame: subsystems, deferred frees, pending scene load, frees again
+// The running engine's world: the lifecycle lists, the scenes and their loading, the project context and the
+// subsystems (the routine and stream schedulers among them). One exists at a time; the app (engine/app)
+// owns it and runs the frame over it (engine/app/Frame.h), so nothing here knows the frame's order, the
+// input or the platform.
 
 #include <memory>
 #include <string>
@@ -42,10 +33,9 @@ public:
     static Runtime& Current();
     static bool Exists();
 
-    /// Runs one frame of `unscaledDt` seconds.
-    void Tick(float unscaledDt);
-
     Lifecycle& GetLifecycle() { return _lifecycle; }
+    /// The schedulers are subsystems of the layers above core; the frame hands them in once.
+    void UseSchedulers(RoutineScheduler& routines, rx::StreamScheduler& streams);
     RoutineScheduler& Routines() { return *_routines; }
     rx::StreamScheduler& Streams() { return *_streams; }
     Context& ProjectContext() { return *_projectContext; }
@@ -65,6 +55,12 @@ public:
         return nullptr;
     }
     void AddSubsystem(std::unique_ptr<Subsystem> system, std::type_index type);
+    /// Calls `f(Subsystem&)` for each subsystem in order; one registered meanwhile is visited too.
+    template <class F>
+    void ForSubsystems(F f) {
+        for (std::size_t i = 0; i < _subsystems.size(); ++i)
+            f(*_subsystems[i].system);
+    }
 
     // Scenes (used through SceneManager).
     Scene* ActiveScene() const { return _active.get(); }
@@ -74,6 +70,10 @@ public:
     void LoadNow(int buildIndex);
 
     bool InFrame() const { return _inFrame; }
+    /// The frame starts: scene loads asked for from now on wait for its end.
+    void BeginFrame() { _inFrame = true; }
+    /// The frame's end: deferred frees, then the scene load asked for during the frame.
+    void FinishFrame();
     /// An object moved out of a scene under construction; activated when that scene's objects are.
     void ActivateAfterBuild(SceneObject& object);
     /// Destroys every scene and frees everything (the runtime's destructor does this too).
@@ -84,20 +84,16 @@ private:
         std::type_index type;
         std::unique_ptr<Subsystem> system;
     };
-    template <class F>
-    void ForSubsystems(F f);
-    void FixedStep();
     void UnloadActive();
 
     Lifecycle _lifecycle;
-    std::unique_ptr<RoutineScheduler> _routines;
-    std::unique_ptr<rx::StreamScheduler> _streams;
+    RoutineScheduler* _routines = nullptr;
+    rx::StreamScheduler* _streams = nullptr;
     std::unique_ptr<Context> _projectContext;
     std::vector<SubsystemEntry> _subsystems;
     std::vector<Ref<SceneObject>> _activateAfterBuild;
     std::unique_ptr<Scene> _kept;
     std::unique_ptr<Scene> _active;
-    double _accumulator = 0.0;
     int _pendingLoad = -1;
     bool _inFrame = false;
     bool _shutDown = false;

@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -131,12 +130,11 @@ void SceneObject::BecomeInactive() {
     comps.reserve(_components.size());
     for (auto& c : _components)
         comps.emplace_back(c.get());
-    auto& runtime = Runtime::Current();
     for (auto& c : comps)
         if (c) c->GoDormant();
     // Deactivating the object ends the routines of its components.
     for (auto& c : comps)
-        if (c) runtime.Routines().StopAllOf(*c);
+        if (c) c->StopAllRoutines();
 }
 
 void SceneObject::Destroy(SceneObject* object) {
@@ -155,7 +153,6 @@ void SceneObject::DestroyHierarchy() {
     for (auto& k : kids)
         if (k && !k->_destroying) k->DestroyHierarchy();
 
-    auto& runtime = Runtime::Current();
     bool wasActive = _activeInHierarchy;
     _activeInHierarchy = false;
     std::vector<Component*> comps;
@@ -166,7 +163,7 @@ void SceneObject::DestroyHierarchy() {
     (void)wasActive;
     for (Component* c : comps) {
         if (c->_destroyed) continue;
-        runtime.Routines().StopAllOf(*c);
+        c->StopAllRoutines();
         c->_destroyed = true;
         for (auto& d : c->_disposables)
             d->Dispose();
@@ -188,7 +185,7 @@ void SceneObject::Destroy(Component* component) {
     auto& runtime = Runtime::Current();
     component->_destroyed = true;
     component->GoDormant();
-    runtime.Routines().StopAllOf(*component);
+    component->StopAllRoutines();
     for (auto& d : component->_disposables)
         d->Dispose();
     component->_disposables.clear();

@@ -1,7 +1,7 @@
 #pragma once
-// A per-frame service the runtime drives at fixed points of the frame (physics, tweens, pointer routing,
-// drawing, audio). Modules register theirs lazily through Runtime::GetOrAddSubsystem, so a test that uses
-// only the core pays for nothing else.
+// A per-frame service the frame (engine/app/Frame.h) drives at fixed points (physics, tweens, pointer
+// routing, drawing, audio). The app installs the backends' ones at start; other modules register theirs
+// lazily through Runtime::GetOrAddSubsystem, so a run pays only for what it uses.
 
 namespace engine {
 
@@ -30,6 +30,8 @@ public:
     virtual void OnSceneUnloading(Scene&) {}
     /// A scene has been built, injected and activated.
     virtual void OnSceneLoaded(Scene&) {}
+    /// The runtime shuts down: every scene is gone; drop what still refers to them (routines, streams).
+    virtual void OnShutdown() {}
 
     /// Subsystems run in ascending order within each phase.
     virtual int Order() const { return 0; }

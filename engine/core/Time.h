@@ -1,7 +1,9 @@
 #pragma once
 // Frame time as gameplay reads it. Scaled values follow timeScale (0 pauses game time); unscaled values
 // follow the wall clock (or the fixed headless step). Inside a fixed step, deltaTime is the fixed step.
-// Written only by the runtime's frame loop.
+// Written only by the frame (engine/app/Frame.h). The clocks accumulate in double: past 8192 s (about two
+// hours) a float clock cannot tell two moments 1 ms apart, and an autoplay session runs for hours; frame
+// steps stay float.
 
 namespace engine {
 
@@ -9,11 +11,11 @@ class Time {
 public:
     static inline float deltaTime = 0.0f;
     static inline float unscaledDeltaTime = 0.0f;
-    static inline float time = 0.0f;
-    static inline float unscaledTime = 0.0f;
+    static inline double time = 0.0;
+    static inline double unscaledTime = 0.0;
     static inline float timeScale = 1.0f;
     static inline float fixedDeltaTime = 0.02f;
-    static inline float fixedTime = 0.0f;
+    static inline double fixedTime = 0.0;
     /// Largest scaled frame time fed to the fixed-step accumulator, so one slow frame cannot spiral.
     static inline float maximumDeltaTime = 1.0f / 3.0f;
     static inline long frameCount = 0;
@@ -23,7 +25,8 @@ public:
 
     /// Back to the state of a fresh process (used when a runtime starts).
     static void Reset() {
-        deltaTime = unscaledDeltaTime = time = unscaledTime = fixedTime = 0.0f;
+        deltaTime = unscaledDeltaTime = 0.0f;
+        time = unscaledTime = fixedTime = 0.0;
         timeScale = 1.0f;
         fixedDeltaTime = 0.02f;
         maximumDeltaTime = 1.0f / 3.0f;

@@ -32,7 +32,7 @@ public:
         enum Kind : unsigned char { NextFrame, Scaled, Realtime, Until, While, FixedStep };
         Kind kind = NextFrame;
         long frame = 0;     // earliest frame to resume in
-        float until = 0.0f; // for Scaled and Realtime
+        double until = 0.0; // for Scaled and Realtime
         std::function<bool()> predicate;
     };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -141,6 +144,26 @@ void RoutineScheduler::Clear() {
         t->stopped = true;
         if (!t->running) Finish(*t);
     }
+}
+
+// Component's routine members are defined with the scheduler, so that core does not depend on it.
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (_destroyed || !_object || !_object->ActiveInHierarchy()) {
+        Log::Error("A routine can't be started on '" + (_object ? _object->Name() : std::string("?")) +
+                   "' because the object is inactive");
+        return {};
+    }
+    return Runtime::Current().Routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (auto task = handle.Task()) Runtime::Current().Routines().Stop(task);
+}
+
+void Component::StopAllRoutines() {
+    if (_routines.empty()) return; // most components never start one; skip the scheduler lookup
+    Runtime::Current().Routines().StopAllOf(*this);
 }
 
 } // namespace engine

@@ -1,18 +1,19 @@
 #pragma once
 // Runs started routines: resumes each whose wait is over in the routine phase of the frame, and the ones
 // waiting a fixed step after each fixed step. Stopping a routine destroys its coroutine frames (at once, or
-// as soon as it suspends if it is the one running).
+// as soon as it suspends if it is the one running). A subsystem of the runtime; the frame calls its resumes.
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/Subsystem.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
 
-class RoutineScheduler {
+class RoutineScheduler : public Subsystem {
 public:
-    ~RoutineScheduler();
+    ~RoutineScheduler() override;
 
     /// Starts a routine (owner may be null) and runs it up to its first wait.
     RoutineHandle Start(Routine routine, Component* owner);
@@ -24,6 +25,10 @@ public:
 
     std::size_t ActiveCount() const;
     void Clear();
+
+    void OnShutdown() override { Clear(); }
+    /// Kept until every other subsystem is gone: their teardown may still stop routines.
+    int Order() const override { return -1000; }
 
 private:
     void Resume(RoutineTask& task);

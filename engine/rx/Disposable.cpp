@@ -35,3 +35,18 @@ void CompositeDisposable::Clear() {
 }
 
 } // namespace engine::rx
+
+namespace engine {
+
+// Component's subscription member is defined with the disposables, so that core does not depend on rx.
+void Component::AddDisposable(const rx::Disposable& d) {
+    if (!d.State()) return;
+    if (_destroyed) {
+        d.State()->Dispose();
+        return;
+    }
+    std::erase_if(_disposables, [](const std::shared_ptr<IDisposable>& s) { return s->IsDisposed(); });
+    _disposables.push_back(d.State());
+}
+
+} // namespace engine

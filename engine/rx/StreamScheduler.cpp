@@ -29,7 +29,7 @@ void StreamScheduler::RunFrame() {
             auto fn = s->fn;
             fn();
         } else if (s->kind == Kind::Timer) {
-            float now = s->realtime ? Time::unscaledTime : Time::time;
+            double now = s->realtime ? Time::unscaledTime : Time::time;
             if (now >= s->due) {
                 auto fn = std::move(s->fn);
                 s->Dispose();

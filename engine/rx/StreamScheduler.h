@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/IDisposable.h"
+#include "engine/core/Subsystem.h"
 
 namespace engine::rx {
 
-class StreamScheduler {
+class StreamScheduler : public Subsystem {
 public:
     enum class Kind { EveryUpdate, EveryFixedUpdate, Timer };
 
@@ -20,11 +21,15 @@ public:
     std::size_t ActiveCount() const;
     void Clear();
 
+    void OnShutdown() override { Clear(); }
+    /// Kept until every other subsystem is gone: their teardown may still dispose subscriptions.
+    int Order() const override { return -1000; }
+
 private:
     struct Subscription : IDisposable {
         Kind kind;
         std::function<void()> fn;
-        float due = 0;
+        double due = 0;
         bool realtime = false;
         bool disposed = false;
         void Dispose() override {

@@ -1,15 +1,16 @@
 #pragma once
-// The headless harness: boots the App with null servers, a temporary data directory, a seed and a fixed
-// frame time; loads scenes, steps frames or seconds, finds objects and injects pointer events through the
-// same path a finger takes.
+// The headless harness: boots the App (the same composition root as the executable) headless, so with the
+// null drawing and sound servers and the recording desktop services, a temporary data directory, a seed and
+// a fixed frame time; loads scenes, steps frames or seconds, finds objects and injects pointer events through
+// the same path a finger takes.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/App.h"
 
 namespace testing_support {
 

@@ -5,9 +5,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/App.h"
+#include "engine/platform/AppOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlInput.h"
@@ -17,31 +16,6 @@
 #include "engine/render/gles/GlesRenderServer.h"
 
 namespace engine {
-
-void SdlPlatform::Register() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    App::AddPlatformInstaller([](App& app) {
-        Runtime& rt = app.GetRuntime();
-        rt.GetOrAddSubsystem<RenderSystem>();
-        if (app.IsHeadless()) {
-            if (!app.Options().screenshot.empty())
-                Log::Error(
-                    "--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works "
-                    "with no display)");
-            return;
-        }
-        auto& platform = rt.GetOrAddSubsystem<SdlPlatform>();
-        std::string error;
-        if (!platform.Open(app.Options(), &error)) {
-            Log::Error("Cannot open the game window: " + error);
-            app.Quit(1);
-            return;
-        }
-        app.SetFramePacer([&platform] { platform.Pace(); });
-    });
-}
 
 SdlPlatform::SdlPlatform() : _lastPace(std::chrono::steady_clock::now()) {}
 
@@ -116,7 +90,7 @@ void SdlPlatform::OnFrameBegin() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
-            if (App::Exists()) App::Current().Quit(0);
+            if (onQuit) onQuit();
             continue;
         }
         if (e.type == SDL_WINDOWEVENT &&

@@ -4,9 +4,10 @@
 // at the start of each frame, the frame presented after drawing, and the --screenshot PNG written after
 // the last frame of --frames. SDL_VIDEODRIVER=offscreen gives the same without any display.
 //
-// Register() adds the platform installer once; headless apps keep the null servers.
+// The app opens it for windowed runs; headless runs keep the null servers and never create one.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,6 @@ struct SDL_Window;
 
 namespace engine {
 
-class App;
 struct AppOptions;
 class SdlInput;
 
@@ -24,9 +24,6 @@ class SdlPlatform final : public Subsystem {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
-
-    /// Adds the installer that opens the window for windowed apps (call once, before App::Run).
-    static void Register();
 
     SdlPlatform();
     ~SdlPlatform() override;
@@ -36,6 +33,8 @@ public:
     bool IsOpen() const { return _window != nullptr; }
     /// Waits for the next frame: to the frame-rate cap when set, else vsync, else 60 Hz.
     void Pace();
+    /// Called when the player closes the window.
+    std::function<void()> onQuit;
 
     void OnFrameBegin() override;
     void OnRender() override;

@@ -1,6 +1,7 @@
 #include "engine/platform/services/PlatformServices.h"
 
 #include "engine/platform/services/DesktopAnalyticsSdk.h"
+#include "engine/platform/services/DesktopHaptics.h"
 #include "engine/platform/services/DesktopPublisherSdk.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ std::unique_ptr<IPublisherSdk>& PublisherSlot() {
 std::unique_ptr<IAnalyticsSdk>& AnalyticsSlot() {
     static std::unique_ptr<IAnalyticsSdk> sdk;
     return sdk;
+}
+std::unique_ptr<IHaptics>& HapticsSlot() {
+    static std::unique_ptr<IHaptics> haptics;
+    return haptics;
 }
 } // namespace
 
@@ -28,12 +33,22 @@ IAnalyticsSdk& PlatformServices::Analytics() {
     return *slot;
 }
 
+IHaptics& PlatformServices::Haptics() {
+    auto& slot = HapticsSlot();
+    if (!slot) slot = std::make_unique<DesktopHaptics>();
+    return *slot;
+}
+
 void PlatformServices::SetPublisher(std::unique_ptr<IPublisherSdk> sdk) {
     PublisherSlot() = std::move(sdk);
 }
 
 void PlatformServices::SetAnalytics(std::unique_ptr<IAnalyticsSdk> sdk) {
     AnalyticsSlot() = std::move(sdk);
+}
+
+void PlatformServices::SetHaptics(std::unique_ptr<IHaptics> haptics) {
+    HapticsSlot() = std::move(haptics);
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioServer.h"
@@ -21,7 +22,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/App.h"
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/support/TestApp.h"
 
@@ -104,6 +104,8 @@ TEST_F(DiskAudio, TheDeviceOutputIsTheMixOfAOneShotAtAPitch) {
 }
 
 TEST_F(DiskAudio, AWindowedAppPlaysAudioSourcesThroughTheDevice) {
+    // No window can open with the dummy video driver; the app still chooses its sound device.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     AppOptions options;
     options.headless = false;
     options.seed = 1;
@@ -125,10 +127,12 @@ TEST_F(DiskAudio, AWindowedAppPlaysAudioSourcesThroughTheDevice) {
 
     auto out = ReadOutput();
     EXPECT_EQ(FramesAt(out, 0.75f * 0.5f * 0.5f), 4800);
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(AudioDevice, AWindowedRunWithoutADeviceCarriesOnSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     CaptureLogSink log;
     {
         AppOptions options;
@@ -145,4 +149,5 @@ TEST(AudioDevice, AWindowedRunWithoutADeviceCarriesOnSilently) {
         EXPECT_FALSE(speaker.IsPlaying());
     }
     unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_VIDEODRIVER");
 }

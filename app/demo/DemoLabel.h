@@ -7,14 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
+namespace demo {
 
 class DemoClickBurst;
 
-class DemoLabel : public Component {
+class DemoLabel : public engine::Component {
 public:
     std::string text = "Shatterlane";
-    Ref<DemoClickBurst> clicks;
+    engine::Ref<DemoClickBurst> clicks;
 
 protected:
     void OnEnable() override;
@@ -24,4 +24,4 @@ private:
     int _overlay = 0;
 };
 
-} // namespace engine
+} // namespace demo

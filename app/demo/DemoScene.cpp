@@ -1,11 +1,11 @@
-#include "engine/demo/DemoScene.h"
+#include "app/demo/DemoScene.h"
 
+#include "app/demo/DemoClickBurst.h"
+#include "app/demo/DemoLabel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/demo/DemoClickBurst.h"
-#include "engine/demo/DemoLabel.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -18,7 +18,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace engine {
+using namespace engine;
+
+namespace demo {
 
 namespace {
 
@@ -131,4 +133,4 @@ void DemoScene::Register() {
     if (!SceneRegistry::Find(kPath)) SceneRegistry::Register(kPath, Build);
 }
 
-} // namespace engine
+} // namespace demo

@@ -1,4 +1,4 @@
-#include "engine/demo/DemoClickBurst.h"
+#include "app/demo/DemoClickBurst.h"
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace engine {
+using namespace engine;
+
+namespace demo {
 
 void DemoClickBurst::Update() {
     if (!Input::GetPointerDown()) return;
@@ -26,4 +28,4 @@ void DemoClickBurst::Update() {
     if (sound) sound->PlayOneShot(AudioClipLibrary::Find(AudioClipLibrary::kGlassClink), 0.8f);
 }
 
-} // namespace engine
+} // namespace demo

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/demo/DemoClickBurst.h"
+#include "app/demo/DemoScene.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Transform.h"
-#include "engine/demo/DemoClickBurst.h"
-#include "engine/demo/DemoScene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -22,6 +22,8 @@
 #include "tests/support/TestApp.h"
 
 using namespace engine;
+using demo::DemoClickBurst;
+using demo::DemoScene;
 
 namespace {
 
@@ -80,10 +82,7 @@ TEST(DemoScene, OffscreenScreenshotShowsTheLitSphereWhereTheCameraPutsIt) {
     o.dataDir = (dir / "data").string();
     o.assetsDir = SHATTERLANE_SOURCE_DIR "/assets";
     o.screenshot = shot;
-    auto app = std::make_unique<App>(o);
-    // Drawing is under test here; the sound of a click is checked headless above.
-    app->GetRuntime().GetOrAddSubsystem<AudioSystem>(std::make_unique<NullAudioServer>());
-    SdlPlatform::Register();
+    auto app = std::make_unique<App>(o); // windowed: the app opens the (offscreen) window itself
     DemoScene::Register();
     Input::InjectDown({400, 150}); // a tap on the ground in the first frame: a burst is in the picture
     int rc = 0;

@@ -7,24 +7,26 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-
 class ParticleSystem;
 class AudioSource;
+} // namespace engine
 
-class DemoClickBurst : public Component {
+namespace demo {
+
+class DemoClickBurst : public engine::Component {
 public:
-    Ref<ParticleSystem> burst;
-    Ref<AudioSource> sound;
+    engine::Ref<engine::ParticleSystem> burst;
+    engine::Ref<engine::AudioSource> sound;
 
     int Clicks() const { return _clicks; }
-    Vec3 LastHit() const { return _lastHit; }
+    engine::Vec3 LastHit() const { return _lastHit; }
 
 protected:
     void Update() override;
 
 private:
     int _clicks = 0;
-    Vec3 _lastHit{0};
+    engine::Vec3 _lastHit{0};
 };
 
-} // namespace engine
+} // namespace demo

@@ -1,9 +1,10 @@
-#include "engine/platform/App.h"
+#include "engine/app/App.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
+#include "engine/app/AppServers.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,10 +16,6 @@ namespace engine {
 
 namespace {
 App* g_app = nullptr;
-std::vector<App::PlatformInstaller>& Installers() {
-    static std::vector<App::PlatformInstaller> v;
-    return v;
-}
 } // namespace
 
 App::App(AppOptions options) : _options(std::move(options)) {
@@ -33,9 +30,14 @@ App::App(AppOptions options) : _options(std::move(options)) {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     if (_options.dt <= 0) _options.dt = 1.0f / 60.0f;
     _runtime = std::make_unique<Runtime>();
+    _frame = std::make_unique<Frame>(*_runtime);
+    AppServers::Install(*this);
 }
 
 App::~App() {
+    _runtime->Shutdown();
+    AppServers::Uninstall();
+    _frame.reset();
     _runtime.reset();
     g_app = nullptr;
 }
@@ -52,41 +54,47 @@ bool App::Exists() {
     return g_app != nullptr;
 }
 
-void App::AddPlatformInstaller(PlatformInstaller installer) {
-    Installers().push_back(std::move(installer));
-}
-
 void App::Quit(int exitCode) {
     _quit = true;
     _exitCode = exitCode;
 }
 
-int App::Run(int bootScene) {
-    for (auto& install : Installers())
-        install(*this);
-    if (!SceneManager::LoadSceneImmediate(bootScene)) return 1;
+bool App::Start(int bootScene) {
+    if (_quit) return false; // a server failed to start
+    if (!SceneManager::LoadSceneImmediate(bootScene)) {
+        Quit(1);
+        return false;
+    }
+    _last = std::chrono::steady_clock::now();
+    return true;
+}
 
+bool App::Step() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    long frames = 0;
-    while (!_quit && (_options.frames <= 0 || frames < _options.frames)) {
-        float dt = _options.dt;
-        if (!_options.headless) {
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (frames == 0) dt = _options.dt;
+    if (_quit || (_options.frames > 0 && _frames >= _options.frames)) return false;
+    float dt = _options.dt;
+    if (!_options.headless) {
+        auto now = Clock::now();
+        dt = std::chrono::duration<float>(now - _last).count();
+        _last = now;
+        if (_frames == 0) dt = _options.dt;
+    }
+    Tick(dt);
+    ++_frames;
+    if (!_options.headless) {
+        if (_pacer) {
+            _pacer();
+        } else {
+            int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+            std::this_thread::sleep_until(_last + std::chrono::microseconds(1000000 / fps));
         }
-        Tick(dt);
-        ++frames;
-        if (!_options.headless) {
-            if (_pacer) {
-                _pacer();
-            } else {
-                int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
-                std::this_thread::sleep_until(last + std::chrono::microseconds(1000000 / fps));
-            }
-        }
+    }
+    return !_quit && (_options.frames <= 0 || _frames < _options.frames);
+}
+
+int App::Run(int bootScene) {
+    if (!Start(bootScene)) return _exitCode;
+    while (Step()) {
     }
     return _exitCode;
 }

@@ -1,14 +1,16 @@
-#include "engine/demo/DemoLabel.h"
+#include "app/demo/DemoLabel.h"
 
 #include <vector>
 
-#include "engine/demo/DemoClickBurst.h"
+#include "app/demo/DemoClickBurst.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
 
-namespace engine {
+using namespace engine;
+
+namespace demo {
 
 namespace {
 
@@ -64,4 +66,4 @@ void DemoLabel::OnDisable() {
     _overlay = 0;
 }
 
-} // namespace engine
+} // namespace demo
