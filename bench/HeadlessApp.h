@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/app/App.h"
 
 namespace bench {
 
