@@ -14,6 +14,7 @@
 #include "engine/platform/Files.h"
 #include "game/save/SaveFileTool.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameTemplates.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (*showCmd || *pathCmd) return RunSaveCommand(options, static_cast<bool>(*showCmd));
 
     engine::App app(options);
+    RegisterGameTemplates(); // before any asset that names a template loads
     RegisterGameScenes();
     demo::DemoScene::Register();
     int boot = 0;

@@ -26,11 +26,7 @@ engine::SceneObject* ObjectPool::CreateObject(const PoolableObjectData& data) {
         return nullptr;
     }
     // Built inactive so that it is placed before anything on it is enabled.
-    const engine::Prefab inactive(prefab->Name(), [prefab](engine::SceneObject& root) {
-        prefab->Build(root);
-        root.SetActive(false);
-    });
-    engine::SceneObject& instance = engine::Instantiator::Instantiate(inactive);
+    engine::SceneObject& instance = engine::Instantiator::InstantiateInactive(*prefab);
     instance.AddComponent<PoolableObjectInfo>().Data = &data;
     return &instance;
 }

@@ -9,3 +9,4 @@ shatter_module(NAME engine_core
 
 shatter_bench(NAME update_dispatch SOURCES bench/update_dispatch.cpp bench/Spinner.cpp DEPS engine_app)
 shatter_bench(NAME routine_resume SOURCES bench/routine_resume.cpp DEPS engine_app)
+shatter_bench(NAME scene_build SOURCES bench/scene_build.cpp DEPS engine_app)

@@ -82,7 +82,13 @@ private:
 
     friend class Lifecycle;
     friend class Instantiator;
+    friend class BuildTransaction;
     friend class RoutineScheduler;
+    friend class ObjectInstaller;
+    friend class SceneInstaller;
+
+    // What a build asks of every component, kept as a byte so it costs no type query.
+    enum class Role : unsigned char { Plain, ObjectInstaller, SceneInstaller };
 
     SceneObject* _object = nullptr;
     bool _enabled = true;
@@ -95,6 +101,7 @@ private:
     bool _noUpdate = false;
     bool _noLateUpdate = false;
     bool _noFixedUpdate = false;
+    Role _role = Role::Plain;
     int _slots[3] = {-1, -1, -1}; // update, late update, fixed update lists
     std::vector<std::shared_ptr<RoutineTask>> _routines;
     std::vector<std::shared_ptr<IDisposable>> _disposables;

@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 SceneObject* Search(SceneObject& o, const std::string& name, bool includeInactive) {
-    if (!o.IsAlive() || (!includeInactive && !o.ActiveInHierarchy())) return nullptr;
+    if (!o.IsAlive() || (!includeInactive && !o.ActiveForLookups())) return nullptr;
     if (o.Name() == name) return &o;
     for (std::size_t i = 0; i < o.ChildCount(); ++i)
         if (auto* f = Search(o.Child(i), name, includeInactive)) return f;

@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/di/BuildTransaction.h"
 #include "engine/di/Context.h"
-#include "engine/di/Instantiator.h"
 
 namespace engine {
 
@@ -88,23 +88,9 @@ void Runtime::LoadNow(int buildIndex) {
     auto builder = entry->build; // the registry may change while the scene builds
     _active = std::make_unique<Scene>(entry->path, entry->buildIndex, _projectContext.get());
     Scene& scene = *_active;
-    scene._building = true;
-    if (builder) builder(scene);
-    // Everything the builder made is injected first, then activated.
-    std::vector<Ref<SceneObject>> roots;
-    for (auto& r : scene._roots)
-        roots.emplace_back(r.get());
-    for (auto& r : roots)
-        if (r) Instantiator::InjectHierarchy(*r);
-    scene._building = false;
-    for (auto& r : roots)
-        if (r) r->RefreshActivation();
+    BuildTransaction::BuildScene(scene, builder);
     ForSubsystems([&](Subsystem& s) { s.OnSceneLoaded(scene); });
     SceneManager::sceneLoaded.Invoke(scene);
-}
-
-void Runtime::ActivateAfterBuild(SceneObject& object) {
-    _activateAfterBuild.emplace_back(&object);
 }
 
 void Runtime::Shutdown() {

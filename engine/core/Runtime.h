@@ -74,8 +74,6 @@ public:
     void BeginFrame() { _inFrame = true; }
     /// The frame's end: deferred frees, then the scene load asked for during the frame.
     void FinishFrame();
-    /// An object moved out of a scene under construction; activated when that scene's objects are.
-    void ActivateAfterBuild(SceneObject& object);
     /// Destroys every scene and frees everything (the runtime's destructor does this too).
     void Shutdown();
 
@@ -91,7 +89,6 @@ private:
     rx::StreamScheduler* _streams = nullptr;
     std::unique_ptr<Context> _projectContext;
     std::vector<SubsystemEntry> _subsystems;
-    std::vector<Ref<SceneObject>> _activateAfterBuild;
     std::unique_ptr<Scene> _kept;
     std::unique_ptr<Scene> _active;
     int _pendingLoad = -1;

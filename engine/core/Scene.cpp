@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
+#include "engine/di/Installer.h"
 
 namespace engine {
 
@@ -39,6 +40,20 @@ SceneObject& Scene::CreateObject(std::string name) {
     AdoptRoot(std::move(owned));
     ref.RefreshActivation();
     return ref;
+}
+
+void Scene::AddInstaller(Installer& installer) {
+    // Not owned: the aliasing pointer shares no ownership.
+    AddInstaller(std::shared_ptr<Installer>(std::shared_ptr<void>(), &installer));
+}
+
+void Scene::AddInstaller(std::shared_ptr<Installer> installer) {
+    if (!installer) return;
+    if (_build) {
+        _installers.push_back(std::move(installer));
+    } else {
+        installer->InstallBindings(*_context);
+    }
 }
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object, int index) {

@@ -1,7 +1,8 @@
 #pragma once
-// A loaded scene: its root objects, its dependency context (child of the project context) and its
-// scene-scoped services (such as the physics world), created on first use and destroyed with the scene
-// after its objects have been freed.
+// A loaded scene: its root objects, its dependency context (child of the project context, filled by the
+// scene's installers) and its scene-scoped services (such as the physics world), created on first use and
+// destroyed with the scene after its objects have been freed. A scene is built by its builder inside one
+// BuildTransaction (engine/di): objects made, installers run, everything injected, then activated.
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@ namespace engine {
 
 class SceneObject;
 class Context;
+class Installer;
+class BuildTransaction;
 
 class Scene {
 public:
@@ -37,6 +40,13 @@ public:
     /// True while the scene builder runs: objects stay inactive until the whole scene is injected.
     bool IsBuilding() const { return _building; }
 
+    /// Adds a plain installer (a config asset such as a catalogue) that fills this scene's context once the
+    /// builder has returned, before anything built is injected; installers run in the order added, before
+    /// the SceneInstaller components. One given by reference must outlive the build (assets live for the
+    /// process). Outside a build it installs at once.
+    void AddInstaller(Installer& installer);
+    void AddInstaller(std::shared_ptr<Installer> installer);
+
     /// The scene's single instance of T, created on first request.
     template <class T>
     T& Service() {
@@ -59,6 +69,7 @@ private:
     friend class Transform;
     friend class Runtime;
     friend class Instantiator;
+    friend class BuildTransaction;
 
     void AdoptRoot(std::unique_ptr<SceneObject> object, int index = -1);
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
@@ -70,6 +81,8 @@ private:
     std::unique_ptr<Context> _context;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
+    std::vector<std::shared_ptr<Installer>> _installers; // until the build runs them
+    BuildTransaction* _build = nullptr;                  // the open build of this scene
     bool _building = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/BuildTransaction.h"
 
 namespace engine {
 
@@ -73,8 +74,8 @@ void SceneManager::KeepBetweenScenes(SceneObject& object) {
     if (!owned) return;
     kept.AdoptRoot(std::move(owned));
     // Kept while its scene is still being built: it is injected and activated with that scene's objects.
-    if (from && from->IsBuilding())
-        Runtime::Current().ActivateAfterBuild(*root);
+    if (BuildTransaction* build = from ? BuildTransaction::Of(*from) : nullptr)
+        build->Keep(*root);
     else
         root->RefreshActivation();
 }

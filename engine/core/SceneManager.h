@@ -26,7 +26,8 @@ public:
     static int ActiveBuildIndex();
     /// The scene that holds objects kept between scenes.
     static Scene& KeptScene();
-    /// Moves a root object (or the root of the given object) into the kept scene.
+    /// Moves a root object (or the root of the given object) into the kept scene. Kept while its scene is
+    /// being built, it is injected (from the kept scene's context) and activated with that scene's objects.
     static void KeepBetweenScenes(SceneObject& object);
     static bool IsLoadPending();
 

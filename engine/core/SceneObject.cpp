@@ -79,6 +79,14 @@ void SceneObject::SetLayer(int layer) {
     onLayerChanged.Invoke(*this);
 }
 
+bool SceneObject::ActiveForLookups() const {
+    if (_activeInHierarchy) return true;
+    // Outside a build the two agree; inside one only the own flags of the chain decide.
+    for (const SceneObject* o = this; o; o = o->_parent)
+        if (!o->_activeSelf || o->_destroying || !o->IsAlive()) return false;
+    return true;
+}
+
 bool SceneObject::ComputeActiveInHierarchy() const {
     if (!_activeSelf || _suspended || _destroying || !IsAlive()) return false;
     if (_parent) return _parent->_activeInHierarchy;

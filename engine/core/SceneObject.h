@@ -36,6 +36,10 @@ public:
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Active in hierarchy, or will be once the build it is part of completes (its own flag and every
+    /// ancestor's are on): the lookups count such an object as active, so installers and Inject can find
+    /// the parts of a hierarchy under construction.
+    bool ActiveForLookups() const;
     void SetActive(bool active);
 
     int Layer() const { return _layer; }
@@ -65,20 +69,17 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && IsUsable(*c)) out.push_back(t);
         return out;
     }
-    /// Depth first, this object first. Inactive objects are searched only with includeInactive.
+    /// Depth first, this object first. Inactive objects are searched only with includeInactive; a hierarchy
+    /// that is inactive only because it is being built counts as active (see ActiveForLookups).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (auto& child : _children)
-            if (child->IsAlive())
-                if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        if (!includeInactive && !ActiveForLookups()) return nullptr;
+        return FindInChildren<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        if (includeInactive || ActiveForLookups()) CollectInChildren(out, includeInactive);
         return out;
     }
     /// This object first, then its ancestors.
@@ -112,19 +113,31 @@ private:
     friend class SceneManager;
     friend class Component;
     friend class Instantiator;
+    friend class BuildTransaction;
     friend class Runtime;
 
     SceneObject(std::string name, Scene* scene);
     static bool IsUsable(const Component& c);
 
     void Attach(std::unique_ptr<Component> c);
+    /// Whether a child of an object that counts as active for lookups counts too.
+    bool ActiveForLookupsBelowActive() const { return _activeInHierarchy || (_activeSelf && !_destroying); }
+    // Both walks start on an object that counts as active for lookups (or includeInactive).
+    template <class T>
+    T* FindInChildren(bool includeInactive) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : _children)
+            if (child->IsAlive() && (includeInactive || child->ActiveForLookupsBelowActive()))
+                if (auto* t = child->FindInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy) return;
         for (auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && IsUsable(*c)) out.push_back(t);
         for (auto& child : _children)
-            if (child->IsAlive()) child->CollectInChildren(out, includeInactive);
+            if (child->IsAlive() && (includeInactive || child->ActiveForLookupsBelowActive()))
+                child->CollectInChildren(out, includeInactive);
     }
 
     bool ComputeActiveInHierarchy() const;

@@ -1,7 +1,9 @@
 #pragma once
 // Creates objects from templates: builds the whole hierarchy inactive, runs its object installers into
 // sub-contexts, injects every component from its context, then activates it (so Inject runs before
-// OnCreate and OnCreate/OnEnable see their collaborators).
+// OnCreate and OnCreate/OnEnable see their collaborators). A template instantiated while a scene or another
+// template is being built joins that build and completes with it, in the order BuildTransaction documents,
+// so it sees every binding the build makes; anywhere else an instance completes before Instantiate returns.
 
 #include "engine/core/Math.h"
 
@@ -27,13 +29,18 @@ public:
     static T* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
                           Transform* parent = nullptr);
 
-    /// Runs installers and injects every not-yet-injected component of a hierarchy (used by scene loading).
+    /// As Instantiate, but the root is left inactive (its own flag off): installed and injected, not
+    /// created or enabled until someone activates it (placed first, as a pool does).
+    static SceneObject& InstantiateInactive(const Prefab& prefab, Transform* parent = nullptr);
+    static SceneObject& InstantiateInactive(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                                            Transform* parent = nullptr);
+
+    /// Runs installers and injects every not-yet-injected component of a hierarchy made outside any build.
     static void InjectHierarchy(SceneObject& root);
 
 private:
     static SceneObject& Build(const Prefab& prefab, Transform* parent, const Vec3* position,
-                              const Quat* rotation);
-    static void InstallAndInject(SceneObject& object);
+                              const Quat* rotation, bool active);
 };
 
 } // namespace engine

@@ -9,6 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
+#if SHATTERLANE_GAME_TEMPLATES
+#include "game/scenes/GameTemplates.h"
+#endif
 
 namespace testing_support {
 
@@ -31,6 +34,9 @@ TestApp::TestApp(TestAppOptions options) : _options(std::move(options)) {
     o.assetsDir = std::string(SHATTERLANE_SOURCE_DIR) + "/assets";
 #endif
     _app = std::make_unique<engine::App>(o);
+#if SHATTERLANE_GAME_TEMPLATES
+    RegisterGameTemplates(); // as the executable does, before any asset that names a template loads
+#endif
 }
 
 TestApp::~TestApp() {
