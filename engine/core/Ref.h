@@ -75,8 +75,10 @@ private:
                       "keep a plain value or service by pointer or reference");
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<const Object*>(p);
-        } else {
+        } else if constexpr (std::is_polymorphic_v<T>) {
             return dynamic_cast<const Object*>(p); // interfaces implemented by components
+        } else {
+            return nullptr; // refused above at compile time
         }
     }
     static const Object* ToObjectOrNull(const T* p) { return p ? ToObject(p) : nullptr; }

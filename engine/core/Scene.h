@@ -37,7 +37,8 @@ public:
 
     Context& GetContext() const { return *_context; }
 
-    /// True while the scene builder runs: objects stay inactive until the whole scene is injected.
+    /// True while the scene is being built (its builder, installers and injection): objects stay inactive
+    /// until the whole scene is injected.
     bool IsBuilding() const { return _building; }
 
     /// Adds a plain installer (a config asset such as a catalogue) that fills this scene's context once the

@@ -98,6 +98,21 @@ TEST(SceneInstaller, InstallersRunIntoTheSceneContextThenEverythingIsInjectedThe
     }
 }
 
+TEST(SceneInstaller, ATemplateCarryingOneFillsItsSceneBeforeTheTemplateIsInjected) {
+    Journal journal;
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    const Prefab& board = PrefabRegistry::Register("Tests/Board", [&](SceneObject& root) {
+        root.AddComponent<BoardInstaller>(journal).board = root.AddComponent<Board>();
+        SceneObject::Create("user", &root.GetTransform()).AddComponent<BoardUser>(journal, "user");
+    });
+    auto& made = Instantiator::Instantiate(board);
+    EXPECT_EQ(SceneManager::GetActiveScene().GetContext().TryResolve<Board>(), made.GetComponent<Board>());
+    EXPECT_EQ(made.GetComponentInChildren<BoardUser>()->board, made.GetComponent<Board>());
+    EXPECT_EQ(journal,
+              (Journal{"board.Inject", "board.Install", "user.Inject", "user.OnCreate", "user.OnEnable"}));
+}
+
 TEST(SceneInstaller, OutsideABuildAnInstallerFillsTheSceneAtOnce) {
     testing_support::TestApp app;
     Scene& scene = app.LoadEmptyScene();
