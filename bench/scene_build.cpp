@@ -3,6 +3,7 @@
 // objects and components directly in a live scene with their collaborators assigned by hand. Both sides
 // also destroy the previous batch, as a scene load does.
 
+#include "bench/HeadlessApp.h"
 #include "bench/RatioReporter.h"
 
 #include <memory>
@@ -73,10 +74,7 @@ struct World {
     std::shared_ptr<ServiceInstaller> installer = std::make_shared<ServiceInstaller>();
     const engine::Prefab* ball = nullptr;
     World() {
-        engine::AppOptions o;
-        o.headless = true;
-        o.seed = 1;
-        app = std::make_unique<engine::App>(o);
+        app = bench::BootHeadless("Bench/Direct");
         ball = &engine::PrefabRegistry::Register("Bench/Ball", [](engine::SceneObject& root) {
             root.AddComponent<HealthInstaller>();
             engine::SceneObject::Create("body", &root.GetTransform()).AddComponent<Health>();
@@ -93,7 +91,6 @@ struct World {
             for (int i = 0; i < kPlain; ++i)
                 s.CreateObject("plain").AddComponent<NeedsService>();
         });
-        engine::SceneRegistry::Register("Bench/Direct", [](engine::Scene&) {});
     }
 };
 
