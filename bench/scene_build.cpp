@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -16,7 +17,6 @@
 #include "engine/di/Installer.h"
 #include "engine/di/Instantiator.h"
 #include "engine/di/Prefab.h"
-#include "engine/platform/App.h"
 
 namespace {
 
