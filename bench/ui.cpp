@@ -81,14 +81,14 @@ struct World {
                 ui::RectTransform::Create("Cell", &grid.GetTransform()).GetObject().AddComponent<ui::Image>();
         }
         renderer = &canvas.GetObject().AddComponent<Gearbox::WorldUI::WorldUIRenderer>();
-        renderer->_id = "Main";
+        renderer->Configure({.id = "Main"});
         Instantiator::InjectHierarchy(canvas.GetObject());
         for (int i = 0; i < kViews; ++i) {
             SceneObject& t = SceneObject::Create("Target");
             t.SetActive(false);
             t.GetTransform().SetPosition(TargetPosition(i));
             auto& target = t.AddComponent<Gearbox::WorldUI::BaseWorldUITarget>();
-            target._template = PrefabRegistry::Find("Bench/View");
+            target.Configure({.viewTemplate = PrefabRegistry::Find("Bench/View")});
             Instantiator::InjectHierarchy(t);
             t.SetActive(true);
         }

@@ -18,13 +18,15 @@ bool RefuseNegativeMaximum(const HealthComponent& self, float maximum, const cha
 }
 } // namespace
 
-void HealthComponent::ConfigureHealth(float maxHealth, float currentHealth) {
-    _health = maxHealth;
-    _currentHealth = currentHealth;
+void HealthComponent::Configure(const Config& config) {
+    _config = config;
+    _health = config.maxHealth;
+    _currentHealth = config.currentHealth;
+    _canBeDamaged = config.canBeDamaged;
 }
 
 void HealthComponent::OnCreate() {
-    if (_needResetOnCreate) ResetHealth(-1.0f);
+    if (_config.needResetOnCreate) ResetHealth(-1.0f);
 }
 
 void HealthComponent::SetHealth(float value) {

@@ -16,6 +16,17 @@ public:
     engine::Event<float> onHealthChanged;
     engine::Event<> onDied;
 
+    /// The starting values; Configure also makes them the live ones, which play then changes.
+    struct Config {
+        float maxHealth = 15.0f;
+        float currentHealth = 15.0f;
+        /// Refill to the maximum when the object is created.
+        bool needResetOnCreate = true;
+        bool canBeDamaged = true;
+    };
+    void Configure(const Config& config);
+    const Config& GetConfig() const { return _config; }
+
     float MaxHealth() const { return _health; }
     float Health() const { return _currentHealth; }
     bool IsDead() const { return _isDead; }
@@ -31,10 +42,6 @@ public:
     virtual void ApplyDamage(float damage);
     virtual void ApplyHeal(float heal);
 
-    // Configuration, set by the template's builder before the object is created.
-    void ConfigureHealth(float maxHealth, float currentHealth);
-    void ConfigureResetOnCreate(bool needResetOnCreate) { _needResetOnCreate = needResetOnCreate; }
-
 protected:
     void OnCreate() override;
     virtual void Died();
@@ -42,10 +49,10 @@ protected:
     void SetHealth(float value);
 
 private:
-    bool _canBeDamaged = true;
-    bool _needResetOnCreate = true;
-    float _health = 15.0f;
-    float _currentHealth = 15.0f;
+    Config _config;
+    bool _canBeDamaged = _config.canBeDamaged;
+    float _health = _config.maxHealth;
+    float _currentHealth = _config.currentHealth;
     bool _isDead = false;
 };
 

@@ -8,10 +8,9 @@
 
 namespace Gearbox::HealthSystem {
 
-void HealthRecovery::Configure(float delayBeforeRecovery, float delayBetweenTicks, float healPercent) {
-    _delayBeforeRecovery = delayBeforeRecovery;
-    _delayBetweenTicks = delayBetweenTicks;
-    _healPercent = std::clamp(healPercent, 0.0f, 100.0f);
+void HealthRecovery::Configure(const Config& config) {
+    _config = config;
+    _config.healPercent = std::clamp(config.healPercent, 0.0f, 100.0f);
 }
 
 void HealthRecovery::OnCreate() {
@@ -38,7 +37,7 @@ void HealthRecovery::OnDamaged(float) {
 }
 
 engine::Routine HealthRecovery::WaitAndRecovery() {
-    co_await engine::Wait(_delayBeforeRecovery);
+    co_await engine::Wait(_config.delayBeforeRecovery);
     auto heal = StartRoutine(RecoveryRoutine());
     _waitRoutine.Reset();
     _healRoutine = heal;
@@ -47,11 +46,11 @@ engine::Routine HealthRecovery::WaitAndRecovery() {
 engine::Routine HealthRecovery::RecoveryRoutine() {
     co_await engine::NextFrame();
     if (!_healthComponent) co_return;
-    const float heal = _healthComponent->MaxHealth() * _healPercent / 100.0f;
+    const float heal = _healthComponent->MaxHealth() * _config.healPercent / 100.0f;
     while (_healthComponent) {
         if (_healthComponent->MaxHealth() > _healthComponent->Health()) {
             _healthComponent->ApplyHeal(heal);
-            co_await engine::Wait(_delayBetweenTicks);
+            co_await engine::Wait(_config.delayBetweenTicks);
         } else {
             _healRoutine.Reset();
             co_return;

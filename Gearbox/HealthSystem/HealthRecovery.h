@@ -12,8 +12,15 @@ class HealthComponent;
 
 class HealthRecovery : public engine::Component {
 public:
-    // Configuration, set by the template's builder.
-    void Configure(float delayBeforeRecovery, float delayBetweenTicks, float healPercent);
+    struct Config {
+        /// Seconds without a hit before healing starts.
+        float delayBeforeRecovery = 5.0f;
+        float delayBetweenTicks = 0.1f;
+        /// Of the maximum health per tick, 0..100 (clamped).
+        float healPercent = 1.0f;
+    };
+    void Configure(const Config& config);
+    const Config& GetConfig() const { return _config; }
 
     bool IsWaiting() const { return _waitRoutine.IsRunning(); }
     bool IsHealing() const { return _healRoutine.IsRunning(); }
@@ -28,9 +35,7 @@ private:
     engine::Routine WaitAndRecovery();
     engine::Routine RecoveryRoutine();
 
-    float _delayBeforeRecovery = 5.0f;
-    float _delayBetweenTicks = 0.1f;
-    float _healPercent = 1.0f;
+    Config _config;
     engine::Ref<HealthComponent> _healthComponent;
     engine::RoutineHandle _waitRoutine;
     engine::RoutineHandle _healRoutine;

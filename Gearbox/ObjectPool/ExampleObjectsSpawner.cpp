@@ -8,19 +8,12 @@
 
 namespace Gearbox::ObjectPool {
 
-void ExampleObjectsSpawner::Configure(float spawnDelay, std::vector<const PoolableObjectData*> datas,
-                                      std::vector<engine::Ref<engine::Transform>> positions) {
-    _spawnDelay = spawnDelay;
-    _datas = std::move(datas);
-    _positions = std::move(positions);
-}
-
 void ExampleObjectsSpawner::Inject(engine::Context& context) {
     _pool = &context.Resolve<IObjectPool>();
 }
 
 void ExampleObjectsSpawner::Start() {
-    if (_positions.size() < _datas.size())
+    if (_config.positions.size() < _config.datas.size())
         engine::Log::Error("ExampleObjectsSpawner on '" + GetObject().Name() +
                            "': fewer positions than kinds; kinds without a position are skipped");
     StartRoutine(SpawnLoop());
@@ -28,11 +21,11 @@ void ExampleObjectsSpawner::Start() {
 
 engine::Routine ExampleObjectsSpawner::SpawnLoop() {
     while (Enabled()) {
-        for (std::size_t i = 0; i < _datas.size(); ++i) {
-            if (!_datas[i] || i >= _positions.size() || !_positions[i]) continue;
-            _pool->GetObject(*_datas[i], _positions[i]->Position(), true, true);
+        for (std::size_t i = 0; i < _config.datas.size(); ++i) {
+            if (!_config.datas[i] || i >= _config.positions.size() || !_config.positions[i]) continue;
+            _pool->GetObject(*_config.datas[i], _config.positions[i]->Position(), true, true);
         }
-        co_await engine::Wait(_spawnDelay);
+        co_await engine::Wait(_config.spawnDelay);
     }
 }
 

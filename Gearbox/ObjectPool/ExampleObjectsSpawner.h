@@ -19,8 +19,14 @@ class PoolableObjectData;
 
 class ExampleObjectsSpawner : public engine::Component {
 public:
-    void Configure(float spawnDelay, std::vector<const PoolableObjectData*> datas,
-                   std::vector<engine::Ref<engine::Transform>> positions);
+    struct Config {
+        float spawnDelay = 0.2f;
+        std::vector<const PoolableObjectData*> datas{};
+        /// One spawn point per kind, by index.
+        std::vector<engine::Ref<engine::Transform>> positions{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void Inject(engine::Context& context) override;
@@ -29,9 +35,7 @@ protected:
 private:
     engine::Routine SpawnLoop();
 
-    float _spawnDelay = 0.2f;
-    std::vector<const PoolableObjectData*> _datas;
-    std::vector<engine::Ref<engine::Transform>> _positions;
+    Config _config;
     IObjectPool* _pool = nullptr;
 };
 

@@ -15,7 +15,7 @@ void ObjectReturnerAtPool::OnEnable() {
 }
 
 engine::Routine ObjectReturnerAtPool::RemoveObjectWithDelay() {
-    co_await engine::Wait(_lifeTime);
+    co_await engine::Wait(_config.lifeTime);
     if (_pool) _pool->ReturnObject(GetObject());
 }
 

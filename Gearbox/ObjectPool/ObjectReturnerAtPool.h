@@ -11,7 +11,12 @@ class IObjectPool;
 
 class ObjectReturnerAtPool : public engine::Component {
 public:
-    void SetLifeTime(float seconds) { _lifeTime = seconds; }
+    struct Config {
+        /// Game seconds from activation to the return.
+        float lifeTime = 1.0f;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void Inject(engine::Context& context) override;
@@ -20,7 +25,7 @@ protected:
 private:
     engine::Routine RemoveObjectWithDelay();
 
-    float _lifeTime = 1.0f;
+    Config _config;
     IObjectPool* _pool = nullptr;
 };
 

@@ -5,15 +5,15 @@
 namespace Gearbox::Tweens {
 
 engine::Transform& AbstractTween::Target() const {
-    return _target ? *_target : GetTransform();
+    return _config.target ? *_config.target : GetTransform();
 }
 
 void AbstractTween::OnCreate() {
-    if (_overrideValueOnCreate) ResetValue(true);
+    if (_config.overrideValueOnCreate) ResetValue(true);
 }
 
 void AbstractTween::OnEnable() {
-    if (_executeOnEnable) Execute(true);
+    if (_config.executeOnEnable) Execute(true);
 }
 
 void AbstractTween::OnDestroy() {
@@ -21,22 +21,25 @@ void AbstractTween::OnDestroy() {
 }
 
 bool AbstractTween::CanExecute() const {
-    return !(IsRunning(_currTween) && !_canBeInterrupted);
+    return !(IsRunning(_currTween) && !_config.canBeInterrupted);
 }
 
-engine::tween::Tween& AbstractTween::Configure(engine::tween::Tween& t) const {
-    return t.SetEase(_easeType).SetLoops(_loopCount, _loopType).SetUpdate(_ignoreTimeScale).SetDelay(_delay);
+engine::tween::Tween& AbstractTween::ApplyTiming(engine::tween::Tween& t) const {
+    return t.SetEase(_config.easeType)
+        .SetLoops(_config.loopCount, _config.loopType)
+        .SetUpdate(_config.ignoreTimeScale)
+        .SetDelay(_config.delay);
 }
 
 void AbstractTween::Execute(bool straight) {
     if (!CanExecute()) return;
     Stop();
     _isCompleted = false;
-    if (_overrideValueOnExecute) ResetValue(straight);
+    if (_config.overrideValueOnExecute) ResetValue(straight);
     onStart.Invoke();
     engine::tween::Tween t = Build(straight);
     if (t) {
-        Configure(t);
+        ApplyTiming(t);
         engine::Ref<AbstractTween> self(this);
         t.OnComplete([self] {
             if (self) self->OnCompleted();

@@ -19,24 +19,27 @@ public:
     engine::Event<> onStart;
     engine::Event<> onComplete;
 
-    // Configuration (set by the template's builder).
-    bool _ignoreTimeScale = false;
-    float _duration = 0.0f;
-    float _delay = 0.0f;
-    engine::tween::Ease _easeType = engine::tween::Ease::Linear;
-    bool _canBeInterrupted = true;
-    bool _executeOnEnable = false;
-    bool _overrideValueOnCreate = true;
-    bool _overrideValueOnExecute = true;
-    engine::tween::LoopType _loopType = engine::tween::LoopType::Incremental;
-    /// -1 loops for ever.
-    int _loopCount = 1;
-    /// None animates the component's own transform.
-    engine::Ref<engine::Transform> _target;
+    struct Config {
+        bool ignoreTimeScale = false;
+        float duration = 0.0f;
+        float delay = 0.0f;
+        engine::tween::Ease easeType = engine::tween::Ease::Linear;
+        bool canBeInterrupted = true;
+        bool executeOnEnable = false;
+        bool overrideValueOnCreate = true;
+        bool overrideValueOnExecute = true;
+        engine::tween::LoopType loopType = engine::tween::LoopType::Incremental;
+        /// -1 loops for ever.
+        int loopCount = 1;
+        /// None animates the component's own transform.
+        engine::Ref<engine::Transform> target{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
     bool IsCompleted() const { return _isCompleted; }
     const engine::tween::Tween& Tween() const { return _currTween; }
-    float Duration() const { return _duration; }
+    float Duration() const { return _config.duration; }
     engine::Transform& Target() const;
 
     // The editor's two menu commands run Execute(true) and Execute(false); there is no run-time menu.
@@ -47,10 +50,10 @@ public:
     virtual void Continue();
     virtual void ResetValue(bool straight = true) = 0;
 
-    void SetUpdate(bool ignoreTimeScale) { _ignoreTimeScale = ignoreTimeScale; }
-    void SetDuration(float duration) { _duration = duration; }
-    void SetDelay(float delay) { _delay = delay; }
-    void SetTarget(engine::Transform* target) { _target = target; }
+    void SetUpdate(bool ignoreTimeScale) { _config.ignoreTimeScale = ignoreTimeScale; }
+    void SetDuration(float duration) { _config.duration = duration; }
+    void SetDelay(float delay) { _config.delay = delay; }
+    void SetTarget(engine::Transform* target) { _config.target = target; }
 
 protected:
     void OnCreate() override;
@@ -62,12 +65,13 @@ protected:
     virtual void OnCompleted();
     virtual bool CanExecute() const;
     /// Easing, loops, time mode and delay of this component, in that order.
-    engine::tween::Tween& Configure(engine::tween::Tween& t) const;
+    engine::tween::Tween& ApplyTiming(engine::tween::Tween& t) const;
     static bool IsRunning(const engine::tween::Tween& t) { return t && t.IsActive() && t.IsPlaying(); }
 
     engine::tween::Tween _currTween;
 
 private:
+    Config _config;
     bool _isCompleted = true;
 };
 

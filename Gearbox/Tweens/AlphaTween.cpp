@@ -14,7 +14,7 @@ void AlphaTween::ResetValue(bool straight) {
     engine::ui::Graphic* g = GetGraphic();
     if (!g) return;
     engine::Color c = g->GetColor();
-    c.a = straight ? _startAlpha : _endAlpha;
+    c.a = straight ? _config.startAlpha : _config.endAlpha;
     g->SetColor(c);
 }
 
@@ -22,13 +22,13 @@ engine::tween::Tween AlphaTween::Build(bool straight) {
     engine::ui::Graphic* g = GetGraphic();
     if (!g) return {};
     engine::Color goal = g->GetColor();
-    goal.a = straight ? _endAlpha : _startAlpha;
+    goal.a = straight ? _config.endAlpha : _config.startAlpha;
     engine::Ref<engine::ui::Graphic> ref(g);
     return engine::tween::To([ref] { return ref ? ref->GetColor() : engine::Color(); },
                              [ref](const engine::Color& c) {
                                  if (ref) ref->SetColor(c);
                              },
-                             goal, _duration)
+                             goal, Duration())
         .SetTarget(*g);
 }
 

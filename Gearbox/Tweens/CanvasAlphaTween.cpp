@@ -11,7 +11,7 @@ engine::ui::CanvasGroup* CanvasAlphaTween::GetGroup() {
 }
 
 void CanvasAlphaTween::ResetValue(bool straight) {
-    if (auto* g = GetGroup()) g->alpha = straight ? _startAlpha : _endAlpha;
+    if (auto* g = GetGroup()) g->alpha = straight ? _config.startAlpha : _config.endAlpha;
 }
 
 engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
@@ -22,7 +22,7 @@ engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
                              [ref](const float& a) {
                                  if (ref) ref->alpha = a;
                              },
-                             straight ? _endAlpha : _startAlpha, _duration)
+                             straight ? _config.endAlpha : _config.startAlpha, Duration())
         .SetTarget(*g);
 }
 

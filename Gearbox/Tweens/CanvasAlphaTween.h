@@ -8,16 +8,22 @@ namespace Gearbox::Tweens {
 
 class CanvasAlphaTween : public AbstractTween {
 public:
-    float _startAlpha = 0.0f;
-    float _endAlpha = 0.0f;
+    struct Config {
+        float startAlpha = 0.0f;
+        float endAlpha = 0.0f;
+    };
+    using AbstractTween::Configure;
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
-    void SetValue(float value, bool isStart) { (isStart ? _startAlpha : _endAlpha) = value; }
+    void SetValue(float value, bool isStart) { (isStart ? _config.startAlpha : _config.endAlpha) = value; }
     void ResetValue(bool straight = true) override;
 
 protected:
     engine::tween::Tween Build(bool straight) override;
 
 private:
+    Config _config;
     engine::ui::CanvasGroup* GetGroup();
     engine::Ref<engine::ui::CanvasGroup> _group;
 };

@@ -8,7 +8,7 @@ namespace Gearbox::Tweens {
 
 void MoveAnchoredTween::ResetValue(bool straight) {
     if (auto* rt = Target().GetComponent<engine::ui::RectTransform>())
-        rt->SetAnchoredPosition(straight ? _startPosition : _endPosition);
+        rt->SetAnchoredPosition(straight ? _config.startPosition : _config.endPosition);
 }
 
 engine::tween::Tween MoveAnchoredTween::Build(bool straight) {
@@ -19,7 +19,7 @@ engine::tween::Tween MoveAnchoredTween::Build(bool straight) {
                              [ref](const engine::Vec2& p) {
                                  if (ref) ref->SetAnchoredPosition(p);
                              },
-                             straight ? _endPosition : _startPosition, _duration)
+                             straight ? _config.endPosition : _config.startPosition, Duration())
         .SetTarget(Target());
 }
 

@@ -10,13 +10,13 @@ namespace Gearbox::Tweens {
 void PathTween::OnCreate() {
     _startPosition = Target().Position();
     _startRotation = Target().Rotation();
-    for (auto& t : _path) {
+    for (auto& t : _config.path) {
         if (!t) continue;
         _pathPos.push_back(t->Position());
         _pathPosReverse.push_back(t->Position());
     }
     std::reverse(_pathPosReverse.begin(), _pathPosReverse.end());
-    if (_overrideValueOnCreate) ResetValue(true);
+    if (AbstractTween::GetConfig().overrideValueOnCreate) ResetValue(true);
 }
 
 void PathTween::SetValue(const std::vector<engine::Vec3>& points, bool isStart) {
@@ -31,8 +31,8 @@ void PathTween::ResetValue(bool) {
 }
 
 engine::tween::Tween PathTween::Build(bool straight) {
-    return engine::tween::Path(Target(), straight ? _pathPos : _pathPosReverse, _duration, _pathType,
-                               _pathMode, 10);
+    return engine::tween::Path(Target(), straight ? _pathPos : _pathPosReverse, Duration(), _config.pathType,
+                               _config.pathMode, 10);
 }
 
 } // namespace Gearbox::Tweens

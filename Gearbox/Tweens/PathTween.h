@@ -11,11 +11,16 @@ namespace Gearbox::Tweens {
 
 class PathTween : public AbstractTween {
 public:
-    engine::tween::PathType _pathType = engine::tween::PathType::Linear;
-    engine::tween::PathMode _pathMode = engine::tween::PathMode::Ignore;
-    std::vector<engine::Ref<engine::Transform>> _path;
-    /// Editor aid only (radius of the spheres drawn at the waypoints while selected); no run-time use.
-    float _pointRadius = 0.05f;
+    struct Config {
+        engine::tween::PathType pathType = engine::tween::PathType::Linear;
+        engine::tween::PathMode pathMode = engine::tween::PathMode::Ignore;
+        std::vector<engine::Ref<engine::Transform>> path{};
+        /// Editor aid only (radius of the spheres drawn at the waypoints while selected); no run-time use.
+        float pointRadius = 0.05f;
+    };
+    using AbstractTween::Configure;
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
     /// Appends points to both directions, then reverses the backward list (isStart) or the forward one.
     void SetValue(const std::vector<engine::Vec3>& points, bool isStart);
@@ -28,6 +33,7 @@ protected:
     engine::tween::Tween Build(bool straight) override;
 
 private:
+    Config _config;
     engine::Vec3 _startPosition{0, 0, 0};
     engine::Quat _startRotation{1, 0, 0, 0};
     std::vector<engine::Vec3> _pathPos;

@@ -6,12 +6,12 @@
 namespace Gearbox::Tweens {
 
 void RotationTween::ResetValue(bool straight) {
-    Target().SetLocalEulerAngles(straight ? _startRotation : _endRotation);
+    Target().SetLocalEulerAngles(straight ? _config.startRotation : _config.endRotation);
 }
 
 engine::tween::Tween RotationTween::Build(bool straight) {
-    return engine::tween::LocalRotate(Target(), straight ? _endRotation : _startRotation, _duration,
-                                      _rotateMode);
+    return engine::tween::LocalRotate(Target(), straight ? _config.endRotation : _config.startRotation,
+                                      Duration(), _config.rotateMode);
 }
 
 } // namespace Gearbox::Tweens

@@ -8,15 +8,25 @@ namespace Gearbox::Tweens {
 
 class RotationTween : public AbstractTween {
 public:
-    engine::tween::RotateMode _rotateMode = engine::tween::RotateMode::FastBeyond360;
-    engine::Vec3 _startRotation{0, 0, 0};
-    engine::Vec3 _endRotation{0, 0, 0};
+    struct Config {
+        engine::tween::RotateMode rotateMode = engine::tween::RotateMode::FastBeyond360;
+        engine::Vec3 startRotation{0, 0, 0};
+        engine::Vec3 endRotation{0, 0, 0};
+    };
+    using AbstractTween::Configure;
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
-    void SetValue(engine::Vec3 value, bool isStart) { (isStart ? _startRotation : _endRotation) = value; }
+    void SetValue(engine::Vec3 value, bool isStart) {
+        (isStart ? _config.startRotation : _config.endRotation) = value;
+    }
     void ResetValue(bool straight = true) override;
 
 protected:
     engine::tween::Tween Build(bool straight) override;
+
+private:
+    Config _config;
 };
 
 } // namespace Gearbox::Tweens

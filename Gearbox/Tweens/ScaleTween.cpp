@@ -6,11 +6,11 @@
 namespace Gearbox::Tweens {
 
 void ScaleTween::ResetValue(bool straight) {
-    Target().SetLocalScale(straight ? _startScale : _endScale);
+    Target().SetLocalScale(straight ? _config.startScale : _config.endScale);
 }
 
 engine::tween::Tween ScaleTween::Build(bool straight) {
-    return engine::tween::Scale(Target(), straight ? _endScale : _startScale, _duration);
+    return engine::tween::Scale(Target(), straight ? _config.endScale : _config.startScale, Duration());
 }
 
 } // namespace Gearbox::Tweens

@@ -6,26 +6,26 @@
 namespace Gearbox::Tweens {
 
 void TransformTween::ResetValue(bool straight) {
-    engine::Transform* pose = (straight ? _start : _end).Get();
+    engine::Transform* pose = (straight ? _config.start : _config.end).Get();
     if (!pose) return;
-    if (_needMove) Target().SetPosition(pose->Position());
-    if (_needRotate) Target().SetRotation(pose->Rotation());
-    if (_needScale) Target().SetLocalScale(pose->LocalScale());
+    if (_config.needMove) Target().SetPosition(pose->Position());
+    if (_config.needRotate) Target().SetRotation(pose->Rotation());
+    if (_config.needScale) Target().SetLocalScale(pose->LocalScale());
 }
 
 engine::tween::Tween TransformTween::Build(bool straight) {
-    engine::Transform* pose = (straight ? _end : _start).Get();
+    engine::Transform* pose = (straight ? _config.end : _config.start).Get();
     if (!pose) return {};
-    _rotationTween = engine::tween::Rotate(Target(), pose->EulerAngles(), _duration,
+    _rotationTween = engine::tween::Rotate(Target(), pose->EulerAngles(), Duration(),
                                            engine::tween::RotateMode::FastBeyond360);
-    Configure(_rotationTween);
-    _scaleTween = engine::tween::Scale(Target(), pose->LocalScale(), _duration);
-    Configure(_scaleTween);
-    return engine::tween::Move(Target(), pose->Position(), _duration);
+    ApplyTiming(_rotationTween);
+    _scaleTween = engine::tween::Scale(Target(), pose->LocalScale(), Duration());
+    ApplyTiming(_scaleTween);
+    return engine::tween::Move(Target(), pose->Position(), Duration());
 }
 
 bool TransformTween::CanExecute() const {
-    if (_canBeInterrupted) return true;
+    if (AbstractTween::GetConfig().canBeInterrupted) return true;
     return !(IsRunning(_currTween) || IsRunning(_rotationTween) || IsRunning(_scaleTween));
 }
 

@@ -8,13 +8,18 @@ namespace Gearbox::Tweens {
 
 class TransformTween : public AbstractTween {
 public:
-    bool _needMove = false;
-    bool _needRotate = false;
-    bool _needScale = false;
-    engine::Ref<engine::Transform> _start;
-    engine::Ref<engine::Transform> _end;
+    struct Config {
+        bool needMove = false;
+        bool needRotate = false;
+        bool needScale = false;
+        engine::Ref<engine::Transform> start{};
+        engine::Ref<engine::Transform> end{};
+    };
+    using AbstractTween::Configure;
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
-    void SetValue(engine::Transform* pose, bool isStart) { (isStart ? _start : _end) = pose; }
+    void SetValue(engine::Transform* pose, bool isStart) { (isStart ? _config.start : _config.end) = pose; }
     void ResetValue(bool straight = true) override;
     void Stop() override;
     void Kill() override;
@@ -27,6 +32,7 @@ protected:
     bool CanExecute() const override;
 
 private:
+    Config _config;
     engine::tween::Tween _rotationTween;
     engine::tween::Tween _scaleTween;
 };

@@ -5,12 +5,12 @@
 namespace Gearbox::Tweens {
 
 void TweensButton::OnButtonClick() {
-    for (auto& o : _enableObjects)
+    for (auto& o : _config.enableObjects)
         if (o) o->SetActive(true);
-    for (auto& o : _disableObjects)
+    for (auto& o : _config.disableObjects)
         if (o) o->SetActive(false);
-    for (auto& t : _tweens)
-        if (t) t->Execute(_straight);
+    for (auto& t : _config.tweens)
+        if (t) t->Execute(_config.straight);
 }
 
 } // namespace Gearbox::Tweens

@@ -11,13 +11,20 @@ namespace Gearbox::Tweens {
 
 class TweensButton : public UserInterfaceManager::AbstractButton {
 public:
-    bool _straight = false;
-    std::vector<engine::Ref<engine::SceneObject>> _enableObjects;
-    std::vector<engine::Ref<engine::SceneObject>> _disableObjects;
-    std::vector<engine::Ref<AbstractTween>> _tweens;
+    struct Config {
+        bool straight = false;
+        std::vector<engine::Ref<engine::SceneObject>> enableObjects{};
+        std::vector<engine::Ref<engine::SceneObject>> disableObjects{};
+        std::vector<engine::Ref<AbstractTween>> tweens{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void OnButtonClick() override;
+
+private:
+    Config _config;
 };
 
 } // namespace Gearbox::Tweens

@@ -11,16 +11,16 @@ void AnimationWindow::OnCreate() {
 }
 
 void AnimationWindow::Open() {
-    if (_anim) _anim->SetBool(_animOpenKey, true);
+    if (_anim) _anim->SetBool(_config.animOpenKey, true);
 }
 
 void AnimationWindow::Close(std::function<void()> onClosed) {
-    if (_anim) _anim->SetBool(_animOpenKey, false);
+    if (_anim) _anim->SetBool(_config.animOpenKey, false);
     StartRoutine(CloseWindowWithDelay(std::move(onClosed)));
 }
 
 engine::Routine AnimationWindow::CloseWindowWithDelay(std::function<void()> action) {
-    co_await engine::WaitRealtime(_closeAnimTime);
+    co_await engine::WaitRealtime(_config.closeAnimTime);
     if (action) action();
 }
 

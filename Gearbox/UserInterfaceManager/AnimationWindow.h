@@ -16,8 +16,12 @@ namespace Gearbox::UserInterfaceManager {
 
 class AnimationWindow : public engine::Component, public IWindowAnimation {
 public:
-    std::string _animOpenKey = "IsOpen";
-    float _closeAnimTime = 0.0f;
+    struct Config {
+        std::string animOpenKey = "IsOpen";
+        float closeAnimTime = 0.0f;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
     void Open() override;
     void Close(std::function<void()> onClosed) override;
@@ -27,6 +31,7 @@ protected:
     void OnEnable() override { Open(); }
 
 private:
+    Config _config;
     engine::Routine CloseWindowWithDelay(std::function<void()> action);
 
     engine::Ref<engine::Animator> _anim;

@@ -10,7 +10,7 @@ void CloseWindowButton::Inject(engine::Context& context) {
 }
 
 void CloseWindowButton::OnButtonClick() {
-    _manager->CloseWindow(_window);
+    _manager->CloseWindow(_config.window);
 }
 
 } // namespace Gearbox::UserInterfaceManager

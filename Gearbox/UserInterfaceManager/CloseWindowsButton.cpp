@@ -10,7 +10,7 @@ void CloseWindowsButton::Inject(engine::Context& context) {
 }
 
 void CloseWindowsButton::OnButtonClick() {
-    _manager->CloseWindows(_windows);
+    _manager->CloseWindows(_config.windows);
 }
 
 } // namespace Gearbox::UserInterfaceManager

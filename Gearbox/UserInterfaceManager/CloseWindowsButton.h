@@ -12,13 +12,18 @@ class WindowData;
 
 class CloseWindowsButton : public AbstractButton {
 public:
-    std::vector<WindowData*> _windows;
+    struct Config {
+        std::vector<WindowData*> windows{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void Inject(engine::Context& context) override;
     void OnButtonClick() override;
 
 private:
+    Config _config;
     IWindowsManager* _manager = nullptr;
 };
 

@@ -15,8 +15,8 @@ void OpenWindowButton::OnEnable() {
 }
 
 void OpenWindowButton::OnButtonClick() {
-    if (_closeCurrentWindow && _btn) _btn->SetInteractable(false);
-    _manager->OpenWindow(_window, _closeCurrentWindow);
+    if (_config.closeCurrentWindow && _btn) _btn->SetInteractable(false);
+    _manager->OpenWindow(_config.window, _config.closeCurrentWindow);
 }
 
 } // namespace Gearbox::UserInterfaceManager

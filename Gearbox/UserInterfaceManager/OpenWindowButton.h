@@ -11,8 +11,12 @@ class WindowData;
 
 class OpenWindowButton : public AbstractButton {
 public:
-    WindowData* _window = nullptr;
-    bool _closeCurrentWindow = true;
+    struct Config {
+        WindowData* window = nullptr;
+        bool closeCurrentWindow = true;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void Inject(engine::Context& context) override;
@@ -20,6 +24,7 @@ protected:
     void OnButtonClick() override;
 
 private:
+    Config _config;
     IWindowsManager* _manager = nullptr;
 };
 

@@ -10,7 +10,7 @@ void OpenWindowOnCreate::Inject(engine::Context& context) {
 }
 
 void OpenWindowOnCreate::OnCreate() {
-    _manager->OpenWindow(_window, true);
+    _manager->OpenWindow(_config.window, true);
 }
 
 } // namespace Gearbox::UserInterfaceManager

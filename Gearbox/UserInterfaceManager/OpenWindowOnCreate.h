@@ -10,13 +10,18 @@ class WindowData;
 
 class OpenWindowOnCreate : public engine::Component {
 public:
-    WindowData* _window = nullptr;
+    struct Config {
+        WindowData* window = nullptr;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void Inject(engine::Context& context) override;
     void OnCreate() override;
 
 private:
+    Config _config;
     IWindowsManager* _manager = nullptr;
 };
 

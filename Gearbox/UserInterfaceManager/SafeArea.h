@@ -9,11 +9,11 @@
 namespace Gearbox::UserInterfaceManager {
 
 class SafeArea : public engine::Component {
-public:
-    engine::Ref<engine::ui::RectTransform> rect;
-
 protected:
     void OnCreate() override;
+
+private:
+    engine::Ref<engine::ui::RectTransform> _rect;
 };
 
 } // namespace Gearbox::UserInterfaceManager

@@ -22,14 +22,15 @@ void TextEffect::OnCreate() {
 }
 
 void TextEffect::SetPosition(const engine::Vec3& pos) {
-    if (_worldRenderer.empty()) {
+    if (_config.worldRenderer.empty()) {
         GetTransform().SetPosition(pos);
         return;
     }
-    WorldUI::WorldUIRenderer* renderer = _container ? _container->GetRenderer(_worldRenderer) : nullptr;
+    WorldUI::WorldUIRenderer* renderer =
+        _container ? _container->GetRenderer(_config.worldRenderer) : nullptr;
     if (!renderer) {
         engine::Log::Error("TextEffect '" + GetObject().Name() + "': no world interface renderer '" +
-                           _worldRenderer + "'");
+                           _config.worldRenderer + "'");
         return;
     }
     GetTransform().SetParent(&renderer->GetTransform(), true);
@@ -39,7 +40,7 @@ void TextEffect::SetPosition(const engine::Vec3& pos) {
 }
 
 void TextEffect::SetLabel(const std::string& value) {
-    if (_text) _text->SetText(value);
+    if (_config.text) _config.text->SetText(value);
 }
 
 void TextEffect::Spawn(const std::string& value, const engine::Vec3& pos) {
@@ -60,7 +61,7 @@ void TextEffect::SpawnAndGoToRightUpperCorner(const std::string& value, const en
         return;
     }
     const engine::Vec2 size = canvasRect->Size();
-    const engine::Vec2 goal = size + _cornerOffset;
+    const engine::Vec2 goal = size + _config.cornerOffset;
     engine::Ref<engine::ui::RectTransform> r(rect);
     engine::Ref<TextEffect> self(this);
     _flight.Kill();
@@ -68,9 +69,9 @@ void TextEffect::SpawnAndGoToRightUpperCorner(const std::string& value, const en
                                 [r](const engine::Vec2& p) {
                                     if (r) r->SetAnchoredPosition(p);
                                 },
-                                goal, _cornerDuration)
+                                goal, _config.cornerDuration)
                   .SetEase(engine::tween::Ease::InQuad)
-                  .SetDelay(_cornerDelay)
+                  .SetDelay(_config.cornerDelay)
                   .SetUpdate(true)
                   .SetTarget(GetTransform())
                   .OnComplete([self, action = std::move(endAnimAction)] {

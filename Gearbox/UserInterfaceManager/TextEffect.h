@@ -26,13 +26,17 @@ namespace Gearbox::UserInterfaceManager {
 
 class TextEffect : public engine::Component {
 public:
-    engine::Ref<engine::ui::Text> _text;
-    /// Id of the world interface renderer to draw under; empty keeps the text in the 3D world.
-    std::string _worldRenderer;
-    float _cornerDelay = 0.5f;
-    float _cornerDuration = 0.5f;
-    /// From the canvas's top right corner, in canvas units.
-    engine::Vec2 _cornerOffset{-150, -250};
+    struct Config {
+        engine::Ref<engine::ui::Text> text{};
+        /// Id of the world interface renderer to draw under; empty keeps the text in the 3D world.
+        std::string worldRenderer{};
+        float cornerDelay = 0.5f;
+        float cornerDuration = 0.5f;
+        /// From the canvas's top right corner, in canvas units.
+        engine::Vec2 cornerOffset{-150, -250};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
     void Spawn(const std::string& value, const engine::Vec3& pos);
     void SpawnAndGoToRightUpperCorner(const std::string& value, const engine::Vec3& pos,
@@ -43,6 +47,7 @@ protected:
     void OnCreate() override;
 
 private:
+    Config _config;
     void SetPosition(const engine::Vec3& pos);
     void SetLabel(const std::string& value);
 

@@ -3,23 +3,23 @@
 namespace Gearbox::UserInterfaceManager {
 
 void TweenAnimationWindow::Open() {
-    for (auto& t : _openTweens)
-        if (t) t->Execute(_openStraight);
+    for (auto& t : _config.openTweens)
+        if (t) t->Execute(_config.openStraight);
 }
 
 bool TweenAnimationWindow::AllClosed() const {
-    for (auto& t : _closeTweens)
+    for (auto& t : _config.closeTweens)
         if (t && !t->IsCompleted()) return false;
     return true;
 }
 
 void TweenAnimationWindow::Close(std::function<void()> onClosed) {
-    if (_closeTweens.empty()) {
+    if (_config.closeTweens.empty()) {
         if (onClosed) onClosed();
         return;
     }
-    for (auto& t : _closeTweens)
-        if (t) t->Execute(_closeStraight);
+    for (auto& t : _config.closeTweens)
+        if (t) t->Execute(_config.closeStraight);
     StartRoutine(CloseWindowWithDelay(std::move(onClosed)));
 }
 

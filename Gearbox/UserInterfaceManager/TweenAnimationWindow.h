@@ -14,10 +14,14 @@ namespace Gearbox::UserInterfaceManager {
 
 class TweenAnimationWindow : public engine::Component, public IWindowAnimation {
 public:
-    bool _openStraight = true;
-    bool _closeStraight = false;
-    std::vector<engine::Ref<Tweens::AbstractTween>> _openTweens;
-    std::vector<engine::Ref<Tweens::AbstractTween>> _closeTweens;
+    struct Config {
+        bool openStraight = true;
+        bool closeStraight = false;
+        std::vector<engine::Ref<Tweens::AbstractTween>> openTweens{};
+        std::vector<engine::Ref<Tweens::AbstractTween>> closeTweens{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
     void Open() override;
     void Close(std::function<void()> onClosed) override;
@@ -26,6 +30,7 @@ protected:
     void OnEnable() override { Open(); }
 
 private:
+    Config _config;
     bool AllClosed() const;
     engine::Routine CloseWindowWithDelay(std::function<void()> action);
 };

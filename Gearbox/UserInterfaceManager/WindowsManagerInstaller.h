@@ -10,10 +10,11 @@ namespace Gearbox::UserInterfaceManager {
 
 class WindowsManagerInstaller : public engine::ConfigAsset, public engine::Installer {
 public:
-    engine::PrefabRef _canvas;
-
     void Read(engine::AssetReader& reader) override { reader.Field("_canvas", _canvas); }
     void InstallBindings(engine::Context& context) override;
+
+private:
+    engine::PrefabRef _canvas;
 };
 
 } // namespace Gearbox::UserInterfaceManager

@@ -6,7 +6,7 @@ namespace Gearbox::Utilities {
 
 void TimeScaleEnabler::OnEnable() {
     _prevTimeScale = engine::Time::timeScale;
-    engine::Time::timeScale = _enableTimeScale;
+    engine::Time::timeScale = _config.enableTimeScale;
 }
 
 void TimeScaleEnabler::OnDisable() {

@@ -8,14 +8,19 @@ namespace Gearbox::Utilities {
 
 class TimeScaleEnabler : public engine::Component {
 public:
-    void SetEnableTimeScale(float timeScale) { _enableTimeScale = timeScale; }
+    struct Config {
+        /// The time scale while this is enabled.
+        float enableTimeScale = 0.0f;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    float _enableTimeScale = 0.0f;
+    Config _config;
     float _prevTimeScale = 1.0f;
 };
 

@@ -5,7 +5,7 @@
 namespace Gearbox::Utilities {
 
 void TimeScaleSetter::OnEnable() {
-    engine::Time::timeScale = _timeScale;
+    engine::Time::timeScale = _config.timeScale;
 }
 
 } // namespace Gearbox::Utilities

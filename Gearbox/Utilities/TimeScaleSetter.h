@@ -7,13 +7,17 @@ namespace Gearbox::Utilities {
 
 class TimeScaleSetter : public engine::Component {
 public:
-    void SetTimeScale(float timeScale) { _timeScale = timeScale; }
+    struct Config {
+        float timeScale = 1.0f;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void OnEnable() override;
 
 private:
-    float _timeScale = 1.0f;
+    Config _config;
 };
 
 } // namespace Gearbox::Utilities

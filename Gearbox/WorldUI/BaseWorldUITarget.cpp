@@ -13,11 +13,11 @@ void BaseWorldUITarget::Inject(engine::Context& context) {
 }
 
 void BaseWorldUITarget::OnCreate() {
-    if (_initOnCreate) Init();
+    if (_config.initOnCreate) Init();
 }
 
 void BaseWorldUITarget::OnEnable() {
-    if (!_initOnCreate) Init();
+    if (!_config.initOnCreate) Init();
 }
 
 void BaseWorldUITarget::Init() {
@@ -25,7 +25,7 @@ void BaseWorldUITarget::Init() {
         engine::Log::Error("The world target '" + GetObject().Name() + "' found no WorldUIContainer");
         return;
     }
-    _worldUIContainer->AddView(*this, _template);
+    _worldUIContainer->AddView(*this, _config.viewTemplate);
 }
 
 engine::Vec3 BaseWorldUITarget::GetPosition() const {

@@ -20,11 +20,15 @@ class WorldUIContainer;
 
 class BaseWorldUITarget : public engine::Component {
 public:
-    bool _initOnCreate = true;
-    std::vector<std::string> _renderersId;
-    const engine::Prefab* _template = nullptr;
+    struct Config {
+        bool initOnCreate = true;
+        std::vector<std::string> renderersId{};
+        const engine::Prefab* viewTemplate = nullptr;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
-    const std::vector<std::string>& RenderersId() const { return _renderersId; }
+    const std::vector<std::string>& RenderersId() const { return _config.renderersId; }
     virtual void Init();
     /// The world point the view follows: the target's own position by default.
     virtual engine::Vec3 GetPosition() const;
@@ -35,6 +39,9 @@ protected:
     void OnEnable() override;
 
     WorldUIContainer* _worldUIContainer = nullptr;
+
+private:
+    Config _config;
 };
 
 } // namespace Gearbox::WorldUI

@@ -10,12 +10,16 @@ namespace Gearbox::HealthSystem {
 
 class HealthTarget : public WorldUI::BaseWorldUITarget {
 public:
-    HealthSystem::HealthComponent* HealthComponent() const { return _healthComponent.Get(); }
-    /// Set by the scene's builder.
-    void SetHealthComponent(HealthSystem::HealthComponent* component) { _healthComponent = component; }
+    HealthSystem::HealthComponent* HealthComponent() const { return _config.healthComponent.Get(); }
+    struct Config {
+        engine::Ref<HealthSystem::HealthComponent> healthComponent{};
+    };
+    using BaseWorldUITarget::Configure;
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 private:
-    engine::Ref<HealthSystem::HealthComponent> _healthComponent;
+    Config _config;
 };
 
 } // namespace Gearbox::HealthSystem

@@ -51,7 +51,7 @@ void WorldUIRenderer::CheckParent(BaseWorldUIView& view) {
     if (!claim && parent != &GetTransform()) {
         if (BaseWorldUITarget* t = view.Target()) {
             const auto& ids = t->RenderersId();
-            claim = std::find(ids.begin(), ids.end(), _id) != ids.end();
+            claim = std::find(ids.begin(), ids.end(), _config.id) != ids.end();
         }
     }
     if (claim) view.GetTransform().SetParent(&GetTransform(), true);

@@ -19,9 +19,13 @@ class WorldUIContainer;
 
 class WorldUIRenderer : public engine::Component {
 public:
-    std::string _id;
+    struct Config {
+        std::string id{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
-    const std::string& Id() const { return _id; }
+    const std::string& Id() const { return _config.id; }
     virtual void SetActive(bool active);
     virtual void UpdatePositions();
     virtual void CheckParent(BaseWorldUIView& view);
@@ -33,6 +37,9 @@ protected:
 
     WorldUIContainer* _container = nullptr;
     engine::Ref<engine::Camera> _cam;
+
+private:
+    Config _config;
 };
 
 } // namespace Gearbox::WorldUI

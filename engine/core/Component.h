@@ -4,6 +4,17 @@
 // OnEnable/OnDisable (becoming live or not), Start (once, before the first Update), Update, LateUpdate,
 // FixedUpdate, the contact hooks and OnDestroy. A component is live when it is enabled and its object is
 // active in hierarchy.
+//
+// Configured fields (what a designer tunes: durations, sizes, offsets, collaborators picked in a template)
+// have one way in. A component that has them declares a nested aggregate `struct Config` holding exactly
+// those fields with their defaults, keeps it private, and exposes `void Configure(const Config&)` and
+// `const Config& GetConfig() const`. A scene or template builder writes
+//     tween.Configure({.duration = 0.3f, .easeType = Ease::OutBack});
+// naming only what differs from the defaults; every field has an initialiser (`{}` at least), which is
+// what lets a builder leave it out without a warning. A subclass with its own fields declares its own Config
+// and `using Base::Configure;`, so each call names the fields of one level and the designators pick the
+// overload. Configure is for building; setters that gameplay calls while running stay separate, and a
+// component whose live state starts from a configured value copies it in Configure.
 
 #include <memory>
 #include <vector>

@@ -13,7 +13,7 @@ namespace {
 void BuildBoot(engine::Scene& scene) {
     auto& levels = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
     levels.InstallBindings(scene.GetContext());
-    scene.CreateObject("SDKInit").AddComponent<SDKInit>().SetLevelsContainer(levels);
+    scene.CreateObject("SDKInit").AddComponent<SDKInit>().Configure({.levelsContainer = &levels});
     SceneBackdrop::Build(scene, "Shatterlane", "Loading\u2026");
 }
 

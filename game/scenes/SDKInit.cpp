@@ -21,13 +21,13 @@ void SDKInit::OnSdkReady() {
     // One answer is enough: the scene is about to be replaced.
     engine::PlatformServices::Publisher().OnReady().Unsubscribe(this, &SDKInit::OnSdkReady);
     _listening = false;
-    if (!_levelsContainer) {
+    if (!_config.levelsContainer) {
         engine::Log::Error("SDKInit: no LevelsContainer is set; the boot scene stays");
         return;
     }
     // Normally the first access to the profile: it is read (or created) here.
     if (GameSaver::Save().LevelProgress.Index != 0)
-        _levelsContainer->LoadMenu();
+        _config.levelsContainer->LoadMenu();
     else
-        _levelsContainer->LoadGame();
+        _config.levelsContainer->LoadGame();
 }

@@ -8,7 +8,11 @@ class LevelsContainer;
 
 class SDKInit : public engine::Component {
 public:
-    void SetLevelsContainer(LevelsContainer& container) { _levelsContainer = &container; }
+    struct Config {
+        LevelsContainer* levelsContainer = nullptr;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void Start() override;
@@ -17,6 +21,6 @@ protected:
 private:
     void OnSdkReady();
 
-    LevelsContainer* _levelsContainer = nullptr;
+    Config _config;
     bool _listening = false;
 };

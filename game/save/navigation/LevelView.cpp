@@ -4,8 +4,9 @@
 
 void LevelView::OnEnable() {
     if (!_text) return;
-    const std::string number = std::to_string(GameSaver::Save().LevelProgress.Index + _extraNumber + 1);
-    std::string shown = _str;
+    const std::string number =
+        std::to_string(GameSaver::Save().LevelProgress.Index + _config.extraNumber + 1);
+    std::string shown = _config.str;
     for (std::size_t at = shown.find("{0}"); at != std::string::npos;
          at = shown.find("{0}", at + number.size()))
         shown.replace(at, 3, number);

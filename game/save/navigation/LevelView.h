@@ -8,9 +8,16 @@
 
 class LevelView : public Gearbox::UserInterfaceManager::AbstractText {
 public:
-    std::string _str = "Level {0}";
-    int _extraNumber = 0;
+    struct Config {
+        std::string str = "Level {0}";
+        int extraNumber = 0;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void OnEnable() override;
+
+private:
+    Config _config;
 };

@@ -6,8 +6,15 @@
 
 class LoadSceneButton : public Gearbox::UserInterfaceManager::AbstractButton {
 public:
-    SceneReference _scene;
+    struct Config {
+        SceneReference scene{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
-    void OnButtonClick() override { _scene.Load(); }
+    void OnButtonClick() override { _config.scene.Load(); }
+
+private:
+    Config _config;
 };

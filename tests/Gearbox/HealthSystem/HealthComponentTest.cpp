@@ -20,8 +20,7 @@ protected:
         auto& o = engine::SceneObject::Create("Holder");
         o.SetActive(false);
         auto& h = o.AddComponent<HealthComponent>();
-        h.ConfigureHealth(max, current);
-        h.ConfigureResetOnCreate(reset);
+        h.Configure({.maxHealth = max, .currentHealth = current, .needResetOnCreate = reset});
         h.onHealed.Subscribe([this](float v) { events += "healed(" + Num(v) + ")"; });
         h.onDamaged.Subscribe(
             [this, &h](float v) { events += "damaged(" + Num(v) + (h.IsDead() ? ",dead)" : ")"); });
@@ -70,7 +69,7 @@ TEST_F(HealthTest, ALethalHitReportsTheAmountAskedThenDiesOnce) {
 
 TEST_F(HealthTest, ZeroAndNegativeAmounts) {
     auto& h = Make(15, 15, false);
-    h.ConfigureHealth(15, 10);
+    h.Configure({.maxHealth = 15, .currentHealth = 10, .needResetOnCreate = false});
     h.ApplyDamage(-10); // heals, clamped, still reported as damage
     EXPECT_FLOAT_EQ(h.Health(), 15);
     EXPECT_EQ(events, "damaged(-10)changed(10)");

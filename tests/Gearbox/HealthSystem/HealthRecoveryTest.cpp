@@ -23,7 +23,7 @@ protected:
         object = &engine::SceneObject::Create("Holder");
         object->SetActive(false);
         health = &object->AddComponent<HealthComponent>();
-        health->ConfigureHealth(100, 100);
+        health->Configure({.maxHealth = 100, .currentHealth = 100});
         recovery = &object->AddComponent<HealthRecovery>();
         object->SetActive(true);
         health->onHealed.Subscribe([this](float) {
@@ -68,7 +68,7 @@ TEST_F(RecoveryTest, HealingStartsAfterTheQuietDelayAndStopsAtTheMaximum) {
 }
 
 TEST_F(RecoveryTest, AHitCancelsHealingAndTimeScaleZeroHoldsTheWait) {
-    recovery->Configure(1.0f, 0.1f, 10.0f);
+    recovery->Configure({.delayBeforeRecovery = 1.0f, .delayBetweenTicks = 0.1f, .healPercent = 10.0f});
     health->ApplyDamage(50);
     app.StepSeconds(1.3f);
     EXPECT_TRUE(recovery->IsHealing());
@@ -86,7 +86,7 @@ TEST_F(RecoveryTest, AHitCancelsHealingAndTimeScaleZeroHoldsTheWait) {
 }
 
 TEST_F(RecoveryTest, DisablingStopsListeningButNotARunningWait) {
-    recovery->Configure(1.0f, 0.1f, 50.0f);
+    recovery->Configure({.delayBeforeRecovery = 1.0f, .delayBetweenTicks = 0.1f, .healPercent = 50.0f});
     health->ApplyDamage(50);
     recovery->SetEnabled(false);
     app.StepSeconds(1.5f);

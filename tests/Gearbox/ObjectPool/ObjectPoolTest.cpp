@@ -44,7 +44,7 @@ protected:
                                          [](engine::SceneObject& root) { root.AddComponent<Probe>(); });
         engine::PrefabRegistry::Register("PoolTest/Burst", [](engine::SceneObject& root) {
             root.AddComponent<Probe>();
-            root.AddComponent<ObjectReturnerAtPool>().SetLifeTime(1.0f);
+            root.AddComponent<ObjectReturnerAtPool>().Configure({.lifeTime = 1.0f});
         });
         text = &engine::AssetDatabase::LoadFromText<PoolableObjectData>("PoolTestText",
                                                                         R"({"_template": "PoolTest/Text"})");
@@ -148,7 +148,8 @@ TEST_F(ObjectPoolTest, ExampleSpawnerTakesOneOfEachKindPerRoundWhileEnabled) {
     const PoolableObjectData* kind = text;
     const auto& prefab =
         engine::PrefabRegistry::Register("PoolTest/Spawner", [kind, spotRef](engine::SceneObject& root) {
-            root.AddComponent<ExampleObjectsSpawner>().Configure(0.5f, {kind}, {spotRef});
+            root.AddComponent<ExampleObjectsSpawner>().Configure(
+                {.spawnDelay = 0.5f, .datas = {kind}, .positions = {spotRef}});
         });
     engine::SceneObject& spawner = engine::Instantiator::Instantiate(prefab);
     app.StepSeconds(1.1f);

@@ -14,9 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/Reconfigure.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
+using testing_support::Reconfigure;
 using namespace Gearbox::Tweens;
 
 namespace {
@@ -43,9 +45,8 @@ protected:
 TEST_F(TweenComponentsTest, ForwardRunSnapsToStartAndReachesTheEnd) {
     int starts = 0, completes = 0;
     auto& t = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 1;
-        m._startPosition = {1, 0, 0};
-        m._endPosition = {3, 0, 0};
+        m.Configure({.duration = 1});
+        m.Configure({.startPosition = {1, 0, 0}, .endPosition = {3, 0, 0}});
     });
     t.onStart.Subscribe([&] { ++starts; });
     t.onComplete.Subscribe([&] { ++completes; });
@@ -72,10 +73,8 @@ TEST_F(TweenComponentsTest, ForwardRunSnapsToStartAndReachesTheEnd) {
 
 TEST_F(TweenComponentsTest, InterruptionRewindsOrIsRefused) {
     auto& t = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 1;
-        m._startPosition = {0, 0, 0};
-        m._endPosition = {10, 0, 0};
-        m._overrideValueOnExecute = false;
+        m.Configure({.duration = 1, .overrideValueOnExecute = false});
+        m.Configure({.startPosition = {0, 0, 0}, .endPosition = {10, 0, 0}});
     });
     int starts = 0;
     t.onStart.Subscribe([&] { ++starts; });
@@ -85,12 +84,12 @@ TEST_F(TweenComponentsTest, InterruptionRewindsOrIsRefused) {
     const float mid = t.GetTransform().LocalPosition().x;
     EXPECT_GT(mid, 4.5f);
 
-    t._canBeInterrupted = false;
+    Reconfigure<AbstractTween>(t, [](auto& c) { c.canBeInterrupted = false; });
     t.Execute(false);
     EXPECT_EQ(starts, 1) << "a playing tween that may not be interrupted refuses";
     EXPECT_EQ(t.GetTransform().LocalPosition().x, mid);
 
-    t._canBeInterrupted = true;
+    Reconfigure<AbstractTween>(t, [](auto& c) { c.canBeInterrupted = true; });
     t.Execute(false); // the old run is rewound to where it began (4), the new one starts from there
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(4, 0, 0));
@@ -100,9 +99,8 @@ TEST_F(TweenComponentsTest, InterruptionRewindsOrIsRefused) {
 
 TEST_F(TweenComponentsTest, StopKillPauseAndContinue) {
     auto& t = Make<ScaleTween>([](ScaleTween& s) {
-        s._duration = 1;
-        s._startScale = {1, 1, 1};
-        s._endScale = {2, 2, 2};
+        s.Configure({.duration = 1});
+        s.Configure({.startScale = {1, 1, 1}, .endScale = {2, 2, 2}});
     });
     t.Execute();
     app->StepSeconds(0.5f);
@@ -129,7 +127,7 @@ TEST_F(TweenComponentsTest, StopKillPauseAndContinue) {
     app->StepSeconds(1);
     EXPECT_EQ(t.GetTransform().LocalScale(), killed);
     EXPECT_FALSE(t.IsCompleted());
-    t._canBeInterrupted = false;
+    Reconfigure<AbstractTween>(t, [](auto& c) { c.canBeInterrupted = false; });
     int starts = 0;
     t.onStart.Subscribe([&] { ++starts; });
     t.Execute(); // a killed tween is not playing, so it does not block
@@ -138,13 +136,12 @@ TEST_F(TweenComponentsTest, StopKillPauseAndContinue) {
 
 TEST_F(TweenComponentsTest, RealTimeRunsUnderAZeroTimeScale) {
     auto& scaled = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 0.5f;
-        m._endPosition = {1, 0, 0};
+        m.Configure({.duration = 0.5f});
+        m.Configure({.endPosition = {1, 0, 0}});
     });
     auto& real = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 0.5f;
-        m._endPosition = {1, 0, 0};
-        m._ignoreTimeScale = true;
+        m.Configure({.ignoreTimeScale = true, .duration = 0.5f});
+        m.Configure({.endPosition = {1, 0, 0}});
     });
     Time::timeScale = 0;
     scaled.Execute();
@@ -159,10 +156,8 @@ TEST_F(TweenComponentsTest, RealTimeRunsUnderAZeroTimeScale) {
 TEST_F(TweenComponentsTest, EndlessLoopsNeverComplete) {
     int completes = 0;
     auto& t = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 0.2f;
-        m._endPosition = {1, 0, 0};
-        m._loopCount = -1;
-        m._loopType = engine::tween::LoopType::Yoyo;
+        m.Configure({.duration = 0.2f, .loopType = engine::tween::LoopType::Yoyo, .loopCount = -1});
+        m.Configure({.endPosition = {1, 0, 0}});
     });
     t.onComplete.Subscribe([&] { ++completes; });
     t.Execute();
@@ -173,9 +168,8 @@ TEST_F(TweenComponentsTest, EndlessLoopsNeverComplete) {
 
 TEST_F(TweenComponentsTest, ExecuteOnEnableAndKillOnDestroy) {
     auto& t = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 1;
-        m._endPosition = {5, 0, 0};
-        m._executeOnEnable = true;
+        m.Configure({.duration = 1, .executeOnEnable = true});
+        m.Configure({.endPosition = {5, 0, 0}});
     });
     EXPECT_FALSE(t.IsCompleted());
     auto tween = t.Tween();
@@ -193,14 +187,14 @@ TEST_F(TweenComponentsTest, InterfaceTweensAnimateGraphicsGroupsAndRectangles) {
     auto& group = rt.GetObject().AddComponent<ui::CanvasGroup>();
     rt.GetObject().SetActive(false);
     auto& alpha = rt.GetObject().AddComponent<AlphaTween>();
-    alpha._duration = 0.5f;
-    alpha._endAlpha = 1;
+    alpha.Configure({.duration = 0.5f});
+    alpha.Configure({.endAlpha = 1});
     auto& fade = rt.GetObject().AddComponent<CanvasAlphaTween>();
-    fade._duration = 0.5f;
-    fade._startAlpha = 1;
+    fade.Configure({.duration = 0.5f});
+    fade.Configure({.startAlpha = 1});
     auto& move = rt.GetObject().AddComponent<MoveAnchoredTween>();
-    move._duration = 0.5f;
-    move._endPosition = {100, 50};
+    move.Configure({.duration = 0.5f});
+    move.Configure({.endPosition = {100, 50}});
     rt.GetObject().SetActive(true);
     EXPECT_EQ(img.GetColor(), Color(1, 0, 0, 0));
     img.SetColor({0, 1, 0, 0}); // the goal keeps the colour read when the run starts
@@ -215,13 +209,12 @@ TEST_F(TweenComponentsTest, InterfaceTweensAnimateGraphicsGroupsAndRectangles) {
 
 TEST_F(TweenComponentsTest, RotationTweens) {
     auto& r = Make<RotationTween>([](RotationTween& t) {
-        t._duration = 0.5f;
-        t._endRotation = {0, 90, 0};
+        t.Configure({.duration = 0.5f});
+        t.Configure({.endRotation = {0, 90, 0}});
     });
     auto& q = Make<QuaternionRotationTween>([](QuaternionRotationTween& t) {
-        t._duration = 0.5f;
-        t._startRotation = {0, 0, 30};
-        t._endRotation = {0, 0, 60};
+        t.Configure({.duration = 0.5f});
+        t.Configure({.startRotation = {0, 0, 30}, .endRotation = {0, 0, 60}});
     });
     EXPECT_NEAR(q.GetTransform().LocalEulerAngles().z, 30, 1e-3f);
     r.Execute();
@@ -237,8 +230,8 @@ TEST_F(TweenComponentsTest, PathTweenFollowsWaypointsReadWhenCreated) {
     a.GetTransform().SetPosition({0, 0, 5});
     b.GetTransform().SetPosition({0, 0, 10});
     auto& p = Make<PathTween>([&](PathTween& t) {
-        t._duration = 1;
-        t._path = {&a.GetTransform(), &b.GetTransform()};
+        t.Configure({.duration = 1});
+        t.Configure({.path = {&a.GetTransform(), &b.GetTransform()}});
     });
     p.GetTransform().SetPosition({0, 0, 0});
     b.GetTransform().SetPosition({50, 0, 0}); // moving a waypoint later changes nothing
@@ -258,9 +251,8 @@ TEST_F(TweenComponentsTest, TransformTweenAlwaysRunsAllThreeButResetsOnlyFlagged
     end.GetTransform().SetEulerAngles({0, 90, 0});
     end.GetTransform().SetLocalScale({2, 2, 2});
     auto& t = Make<TransformTween>([&](TransformTween& tt) {
-        tt._duration = 1;
-        tt._start = &start.GetTransform();
-        tt._end = &end.GetTransform();
+        tt.Configure({.duration = 1});
+        tt.Configure({.start = &start.GetTransform(), .end = &end.GetTransform()});
     });
     Transform& tr = t.GetTransform();
     tr.SetPosition({7, 7, 7});
@@ -276,7 +268,7 @@ TEST_F(TweenComponentsTest, TransformTweenAlwaysRunsAllThreeButResetsOnlyFlagged
     EXPECT_NEAR(glm::length(tr.Position() - Vec3(1, 2, 3)), 0, 1e-4f);
     EXPECT_NEAR(tr.EulerAngles().y, 90, 1e-2f);
     EXPECT_EQ(tr.LocalScale(), Vec3(2, 2, 2));
-    t._needMove = true;
+    Reconfigure<TransformTween>(t, [](auto& c) { c.needMove = true; });
     t.ResetValue(true);
     EXPECT_EQ(tr.Position(), Vec3(0, 0, 0));
     EXPECT_EQ(tr.LocalScale(), Vec3(2, 2, 2));
@@ -295,15 +287,11 @@ TEST_F(TweenComponentsTest, TweensButtonSwitchesObjectsAndFiresItsTweens) {
     show.SetActive(false);
     SceneObject& hide = SceneObject::Create("Hide");
     auto& tween = Make<MoveTween>([](MoveTween& m) {
-        m._duration = 0.2f;
-        m._startPosition = {0, 0, 0};
-        m._endPosition = {1, 0, 0};
+        m.Configure({.duration = 0.2f});
+        m.Configure({.startPosition = {0, 0, 0}, .endPosition = {1, 0, 0}});
     });
     auto& tb = rt.GetObject().AddComponent<TweensButton>();
-    tb._enableObjects = {&show};
-    tb._disableObjects = {&hide};
-    tb._tweens = {&tween};
-    tb._straight = true;
+    tb.Configure({.straight = true, .enableObjects = {&show}, .disableObjects = {&hide}, .tweens = {&tween}});
     app->Step();
     app->Tap({20, 20}); // the headless screen is half the reference size: the button spans 0..50 pixels
     app->StepSeconds(0.3f);

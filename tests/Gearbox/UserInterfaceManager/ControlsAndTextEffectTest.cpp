@@ -21,9 +21,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/Reconfigure.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
+using testing_support::Reconfigure;
 using namespace Gearbox::UserInterfaceManager;
 
 namespace {
@@ -140,8 +142,7 @@ protected:
             rt.SetAnchors({0, 0}, {0, 0});
             auto& text = root.AddComponent<ui::Text>();
             auto& fx = root.AddComponent<TextEffect>();
-            fx._text = &text;
-            fx._worldRenderer = "Main";
+            fx.Configure({.text = &text, .worldRenderer = "Main"});
         });
         data = &AssetDatabase::LoadFromText<Gearbox::ObjectPool::PoolableObjectData>(
             "Floating Text", R"({"_template": "Test Floating Text"})");
@@ -154,7 +155,7 @@ protected:
             SceneObject& canvas = s.CreateObject("Canvas");
             canvas.AddComponent<ui::RectTransform>();
             canvas.AddComponent<ui::Canvas>();
-            canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>()._id = "Main";
+            canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure({.id = "Main"});
         });
         app->LoadScene("Tests/TextEffect");
         pool = &SceneManager::GetActiveScene().GetContext().Resolve<Gearbox::ObjectPool::IObjectPool>();
@@ -200,7 +201,7 @@ TEST_F(TextEffectTest, FliesToTheCornerInRealTimeAndReturnsToThePool) {
 TEST_F(TextEffectTest, SpawnInTheWorldWithoutARenderer) {
     SceneObject* o = pool->GetObject(*data);
     auto* fx = o->GetComponent<TextEffect>();
-    fx->_worldRenderer.clear();
+    Reconfigure<TextEffect>(*fx, [](auto& c) { c.worldRenderer.clear(); });
     fx->Spawn("+", {1, 2, 3});
     EXPECT_EQ(o->GetTransform().Position(), Vec3(1, 2, 3));
     EXPECT_EQ(o->GetComponent<ui::Text>()->GetText(), "+");

@@ -42,12 +42,9 @@ void BuildWindow(SceneObject& root, float closeTime, WindowData* other) {
     auto& anim = root.AddComponent<TweenAnimationWindow>();
     if (closeTime > 0) {
         auto& fade = root.AddComponent<Gearbox::Tweens::CanvasAlphaTween>();
-        fade._duration = closeTime;
-        fade._startAlpha = 1;
-        fade._endAlpha = 0;
-        fade._ignoreTimeScale = true;
-        anim._closeTweens = {&fade};
-        anim._closeStraight = true;
+        fade.Configure({.ignoreTimeScale = true, .duration = closeTime});
+        fade.Configure({.startAlpha = 1, .endAlpha = 0});
+        anim.Configure({.closeStraight = true, .closeTweens = {&fade}});
     }
     auto& close = ui::RectTransform::Create("Close", &root.GetTransform());
     close.SetAnchors({0, 0}, {0, 0});
@@ -64,7 +61,7 @@ void BuildWindow(SceneObject& root, float closeTime, WindowData* other) {
         open.SetAnchoredPosition({200, 0});
         open.GetObject().AddComponent<ui::Image>();
         open.GetObject().AddComponent<ui::Button>();
-        open.GetObject().AddComponent<OpenWindowButton>()._window = other;
+        open.GetObject().AddComponent<OpenWindowButton>().Configure({.window = other});
     }
 }
 
@@ -90,9 +87,10 @@ protected:
     }
     void LoadScene(const std::string& canvasTemplate) {
         SceneRegistry::Register("Tests/Windows", [canvasTemplate](Scene& s) {
-            auto installer = std::make_shared<WindowsManagerInstaller>();
-            installer->_canvas.name = canvasTemplate;
-            installer->InstallBindings(s.GetContext());
+            const std::string json =
+                canvasTemplate.empty() ? "{}" : R"({"_canvas": ")" + canvasTemplate + "\"}";
+            AssetDatabase::LoadFromText<WindowsManagerInstaller>("Windows Manager", json)
+                .InstallBindings(s.GetContext());
         });
         app->LoadScene("Tests/Windows");
         manager = dynamic_cast<WindowsManager*>(
@@ -212,7 +210,7 @@ TEST_F(WindowsManagerTest, OpenWindowOnCreateOpensTheFirstWindow) {
     SceneRegistry::Register("Tests/WindowsOnCreate", [this](Scene& s) {
         auto installer = std::make_shared<WindowsManagerInstaller>();
         installer->InstallBindings(s.GetContext());
-        s.CreateObject("Opener").AddComponent<OpenWindowOnCreate>()._window = a;
+        s.CreateObject("Opener").AddComponent<OpenWindowOnCreate>().Configure({.window = a});
     });
     app->LoadScene("Tests/WindowsOnCreate");
     manager = dynamic_cast<WindowsManager*>(
@@ -225,7 +223,7 @@ TEST_F(WindowsManagerTest, AnimationWindowClosesAfterItsTimeInRealSeconds) {
         root.SetActive(false);
         root.AddComponent<Window>();
         root.AddComponent<Animator>();
-        root.AddComponent<AnimationWindow>()._closeAnimTime = 2;
+        root.AddComponent<AnimationWindow>().Configure({.closeAnimTime = 2});
     });
     auto& d =
         AssetDatabase::LoadFromText<WindowData>("Window Anim", R"({"_windowTemplate": "Test Window Anim"})");

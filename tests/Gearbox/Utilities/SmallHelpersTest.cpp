@@ -33,7 +33,7 @@ protected:
 TEST_F(SmallHelpersTest, TimeScaleEnablerPausesAndRestoresWhatItFound) {
     engine::SceneObject *a, *b;
     AddInactive<TimeScaleEnabler>("A", a);
-    AddInactive<TimeScaleEnabler>("B", b).SetEnableTimeScale(0.5f);
+    AddInactive<TimeScaleEnabler>("B", b).Configure({.enableTimeScale = 0.5f});
     engine::Time::timeScale = 0.8f;
     a->SetActive(true);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
@@ -50,7 +50,7 @@ TEST_F(SmallHelpersTest, TimeScaleEnablerPausesAndRestoresWhatItFound) {
 
 TEST_F(SmallHelpersTest, TimeScaleSetterSetsOnEveryEnable) {
     engine::SceneObject* o;
-    AddInactive<TimeScaleSetter>("S", o).SetTimeScale(2.0f);
+    AddInactive<TimeScaleSetter>("S", o).Configure({.timeScale = 2.0f});
     engine::Time::timeScale = 1.0f;
     o->SetActive(true);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 2.0f);

@@ -42,7 +42,7 @@ protected:
                 SceneObject& canvas = s.CreateObject(std::string("Canvas ") + id);
                 canvas.AddComponent<ui::RectTransform>();
                 canvas.AddComponent<ui::Canvas>();
-                canvas.AddComponent<WorldUIRenderer>()._id = id;
+                canvas.AddComponent<WorldUIRenderer>().Configure({.id = id});
             }
         });
         app->LoadScene("Tests/WorldUI");
@@ -55,9 +55,7 @@ protected:
         o.SetActive(false);
         o.GetTransform().SetPosition(pos);
         auto& t = o.AddComponent<BaseWorldUITarget>();
-        t._template = marker;
-        t._renderersId = std::move(ids);
-        t._initOnCreate = initOnCreate;
+        t.Configure({.initOnCreate = initOnCreate, .renderersId = std::move(ids), .viewTemplate = marker});
         Instantiator::InjectHierarchy(o);
         o.SetActive(true);
         return t;
@@ -154,10 +152,10 @@ TEST_F(WorldUITest, ATargetBuiltWithItsSceneGetsItsView) {
         SceneObject& canvas = s.CreateObject("Canvas");
         canvas.AddComponent<ui::RectTransform>();
         canvas.AddComponent<ui::Canvas>();
-        canvas.AddComponent<WorldUIRenderer>()._id = "Main";
+        canvas.AddComponent<WorldUIRenderer>().Configure({.id = "Main"});
         SceneObject& bottle = s.CreateObject("Bottle");
         bottle.GetTransform().SetPosition({0, 1, 12});
-        bottle.AddComponent<BaseWorldUITarget>()._template = view;
+        bottle.AddComponent<BaseWorldUITarget>().Configure({.viewTemplate = view});
     });
     app->LoadScene("Tests/WorldUIBuilt");
     auto& c = SceneManager::GetActiveScene().GetContext().Resolve<WorldUIContainer>();
@@ -175,8 +173,8 @@ TEST_F(WorldUITest, HealthTargetPointsAtItsHolder) {
     o.SetActive(false);
     auto& health = o.AddComponent<Gearbox::HealthSystem::HealthComponent>();
     auto& target = o.AddComponent<Gearbox::HealthSystem::HealthTarget>();
-    target._template = marker;
-    target.SetHealthComponent(&health);
+    target.Configure({.viewTemplate = marker});
+    target.Configure({.healthComponent = &health});
     Instantiator::InjectHierarchy(o);
     o.SetActive(true);
     EXPECT_EQ(target.HealthComponent(), &health);

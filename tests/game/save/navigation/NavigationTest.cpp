@@ -74,7 +74,8 @@ protected:
 };
 
 TEST_F(NavigationTest, ButtonsReachTheirScenes) {
-    SceneWithButton<LoadSceneButton>("Tests/Menu", [](LoadSceneButton& b) { b._scene = {"Tests/Bonus"}; });
+    SceneWithButton<LoadSceneButton>("Tests/Menu",
+                                     [](LoadSceneButton& b) { b.Configure({.scene = {"Tests/Bonus"}}); });
     Press();
     EXPECT_EQ(ActivePath(), "Tests/Bonus");
 
@@ -126,13 +127,42 @@ TEST_F(NavigationTest, LevelViewShowsTheLevelNumberWhenEnabled) {
     auto& view = rt.GetObject().AddComponent<LevelView>();
     rt.GetObject().SetActive(true);
     EXPECT_EQ(text.GetText(), "Level 7");
-    view._str = "{0} / {0}";
-    view._extraNumber = 2;
+    view.Configure({.str = "{0} / {0}", .extraNumber = 2});
     GameSaver::Save().LevelProgress.Index = 7;
     EXPECT_EQ(text.GetText(), "Level 7") << "only on enabling";
     view.SetEnabled(false);
     view.SetEnabled(true);
     EXPECT_EQ(text.GetText(), "10 / 10");
+}
+
+TEST_F(NavigationTest, AConfiguredContainerWinsOverTheScenesOne) {
+    LevelsContainer other;
+    other.SetSceneFlow({"Tests/Bonus"}, {"Tests/Bonus"}, {{"Tests/Bonus"}}, 6, 6);
+    SceneWithButton<GoToMenuButton>("Tests/Game",
+                                    [&](GoToMenuButton& b) { b.Configure({.container = &other}); });
+    Press();
+    EXPECT_EQ(ActivePath(), "Tests/Bonus");
+}
+
+// A scene that binds no LevelsContainer: pressing reports the missing collaborator and changes nothing,
+// where it used to follow a null pointer.
+TEST_F(NavigationTest, WithoutAContainerAPressIsAnErrorAndKeepsProgress) {
+    SceneRegistry::Register("Tests/Loose", [this](Scene& s) {
+        if (build) build(s);
+    });
+    GameSaver::Save().LevelProgress.Index = 3;
+    CaptureLogSink log;
+    SceneWithButton<SkipLevelButton>("Tests/Loose");
+    Press();
+    SceneWithButton<NextLevelButton>("Tests/Loose");
+    Press();
+    SceneWithButton<GoToMenuButton>("Tests/Loose");
+    Press();
+    EXPECT_EQ(ActivePath(), "Tests/Loose");
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 3) << "a skip with nowhere to go does not count";
+    for (const char* who : {"SkipLevelButton", "NextLevelButton", "GoToMenuButton"})
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string(who) + " on 'Button': no LevelsContainer"))
+            << who;
 }
 
 } // namespace
