@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -17,6 +18,13 @@ bool RefuseNegativeMaximum(const HealthComponent& self, float maximum, const cha
     return true;
 }
 } // namespace
+
+void HealthComponent::Config::Read(engine::AssetReader& r) {
+    r.Field("maxHealth", maxHealth);
+    r.Field("currentHealth", currentHealth);
+    r.Field("needResetOnCreate", needResetOnCreate);
+    r.Field("canBeDamaged", canBeDamaged);
+}
 
 void HealthComponent::Configure(const Config& config) {
     _config = config;

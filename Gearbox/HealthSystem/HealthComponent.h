@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace engine {
+class AssetReader;
+}
+
 namespace Gearbox::HealthSystem {
 
 class HealthComponent : public engine::Component {
@@ -23,6 +27,9 @@ public:
         /// Refill to the maximum when the object is created.
         bool needResetOnCreate = true;
         bool canBeDamaged = true;
+
+        /// From a scene or config asset, strictly, under the field names above.
+        void Read(engine::AssetReader& reader);
     };
     void Configure(const Config& config);
     const Config& GetConfig() const { return _config; }

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace Gearbox::HealthSystem {
+
+void HealthRecovery::Config::Read(engine::AssetReader& r) {
+    r.Field("delayBeforeRecovery", delayBeforeRecovery);
+    r.Field("delayBetweenTicks", delayBetweenTicks);
+    r.Field("healPercent", healPercent);
+}
 
 void HealthRecovery::Configure(const Config& config) {
     _config = config;

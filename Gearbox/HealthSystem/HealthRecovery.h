@@ -6,6 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+namespace engine {
+class AssetReader;
+}
+
 namespace Gearbox::HealthSystem {
 
 class HealthComponent;
@@ -18,6 +22,9 @@ public:
         float delayBetweenTicks = 0.1f;
         /// Of the maximum health per tick, 0..100 (clamped).
         float healPercent = 1.0f;
+
+        /// From a scene or config asset, strictly, under the field names above.
+        void Read(engine::AssetReader& reader);
     };
     void Configure(const Config& config);
     const Config& GetConfig() const { return _config; }

@@ -1,8 +1,22 @@
 #include "Gearbox/Tweens/AbstractTween.h"
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Transform.h"
 
 namespace Gearbox::Tweens {
+
+void AbstractTween::Config::Read(engine::AssetReader& r) {
+    r.Field("ignoreTimeScale", ignoreTimeScale);
+    r.Field("duration", duration);
+    r.Field("delay", delay);
+    r.Field("easeType", easeType);
+    r.Field("canBeInterrupted", canBeInterrupted);
+    r.Field("executeOnEnable", executeOnEnable);
+    r.Field("overrideValueOnCreate", overrideValueOnCreate);
+    r.Field("overrideValueOnExecute", overrideValueOnExecute);
+    r.Field("loopType", loopType);
+    r.Field("loopCount", loopCount);
+}
 
 engine::Transform& AbstractTween::Target() const {
     return _config.target ? *_config.target : GetTransform();

@@ -12,6 +12,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"
 
+namespace engine {
+class AssetReader;
+}
+
 namespace Gearbox::Tweens {
 
 class AbstractTween : public engine::Component {
@@ -31,8 +35,11 @@ public:
         engine::tween::LoopType loopType = engine::tween::LoopType::Incremental;
         /// -1 loops for ever.
         int loopCount = 1;
-        /// None animates the component's own transform.
+        /// None animates the component's own transform. Not in assets: the builder points it at an object.
         engine::Ref<engine::Transform> target{};
+
+        /// From a scene or config asset, strictly, under the field names above.
+        void Read(engine::AssetReader& reader);
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

@@ -21,11 +21,12 @@ void DemoClickBurst::Update() {
     float t = -ray.origin.y / ray.direction.y;
     _lastHit = ray.GetPoint(t);
     ++_clicks;
-    if (burst) {
-        burst->GetTransform().SetPosition(_lastHit + Vec3(0, 0.05f, 0));
-        burst->Play();
+    if (_config.burst) {
+        _config.burst->GetTransform().SetPosition(_lastHit + Vec3(0, 0.05f, 0));
+        _config.burst->Play();
     }
-    if (sound) sound->PlayOneShot(AudioClipLibrary::Find(AudioClipLibrary::kGlassClink), 0.8f);
+    if (_config.sound)
+        _config.sound->PlayOneShot(AudioClipLibrary::Find(AudioClipLibrary::kGlassClink), 0.8f);
 }
 
 } // namespace demo

@@ -15,8 +15,12 @@ namespace demo {
 
 class DemoClickBurst : public engine::Component {
 public:
-    engine::Ref<engine::ParticleSystem> burst;
-    engine::Ref<engine::AudioSource> sound;
+    struct Config {
+        engine::Ref<engine::ParticleSystem> burst{};
+        engine::Ref<engine::AudioSource> sound{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
     int Clicks() const { return _clicks; }
     engine::Vec3 LastHit() const { return _lastHit; }
@@ -25,6 +29,7 @@ protected:
     void Update() override;
 
 private:
+    Config _config;
     int _clicks = 0;
     engine::Vec3 _lastHit{0};
 };

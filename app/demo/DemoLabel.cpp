@@ -51,11 +51,11 @@ void DemoLabel::OnEnable() {
         bg.uvMax = {panel->uv.x + panel->uv.width, panel->uv.y + panel->uv.height};
         bg.color = Color(0.1f, 0.12f, 0.2f, 0.55f);
         server.DrawQuad2D(bg);
-        DrawText(server, *font, self->text, 40.0f * scale, {width * 0.5f, height - 30.0f * scale},
+        DrawText(server, *font, self->_config.text, 40.0f * scale, {width * 0.5f, height - 30.0f * scale},
                  Color::White());
         std::string sub = "Tap the ground";
-        if (self->clicks && self->clicks->Clicks() > 0)
-            sub = "Taps: " + std::to_string(self->clicks->Clicks());
+        if (self->_config.clicks && self->_config.clicks->Clicks() > 0)
+            sub = "Taps: " + std::to_string(self->_config.clicks->Clicks());
         DrawText(server, *font, sub, 22.0f * scale, {width * 0.5f, height - 80.0f * scale},
                  Color::FromHex(0xFFD166));
     });

@@ -13,14 +13,20 @@ class DemoClickBurst;
 
 class DemoLabel : public engine::Component {
 public:
-    std::string text = "Shatterlane";
-    engine::Ref<DemoClickBurst> clicks;
+    struct Config {
+        std::string text = "Shatterlane";
+        /// Whose taps the second line counts; none shows no count.
+        engine::Ref<DemoClickBurst> clicks{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Config _config;
     int _overlay = 0;
 };
 

@@ -120,11 +120,8 @@ void Build(Scene& scene) {
 
     SceneObject& demo = scene.CreateObject("Demo");
     auto& click = demo.AddComponent<DemoClickBurst>();
-    click.burst = &burst;
-    click.sound = &source;
-    auto& label = demo.AddComponent<DemoLabel>();
-    label.text = "Shatterlane demo";
-    label.clicks = &click;
+    click.Configure({.burst = &burst, .sound = &source});
+    demo.AddComponent<DemoLabel>().Configure({.text = "Shatterlane demo", .clicks = &click});
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 // what lets a builder leave it out without a warning. A subclass with its own fields declares its own Config
 // and `using Base::Configure;`, so each call names the fields of one level and the designators pick the
 // overload. Configure is for building; setters that gameplay calls while running stay separate, and a
-// component whose live state starts from a configured value copies it in Configure.
+// component whose live state starts from a configured value copies it in Configure. A Config of plain
+// values may also offer `void Read(AssetReader&)` reading the same field names, so a scene asset can carry
+// it as a nested record (AssetReader::Field reads it strictly: unknown keys and wrong types are errors).
 
 #include <memory>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -16,6 +17,13 @@ namespace {
 // whatever the size, so the value only sets the units of the layout.
 constexpr float kLayoutSize = 100.0f;
 } // namespace
+
+void WorldText::Config::Read(AssetReader& r) {
+    r.Field("text", text);
+    r.Field("size", size);
+    r.Field("color", color);
+    r.Field("liftTowardsCamera", liftTowardsCamera);
+}
 
 Vec3 WorldText::AnchorFor(const Vec3& cameraPosition) const {
     const Vec3 origin = GetTransform().Position();

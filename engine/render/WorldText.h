@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class AssetReader;
 class Font;
 
 class WorldText : public Renderer {
@@ -23,6 +24,9 @@ public:
         Color color = Color::White();
         /// World units from the object's position towards the camera.
         float liftTowardsCamera = 0.0f;
+
+        /// From a scene or config asset, strictly, under the field names above.
+        void Read(AssetReader& reader);
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

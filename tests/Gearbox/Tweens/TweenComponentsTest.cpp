@@ -10,6 +10,7 @@
 #include "Gearbox/Tweens/ScaleTween.h"
 #include "Gearbox/Tweens/TransformTween.h"
 #include "Gearbox/Tweens/TweensButton.h"
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -164,6 +165,34 @@ TEST_F(TweenComponentsTest, EndlessLoopsNeverComplete) {
     app->StepSeconds(2);
     EXPECT_FALSE(t.IsCompleted());
     EXPECT_EQ(completes, 0);
+}
+
+// Timing read from an asset, under the names a builder uses in code: two yoyo loops of half a second.
+TEST_F(TweenComponentsTest, TimingReadFromAnAssetDrivesTheRun) {
+    AbstractTween::Config timing;
+    const auto json = nlohmann::json::parse(
+        R"({"duration": 0.5, "easeType": "Linear", "loopType": "Yoyo", "loopCount": 2})");
+    AssetReader reader(json, "Scene.json", "tween");
+    timing.Read(reader);
+    reader.Finish();
+    int completes = 0;
+    auto& t = Make<MoveTween>([&](MoveTween& m) {
+        m.Configure(timing);
+        m.Configure({.endPosition = {2, 0, 0}});
+    });
+    t.onComplete.Subscribe([&] { ++completes; });
+    t.Execute();
+    app->StepSeconds(0.5f);
+    EXPECT_NEAR(t.GetTransform().LocalPosition().x, 2.0f, 0.05f);
+    app->StepSeconds(0.3f);
+    EXPECT_EQ(completes, 0);
+    app->StepSeconds(0.3f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(0, 0, 0)) << "the second loop came back";
+
+    const auto wobbly = nlohmann::json::parse(R"({"easeType": "Wobbly"})");
+    AssetReader bad(wobbly, "Scene.json", "tween");
+    EXPECT_THROW(timing.Read(bad), AssetError);
 }
 
 TEST_F(TweenComponentsTest, ExecuteOnEnableAndKillOnDestroy) {

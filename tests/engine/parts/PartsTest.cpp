@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/AssetReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/parts/Label.h"
@@ -208,4 +209,36 @@ TEST_F(Labels, SizeFollowsTheObjectScaleAndEmptyTextDrawsNothing) {
     EXPECT_NEAR(scaled, plain * 3, 1e-3f);
     label.SetText("");
     EXPECT_EQ(Drawn(Atlas()), nullptr);
+}
+
+// A scene asset carries a label's settings as a nested record under the same names as in code, read
+// strictly: a misspelt key or a wrong type names the file and the key.
+TEST(LabelConfig, ReadsFromAnAssetStrictly) {
+    WorldText::Config config;
+    const auto json = nlohmann::json::parse(R"({"text": "5", "size": 0.25, "color": "#FFD700"})");
+    AssetReader ok(json, "Ball.json", "label");
+    config.Read(ok);
+    ok.Finish();
+    EXPECT_EQ(config.text, "5");
+    EXPECT_FLOAT_EQ(config.size, 0.25f);
+    EXPECT_EQ(config.color, Color::FromHex(0xFFD700));
+    EXPECT_FLOAT_EQ(config.liftTowardsCamera, 0.0f) << "missing keys keep the defaults";
+
+    const struct {
+        const char* json;
+        const char* where;
+    } bad[] = {{R"({"txt": "5"})", "label.txt"}, {R"({"size": "big"})", "label.size"}};
+    for (const auto& b : bad) {
+        WorldText::Config c;
+        const auto json = nlohmann::json::parse(b.json);
+        AssetReader r(json, "Ball.json", "label");
+        try {
+            c.Read(r);
+            r.Finish();
+            ADD_FAILURE() << b.json << " was accepted";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find("Ball.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(b.where), std::string::npos) << e.what();
+        }
+    }
 }
