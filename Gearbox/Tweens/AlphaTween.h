@@ -23,8 +23,9 @@ protected:
     engine::tween::Tween Build(bool straight) override;
 
 private:
-    Config _config;
     engine::ui::Graphic* GetGraphic();
+
+    Config _config;
     engine::Ref<engine::ui::Graphic> _graphic;
 };
 

@@ -23,8 +23,9 @@ protected:
     engine::tween::Tween Build(bool straight) override;
 
 private:
-    Config _config;
     engine::ui::CanvasGroup* GetGroup();
+
+    Config _config;
     engine::Ref<engine::ui::CanvasGroup> _group;
 };
 

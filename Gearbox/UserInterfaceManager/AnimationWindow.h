@@ -31,9 +31,9 @@ protected:
     void OnEnable() override { Open(); }
 
 private:
-    Config _config;
     engine::Routine CloseWindowWithDelay(std::function<void()> action);
 
+    Config _config;
     engine::Ref<engine::Animator> _anim;
 };
 

@@ -47,10 +47,10 @@ protected:
     void OnCreate() override;
 
 private:
-    Config _config;
     void SetPosition(const engine::Vec3& pos);
     void SetLabel(const std::string& value);
 
+    Config _config;
     WorldUI::WorldUIContainer* _container = nullptr;
     ObjectPool::IObjectPool* _pool = nullptr;
     engine::Ref<engine::Camera> _camera;

@@ -30,9 +30,10 @@ protected:
     void OnEnable() override { Open(); }
 
 private:
-    Config _config;
     bool AllClosed() const;
     engine::Routine CloseWindowWithDelay(std::function<void()> action);
+
+    Config _config;
 };
 
 } // namespace Gearbox::UserInterfaceManager

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "engine/assets/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/TestApp.h"
@@ -145,4 +146,35 @@ TEST_F(HealthTest, MaximumOfZeroRefillsAndNegativeMaximumIsRefused) {
     EXPECT_FLOAT_EQ(h.Health(), 0);
     EXPECT_EQ(events, "");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
+// A bottle's health as a scene asset holds it: the starting values become the live ones.
+TEST_F(HealthTest, StartingValuesReadFromAnAssetBecomeLive) {
+    const auto json =
+        nlohmann::json::parse(R"({"maxHealth": 40, "currentHealth": 25, "needResetOnCreate": false,
+                                                "canBeDamaged": false})");
+    engine::AssetReader reader(json, "Bottle.json", "health");
+    HealthComponent::Config config;
+    config.Read(reader);
+    reader.Finish();
+    auto& h = Make();
+    h.Configure(config);
+    EXPECT_FLOAT_EQ(h.MaxHealth(), 40);
+    EXPECT_FLOAT_EQ(h.Health(), 25);
+    EXPECT_FALSE(h.CanBeDamaged());
+    h.ApplyDamage(10);
+    EXPECT_FLOAT_EQ(h.Health(), 25) << "protected from the start";
+    h.SetCanBeDamaged(true);
+    h.ApplyDamage(10);
+    EXPECT_FLOAT_EQ(h.Health(), 15);
+    EXPECT_FLOAT_EQ(h.GetConfig().currentHealth, 25) << "the configured start, not the live value";
+
+    const auto typo = nlohmann::json::parse(R"({"maxHealt": 40})");
+    engine::AssetReader bad(typo, "Bottle.json", "health");
+    EXPECT_THROW(
+        {
+            config.Read(bad);
+            bad.Finish();
+        },
+        engine::AssetError);
 }
