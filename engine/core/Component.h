@@ -10,13 +10,14 @@
 // those fields with their defaults, keeps it private, and exposes `void Configure(const Config&)` and
 // `const Config& GetConfig() const`. A scene or template builder writes
 //     tween.Configure({.duration = 0.3f, .easeType = Ease::OutBack});
-// naming only what differs from the defaults; every field has an initialiser (`{}` at least), which is
-// what lets a builder leave it out without a warning. A subclass with its own fields declares its own Config
-// and `using Base::Configure;`, so each call names the fields of one level and the designators pick the
-// overload. Configure is for building; setters that gameplay calls while running stay separate, and a
-// component whose live state starts from a configured value copies it in Configure. A Config of plain
-// values may also offer `void Read(AssetReader&)` reading the same field names, so a scene asset can carry
-// it as a nested record (AssetReader::Field reads it strictly: unknown keys and wrong types are errors).
+// naming only what differs from the defaults; every field has an initialiser (`{}` at least), which is what
+// lets a builder leave it out without a warning. A subclass with its own fields declares its own Config and
+// `using Base::Configure;`, so each call names the fields of one level and the designators pick the overload;
+// its GetConfig hides the base's, read as `Base::GetConfig()`. Configure is for building; setters that
+// gameplay calls while running stay separate, and a component whose live state starts from a configured value
+// copies it in Configure. A Config of plain values may also offer `void Read(AssetReader&)` reading the same
+// field names, so a scene asset can carry it as a nested record (AssetReader::Field reads it strictly:
+// unknown keys and wrong types are errors).
 
 #include <memory>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/TestApp.h"
 
@@ -50,6 +51,10 @@ TEST(LabelScreenshot, NumbersOnBallsFaceTheCameraAndRespectDepth) {
     camObj.GetTransform().LookAt(Vec3(0, 0, 0));
     auto& cam = camObj.AddComponent<Camera>();
     cam.backgroundColor = Color::FromHex(0x87CEEB);
+
+    auto& sun = SceneObject::Create("Sun");
+    sun.GetTransform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<Light>();
 
     const float radius = 0.5f * 1.6f;
     std::vector<WorldText*> labels;
