@@ -20,6 +20,7 @@
 #include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -136,8 +137,8 @@ protected:
         camera = &cam.AddComponent<Camera>();
     }
     const NullRenderServer::DynamicRecord* Drawn(RenderHandle texture) {
+        auto& server = testing_support::RecordDraws();
         app.Step();
-        auto& server = dynamic_cast<NullRenderServer&>(RenderSystem::Get().Server());
         for (const auto& d : server.Passes().at(0).dynamics)
             if (d.texture == texture) return &d;
         return nullptr;
