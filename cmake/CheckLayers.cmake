@@ -9,7 +9,7 @@ set(_layers
   "engine/routine engine/rx"
   "engine/assets"
   "engine/physics engine/tween engine/render engine/audio engine/ui"
-  "engine/render/gles engine/ui/draw engine/ui/physics engine/platform/services"
+  "engine/render/gles engine/ui/draw engine/ui/physics engine/platform/services engine/parts"
   "engine/platform/sdl"
   "engine/app")
 # core and di are one layer: scenes and objects own dependency contexts.
