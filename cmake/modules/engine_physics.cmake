@@ -1,4 +1,5 @@
 # Physics on Bullet: rigid bodies, colliders, triggers, layers, queries, contacts and explosion impulses.
+# Layer: an engine service over engine_core.
 shatter_module(NAME engine_physics
   DIRS engine/physics
   DEPS engine_core ${BULLET_LIBRARIES}

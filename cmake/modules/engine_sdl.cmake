@@ -1,4 +1,5 @@
 # The desktop window, GLES context, SDL input and screenshots (SDL2).
+# Layer: the desktop backend, over engine_render; opened by the app for windowed runs only.
 shatter_module(NAME engine_sdl
   DIRS engine/platform/sdl
   DEPS engine_render SDL2::SDL2

@@ -1,5 +1,6 @@
 # Platform services the game talks to: the publisher's SDK, the analytics SDK and haptics, with their
 # desktop implementations (the app chooses which the run gets).
+# Layer: backends over engine_core; the app installs the run's ones.
 shatter_module(NAME engine_services
   DIRS engine/platform/services
   DEPS engine_core

@@ -1,4 +1,5 @@
 # The interface layer: canvases, rectangles, graphics, controls, layouts and pointer routing.
+# Layer: an engine service over engine_core (no drawing, no physics: see ui_draw and ui_physics).
 shatter_module(NAME engine_ui
   DIRS engine/ui
   DEPS engine_core

@@ -1,9 +1,9 @@
 #pragma once
-// Chooses the backends of a run, once, at the start of the app: the build kind (--dev), drawing (null server headless; the SDL
-// window with GLES otherwise), sound (null headless; the SDL device otherwise, silence with an error when no
-// device opens), the interface drawer, haptics, the publisher's and the analytics SDK (the desktop ones,
-// recording what was played or sent; analytics writes into the run's data directory). Everything but the
-// drawing and sound servers is the same for headless and windowed runs.
+// Chooses the backends of a run, once, at the start of the app: the build kind (--dev), drawing (the null
+// server headless; the SDL window with GLES otherwise), sound (null headless; the SDL device otherwise,
+// silence with an error when no device opens), the interface drawer, haptics, the publisher's and the
+// analytics SDK (the desktop ones, recording what was played or sent; analytics writes into the run's data
+// directory). Everything but the drawing and sound servers is the same for headless and windowed runs.
 
 namespace engine {
 
