@@ -63,7 +63,8 @@ public:
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
 
-    /// Disposes the subscription when this component is destroyed.
+    /// Disposes the subscription when this component is destroyed (alone or with its object); one added to
+    /// a component that is already destroyed is disposed at once.
     void AddDisposable(const rx::Disposable& d);
 
     // Contact delivery (used by physics after each step): calls the hook only on a live component.
@@ -119,6 +120,7 @@ private:
     int _slots[3] = {-1, -1, -1}; // update, late update, fixed update lists
     std::vector<std::shared_ptr<RoutineTask>> _routines;
     std::vector<std::shared_ptr<IDisposable>> _disposables;
+    std::size_t _disposablesSweepAt = 8;
 };
 
 } // namespace engine

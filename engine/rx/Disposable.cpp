@@ -1,5 +1,7 @@
 #include "engine/rx/Disposable.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 
 namespace engine::rx {
@@ -45,7 +47,12 @@ void Component::AddDisposable(const rx::Disposable& d) {
         d.State()->Dispose();
         return;
     }
-    std::erase_if(_disposables, [](const std::shared_ptr<IDisposable>& s) { return s->IsDisposed(); });
+    // Finished subscriptions are swept once the list has doubled since the last sweep, so a component that
+    // owns many tweens or streams pays amortised constant time per subscription.
+    if (_disposables.size() >= _disposablesSweepAt) {
+        std::erase_if(_disposables, [](const std::shared_ptr<IDisposable>& s) { return s->IsDisposed(); });
+        _disposablesSweepAt = std::max<std::size_t>(8, 2 * _disposables.size());
+    }
     _disposables.push_back(d.State());
 }
 

@@ -69,19 +69,34 @@ void StreamScheduler::Clear() {
     if (_passes == 0) _subs.clear();
 }
 
-Disposable EveryUpdate(std::function<void()> onNext) {
+Disposable EveryUpdateUnowned(std::function<void()> onNext) {
     return Disposable(
         Runtime::Current().Streams().Add(StreamScheduler::Kind::EveryUpdate, std::move(onNext)));
 }
-
-Disposable EveryFixedUpdate(std::function<void()> onNext) {
+Disposable EveryFixedUpdateUnowned(std::function<void()> onNext) {
     return Disposable(
         Runtime::Current().Streams().Add(StreamScheduler::Kind::EveryFixedUpdate, std::move(onNext)));
 }
-
-Disposable Timer(float seconds, std::function<void()> onNext, bool realtime) {
+Disposable TimerUnowned(float seconds, std::function<void()> onNext) {
     return Disposable(
-        Runtime::Current().Streams().Add(StreamScheduler::Kind::Timer, std::move(onNext), seconds, realtime));
+        Runtime::Current().Streams().Add(StreamScheduler::Kind::Timer, std::move(onNext), seconds));
+}
+Disposable TimerRealtimeUnowned(float seconds, std::function<void()> onNext) {
+    return Disposable(
+        Runtime::Current().Streams().Add(StreamScheduler::Kind::Timer, std::move(onNext), seconds, true));
+}
+
+Disposable EveryUpdate(Component& owner, std::function<void()> onNext) {
+    return EveryUpdateUnowned(std::move(onNext)).AddTo(owner);
+}
+Disposable EveryFixedUpdate(Component& owner, std::function<void()> onNext) {
+    return EveryFixedUpdateUnowned(std::move(onNext)).AddTo(owner);
+}
+Disposable Timer(Component& owner, float seconds, std::function<void()> onNext) {
+    return TimerUnowned(seconds, std::move(onNext)).AddTo(owner);
+}
+Disposable TimerRealtime(Component& owner, float seconds, std::function<void()> onNext) {
+    return TimerRealtimeUnowned(seconds, std::move(onNext)).AddTo(owner);
 }
 
 } // namespace engine::rx

@@ -24,7 +24,7 @@ void DesktopPublisherSdk::Initialize() {
     // Ready on the next frame, like a real SDK that answers asynchronously: never inside the caller.
     const long askedOn = Time::frameCount;
     auto subscription = std::make_shared<rx::Disposable>();
-    *subscription = rx::EveryUpdate([askedOn, subscription, ready] {
+    *subscription = rx::EveryUpdateUnowned([askedOn, subscription, ready] {
         if (Time::frameCount <= askedOn) return;
         subscription->Dispose();
         ready();
