@@ -166,7 +166,7 @@ private:
     static void EnsureSubscribed() {
         if (s_subscribed) return;
         s_subscribed = true;
-        OnSavesDeleted.Subscribe([] { SavesDeleted(); });
+        OnSavesDeleted.SubscribeUnowned([] { SavesDeleted(); });
     }
 
     static inline std::unique_ptr<TSave> s_save;

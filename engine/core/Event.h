@@ -2,11 +2,14 @@
 // engine::Event<Args...>: a multicast notification that behaves like a delegate.
 // - Member handlers are subscribed with their owner and removed by the same (owner, method) pair; a pair
 //   subscribed twice is called twice and removed one at a time, the latest first.
-// - Callable handlers are removed by the token Subscribe returned.
+// - Callable handlers name their owner first, `ev.Subscribe(*this, [this] { ... })`, and are removed by the
+//   token Subscribe returned or by the owner's destruction. SubscribeUnowned is only for code that outlives
+//   every scene object (static services, subsystems that unsubscribe in their destructor, tests).
 // - Raising is re-entrant: handlers may subscribe, unsubscribe or raise again. Handlers added during a raise
 //   are first called by the next raise; handlers removed during a raise are not called afterwards.
-// - A handler whose owner is an engine::Object that has been destroyed is skipped and dropped, so a forgotten
-//   unsubscribe never calls into a dead component.
+// - A handler whose owner is an engine::Object that has been destroyed is removed: from that moment it is
+//   never called nor counted (its callable is released at the next raise), so a forgotten unsubscribe never
+//   calls into a dead component. An owner that is merely disabled or inactive keeps its handlers.
 
 #include <array>
 #include <cstdint>
@@ -68,16 +71,13 @@ public:
         }
     }
 
-    /// Subscribes a callable; keep the token to unsubscribe it. An optional owner object drops the handler
-    /// when that owner is destroyed.
-    EventToken Subscribe(std::function<void(Args...)> fn, const Object* owner = nullptr) {
-        Handler h;
-        h.token = detail::NextEventToken();
-        h.fn = std::move(fn);
-        if (owner) h.life = owner->LifeToken();
-        _handlers.push_back(std::move(h));
-        return _handlers.back().token;
+    /// Subscribes a callable that belongs to `owner` (usually `*this`): it is removed when the owner is
+    /// destroyed. Keep the token to unsubscribe it earlier.
+    EventToken Subscribe(const Object& owner, std::function<void(Args...)> fn) {
+        return Add(std::move(fn), owner.LifeToken());
     }
+    /// Subscribes a callable that belongs to nobody; it stays until unsubscribed by its token.
+    EventToken SubscribeUnowned(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
 
     void Unsubscribe(EventToken token) {
         if (token == 0) return;
@@ -135,6 +135,15 @@ private:
         std::function<void(Args...)> fn;
         bool removed = false;
     };
+
+    EventToken Add(std::function<void(Args...)> fn, std::shared_ptr<Object::Life> life) {
+        Handler h;
+        h.token = detail::NextEventToken();
+        h.fn = std::move(fn);
+        h.life = std::move(life);
+        _handlers.push_back(std::move(h));
+        return _handlers.back().token;
+    }
 
     void Remove(typename std::vector<Handler>::iterator it) {
         if (_raising > 0) {

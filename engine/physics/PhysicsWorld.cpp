@@ -165,8 +165,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {
     _filter = std::make_unique<LayerFilter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _contacts = std::make_unique<ContactReporter>();
-    _layerToken = SceneObject::onLayerChanged.Subscribe([this](SceneObject& o) { OnLayerChanged(o); });
-    _matrixToken = Physics::onLayerCollisionsChanged.Subscribe([this] { RefilterAll(); });
+    _layerToken = SceneObject::onLayerChanged.SubscribeUnowned([this](SceneObject& o) { OnLayerChanged(o); });
+    _matrixToken = Physics::onLayerCollisionsChanged.SubscribeUnowned([this] { RefilterAll(); });
     Runtime::Current().GetOrAddSubsystem<PhysicsSubsystem>();
 }
 

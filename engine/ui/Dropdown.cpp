@@ -72,12 +72,10 @@ void Dropdown::Show() {
         bg.SetColor(static_cast<int>(i) == _value ? Color(0.85f, 0.9f, 1.0f) : Color::White());
         auto& button = item.AddComponent<Button>();
         const int index = static_cast<int>(i);
-        button.onClick.Subscribe(
-            [this, index] {
-                SetValue(index);
-                Hide();
-            },
-            this);
+        button.onClick.Subscribe(*this, [this, index] {
+            SetValue(index);
+            Hide();
+        });
         SceneObject& label = SceneObject::Create("Text", &item.GetTransform());
         auto& lr = label.AddComponent<RectTransform>();
         lr.SetAnchors({0, 0}, {1, 1});

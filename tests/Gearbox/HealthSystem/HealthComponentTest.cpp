@@ -22,11 +22,11 @@ protected:
         o.SetActive(false);
         auto& h = o.AddComponent<HealthComponent>();
         h.Configure({.maxHealth = max, .currentHealth = current, .needResetOnCreate = reset});
-        h.onHealed.Subscribe([this](float v) { events += "healed(" + Num(v) + ")"; });
-        h.onDamaged.Subscribe(
+        h.onHealed.SubscribeUnowned([this](float v) { events += "healed(" + Num(v) + ")"; });
+        h.onDamaged.SubscribeUnowned(
             [this, &h](float v) { events += "damaged(" + Num(v) + (h.IsDead() ? ",dead)" : ")"); });
-        h.onHealthChanged.Subscribe([this](float v) { events += "changed(" + Num(v) + ")"; });
-        h.onDied.Subscribe([this] { events += "died"; });
+        h.onHealthChanged.SubscribeUnowned([this](float v) { events += "changed(" + Num(v) + ")"; });
+        h.onDied.SubscribeUnowned([this] { events += "died"; });
         o.SetActive(true);
         return h;
     }

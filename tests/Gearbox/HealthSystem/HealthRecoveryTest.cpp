@@ -26,7 +26,7 @@ protected:
         health->Configure({.maxHealth = 100, .currentHealth = 100});
         recovery = &object->AddComponent<HealthRecovery>();
         object->SetActive(true);
-        health->onHealed.Subscribe([this](float) {
+        health->onHealed.SubscribeUnowned([this](float) {
             ++heals;
             if (firstHealTime < 0) firstHealTime = engine::Time::time;
         });

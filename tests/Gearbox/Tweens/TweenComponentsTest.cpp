@@ -49,8 +49,8 @@ TEST_F(TweenComponentsTest, ForwardRunSnapsToStartAndReachesTheEnd) {
         m.Configure({.duration = 1});
         m.Configure({.startPosition = {1, 0, 0}, .endPosition = {3, 0, 0}});
     });
-    t.onStart.Subscribe([&] { ++starts; });
-    t.onComplete.Subscribe([&] { ++completes; });
+    t.onStart.SubscribeUnowned([&] { ++starts; });
+    t.onComplete.SubscribeUnowned([&] { ++completes; });
     EXPECT_EQ(t.GetTransform().LocalPosition(), Vec3(1, 0, 0)) << "start value applied when created";
     t.GetTransform().SetLocalPosition({9, 9, 9});
     t.Execute();
@@ -78,7 +78,7 @@ TEST_F(TweenComponentsTest, InterruptionRewindsOrIsRefused) {
         m.Configure({.startPosition = {0, 0, 0}, .endPosition = {10, 0, 0}});
     });
     int starts = 0;
-    t.onStart.Subscribe([&] { ++starts; });
+    t.onStart.SubscribeUnowned([&] { ++starts; });
     t.GetTransform().SetLocalPosition({4, 0, 0});
     t.Execute();
     app->StepSeconds(0.5f);
@@ -130,7 +130,7 @@ TEST_F(TweenComponentsTest, StopKillPauseAndContinue) {
     EXPECT_FALSE(t.IsCompleted());
     Reconfigure<AbstractTween>(t, [](auto& c) { c.canBeInterrupted = false; });
     int starts = 0;
-    t.onStart.Subscribe([&] { ++starts; });
+    t.onStart.SubscribeUnowned([&] { ++starts; });
     t.Execute(); // a killed tween is not playing, so it does not block
     EXPECT_EQ(starts, 1);
 }
@@ -160,7 +160,7 @@ TEST_F(TweenComponentsTest, EndlessLoopsNeverComplete) {
         m.Configure({.duration = 0.2f, .loopType = engine::tween::LoopType::Yoyo, .loopCount = -1});
         m.Configure({.endPosition = {1, 0, 0}});
     });
-    t.onComplete.Subscribe([&] { ++completes; });
+    t.onComplete.SubscribeUnowned([&] { ++completes; });
     t.Execute();
     app->StepSeconds(2);
     EXPECT_FALSE(t.IsCompleted());
@@ -180,7 +180,7 @@ TEST_F(TweenComponentsTest, TimingReadFromAnAssetDrivesTheRun) {
         m.Configure(timing);
         m.Configure({.endPosition = {2, 0, 0}});
     });
-    t.onComplete.Subscribe([&] { ++completes; });
+    t.onComplete.SubscribeUnowned([&] { ++completes; });
     t.Execute();
     app->StepSeconds(0.5f);
     EXPECT_NEAR(t.GetTransform().LocalPosition().x, 2.0f, 0.05f);

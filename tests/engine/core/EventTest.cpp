@@ -44,7 +44,7 @@ TEST(Event, DeadOwnersAreSkippedAndDropped) {
     auto& a = SceneObject::Create("a").AddComponent<Listener>();
     ev.Subscribe(&a, &Listener::OnValue);
     int lambdaCalls = 0;
-    ev.Subscribe([&](int) { ++lambdaCalls; }, &a);
+    ev.Subscribe(a, [&](int) { ++lambdaCalls; });
     EXPECT_EQ(ev.Count(), 2u);
     SceneObject::Destroy(&a.GetObject());
     EXPECT_EQ(ev.Count(), 0u);
@@ -58,14 +58,14 @@ TEST(Event, ReentrantSubscribeUnsubscribeAndRaise) {
     Event<int> ev;
     std::vector<std::string> log;
     EventToken second = 0;
-    EventToken first = ev.Subscribe([&](int v) {
+    EventToken first = ev.SubscribeUnowned([&](int v) {
         log.push_back("first" + std::to_string(v));
         ev.Unsubscribe(second); // removed before it is reached
-        ev.Subscribe(
+        ev.SubscribeUnowned(
             [&](int w) { log.push_back("added" + std::to_string(w)); }); // called from the next raise
         if (v == 1) ev.Invoke(2);                                        // nested raise
     });
-    second = ev.Subscribe([&](int v) { log.push_back("second" + std::to_string(v)); });
+    second = ev.SubscribeUnowned([&](int v) { log.push_back("second" + std::to_string(v)); });
     ev.Invoke(1);
     EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "added2"}));
     log.clear();
@@ -78,11 +78,38 @@ TEST(Event, PlainOwnersAndTokens) {
     Event<int> ev;
     Plain p;
     ev.Subscribe(&p, &Plain::Handle);
-    EventToken t = ev.Subscribe([](int) {});
+    EventToken t = ev.SubscribeUnowned([](int) {});
     EXPECT_EQ(ev.Count(), 2u);
     ev.Unsubscribe(t);
     ev.Unsubscribe(&p, &Plain::Handle);
     EXPECT_TRUE(ev.Empty());
     ev.Invoke(1);
     EXPECT_EQ(p.calls, 0);
+}
+
+// A callable that reaches into its owner must never run once the owner is gone, neither while the memory
+// still exists (the frame it was destroyed in) nor after it was freed; an owner that is only inactive or
+// disabled keeps hearing the event.
+TEST(Event, CallablesDieWithTheirOwnerButNotWithItsDeactivation) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    Event<int> ev;
+    auto& object = SceneObject::Create("listener");
+    auto& a = object.AddComponent<Listener>();
+    auto& b = SceneObject::Create("other").AddComponent<Listener>();
+    ev.Subscribe(a, [&a](int v) { a.got.push_back(v); });
+    ev.Subscribe(b, [&a](int v) { a.got.push_back(-v); }); // owned by b, writes into a's memory
+    object.SetActive(false);
+    ev.Invoke(1);
+    a.SetEnabled(false);
+    object.SetActive(true);
+    ev.Invoke(2);
+    EXPECT_EQ(a.got, (std::vector<int>{1, -1, 2, -2}));
+    a.SetEnabled(true);
+    SceneObject::Destroy(&b.GetObject()); // its handler must go with it, before a is freed
+    SceneObject::Destroy(&object);
+    EXPECT_EQ(ev.Count(), 0u);
+    app.Step(); // both freed
+    ev.Invoke(3);
+    EXPECT_TRUE(ev.Empty());
 }

@@ -55,7 +55,7 @@ TEST(Lookup, LayersStayInRange) {
     engine::CaptureLogSink log;
     auto& o = SceneObject::Create("o");
     int changes = 0;
-    auto token = SceneObject::onLayerChanged.Subscribe([&](SceneObject&) { ++changes; });
+    auto token = SceneObject::onLayerChanged.SubscribeUnowned([&](SceneObject&) { ++changes; });
     o.SetLayer(31);
     o.SetLayer(31);
     o.SetLayer(32);

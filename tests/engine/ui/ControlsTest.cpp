@@ -21,7 +21,7 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndCanBeSetSilently) {
     auto& toggle = img.GetObject().AddComponent<Toggle>();
     toggle.graphic = &check;
     std::vector<bool> changes;
-    toggle.onValueChanged.Subscribe([&](bool v) { changes.push_back(v); });
+    toggle.onValueChanged.SubscribeUnowned([&](bool v) { changes.push_back(v); });
     app->Step();
 
     Tap({150, 150});
@@ -45,7 +45,7 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndClampsItsValue) {
     slider.fillRect = &fill;
     slider.SetRange(0, 10);
     std::vector<float> values;
-    slider.onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+    slider.onValueChanged.SubscribeUnowned([&](float v) { values.push_back(v); });
     app->Step();
 
     Tap({200, 120}); // a quarter along
@@ -70,7 +70,7 @@ TEST_F(ControlsTest, DropdownOpensAListAndChoosesAnOption) {
     dd.captionText = &caption;
     dd.SetOptions({"Rolling", "Bouncing", "Both"});
     std::vector<int> chosen;
-    dd.onValueChanged.Subscribe([&](int v) { chosen.push_back(v); });
+    dd.onValueChanged.SubscribeUnowned([&](int v) { chosen.push_back(v); });
     app->Step();
     EXPECT_EQ(caption.GetText(), "Rolling");
 

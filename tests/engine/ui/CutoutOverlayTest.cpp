@@ -157,10 +157,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         auto& behind = ImageAt("Behind", {0, 0}, {1080, 1920});
-        behind.GetObject().AddComponent<Button>().onClick.Subscribe([this] { ++behindClicks; });
+        behind.GetObject().AddComponent<Button>().onClick.SubscribeUnowned([this] { ++behindClicks; });
         buttonRect = &Element("Buy", {400, 300}, {280, 120});
         buttonRect->GetObject().AddComponent<Image>();
-        buttonRect->GetObject().AddComponent<Button>().onClick.Subscribe([this] { ++buyClicks; });
+        buttonRect->GetObject().AddComponent<Button>().onClick.SubscribeUnowned([this] { ++buyClicks; });
         auto& overlayRect = Element("Overlay", {0, 0}, {1080, 1920});
         overlay = &overlayRect.GetObject().AddComponent<CutoutOverlay>();
     }

@@ -64,7 +64,7 @@ protected:
     Button& ButtonAt(const std::string& name, Vec2 pos, Vec2 size, int* clicks) {
         auto& img = ImageAt(name, pos, size);
         auto& b = img.GetObject().AddComponent<Button>();
-        b.onClick.Subscribe([clicks] { ++*clicks; });
+        b.onClick.SubscribeUnowned([clicks] { ++*clicks; });
         return b;
     }
 };
@@ -87,7 +87,7 @@ TEST_F(EventSystemTest, TheFrontMostElementTakesTheClick) {
     overlay.GetObject().AddComponent<Canvas>().sortingOrder = 5;
     int top = 0;
     auto& img = ImageAt("Top", {0, 0}, {1080, 1920}, &overlay);
-    img.GetObject().AddComponent<Button>().onClick.Subscribe([&] { ++top; });
+    img.GetObject().AddComponent<Button>().onClick.SubscribeUnowned([&] { ++top; });
     app->Step();
     Tap({250, 250});
     EXPECT_EQ(top, 1);
@@ -207,7 +207,7 @@ TEST_F(EventSystemTest, ADragTakenByAnotherObjectCancelsTheClick) {
     auto& scroller = list.GetObject().AddComponent<DragOnly>();
     int clicks = 0;
     auto& btn = ImageAt("Button", {100, 100}, {300, 300}, list.GetRectTransform());
-    btn.GetObject().AddComponent<Button>().onClick.Subscribe([&] { ++clicks; });
+    btn.GetObject().AddComponent<Button>().onClick.SubscribeUnowned([&] { ++clicks; });
     app->Step();
     app->Drag({150, 150}, {250, 250}, 4);
     app->Step();

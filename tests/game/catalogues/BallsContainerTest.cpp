@@ -112,8 +112,8 @@ TEST_F(BallsContainerTest, NotEnoughCoinsChangesNothingButRaisesTheNotice) {
     auto& balls = Load({10, 10}, R"("_buyPrices": [100])");
     Currency::SetValue(CurrencyType::Coins, 99);
     int notEnough = 0, changed = 0;
-    auto a = Currency::onNotEnoughCurrency.Subscribe([&](CurrencyType) { ++notEnough; });
-    auto b = Currency::onValueChanged.Subscribe([&](CurrencyType) { ++changed; });
+    auto a = Currency::onNotEnoughCurrency.SubscribeUnowned([&](CurrencyType) { ++notEnough; });
+    auto b = Currency::onValueChanged.SubscribeUnowned([&](CurrencyType) { ++changed; });
     int level = 7;
     EXPECT_FALSE(balls.TryBuyBall(level));
     EXPECT_EQ(level, 0);

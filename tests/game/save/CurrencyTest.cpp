@@ -9,12 +9,12 @@ protected:
         SaveTest::SetUp();
         Boot(true);
         GameSaver::OnSavedSave = [this] { ++writes; };
-        _changed = Currency::onValueChanged.Subscribe([this](CurrencyType) {
+        _changed = Currency::onValueChanged.SubscribeUnowned([this](CurrencyType) {
             ++changed;
             // Listeners see the new amount, already on disk.
             seenOnDisk = FileText();
         });
-        _short = Currency::onNotEnoughCurrency.Subscribe([this](CurrencyType) { ++notEnough; });
+        _short = Currency::onNotEnoughCurrency.SubscribeUnowned([this](CurrencyType) { ++notEnough; });
     }
     void TearDown() override {
         Currency::onValueChanged.Unsubscribe(_changed);

@@ -12,7 +12,7 @@ TEST(DesktopPublisherSdk, IsReadyOnTheNextFrameNotInsideTheCall) {
     app.LoadEmptyScene();
     engine::DesktopPublisherSdk sdk;
     int ready = 0;
-    sdk.OnReady().Subscribe([&ready] { ++ready; });
+    sdk.OnReady().SubscribeUnowned([&ready] { ++ready; });
     sdk.Initialize();
     EXPECT_EQ(ready, 0);
     EXPECT_FALSE(sdk.IsReady());
@@ -29,7 +29,7 @@ TEST(DesktopPublisherSdk, ReplacedBeforeItAnswersStaysSilent) {
     int ready = 0;
     {
         engine::DesktopPublisherSdk sdk;
-        sdk.OnReady().Subscribe([&ready] { ++ready; });
+        sdk.OnReady().SubscribeUnowned([&ready] { ++ready; });
         sdk.Initialize();
     }
     app.Step(2);
