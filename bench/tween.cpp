@@ -11,6 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -31,9 +32,12 @@ struct World {
         app = std::make_unique<engine::App>(o);
         engine::SceneRegistry::Register("Bench/Tweens", [](engine::Scene&) {});
         engine::SceneManager::LoadSceneImmediate("Bench/Tweens");
+        // Owned like a game's tweens, so a frame pays the owner's life check.
+        auto& owner = engine::SceneObject::Create("Tweens");
         for (int i = 0; i < kTweens; ++i) {
             float* v = &values[static_cast<std::size_t>(i)];
-            engine::tween::To([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f + float(i), kDuration)
+            engine::tween::To(
+                owner, [v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f + float(i), kDuration)
                 .SetEase(engine::tween::Ease::OutQuad);
         }
     }

@@ -24,11 +24,12 @@ engine::tween::Tween AlphaTween::Build(bool straight) {
     engine::Color goal = g->GetColor();
     goal.a = straight ? _config.endAlpha : _config.startAlpha;
     engine::Ref<engine::ui::Graphic> ref(g);
-    return engine::tween::To([ref] { return ref ? ref->GetColor() : engine::Color(); },
-                             [ref](const engine::Color& c) {
-                                 if (ref) ref->SetColor(c);
-                             },
-                             goal, Duration())
+    return engine::tween::To(
+               *g, [ref] { return ref ? ref->GetColor() : engine::Color(); },
+               [ref](const engine::Color& c) {
+                   if (ref) ref->SetColor(c);
+               },
+               goal, Duration())
         .SetTarget(*g);
 }
 

@@ -18,11 +18,12 @@ engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
     engine::ui::CanvasGroup* g = GetGroup();
     if (!g) return {};
     engine::Ref<engine::ui::CanvasGroup> ref(g);
-    return engine::tween::To([ref] { return ref ? ref->alpha : 0.0f; },
-                             [ref](const float& a) {
-                                 if (ref) ref->alpha = a;
-                             },
-                             straight ? _config.endAlpha : _config.startAlpha, Duration())
+    return engine::tween::To(
+               *g, [ref] { return ref ? ref->alpha : 0.0f; },
+               [ref](const float& a) {
+                   if (ref) ref->alpha = a;
+               },
+               straight ? _config.endAlpha : _config.startAlpha, Duration())
         .SetTarget(*g);
 }
 

@@ -15,11 +15,12 @@ engine::tween::Tween MoveAnchoredTween::Build(bool straight) {
     auto* rt = Target().GetComponent<engine::ui::RectTransform>();
     if (!rt) return {};
     engine::Ref<engine::ui::RectTransform> ref(rt);
-    return engine::tween::To([ref] { return ref ? ref->AnchoredPosition() : engine::Vec2(0, 0); },
-                             [ref](const engine::Vec2& p) {
-                                 if (ref) ref->SetAnchoredPosition(p);
-                             },
-                             straight ? _config.endPosition : _config.startPosition, Duration())
+    return engine::tween::To(
+               *rt, [ref] { return ref ? ref->AnchoredPosition() : engine::Vec2(0, 0); },
+               [ref](const engine::Vec2& p) {
+                   if (ref) ref->SetAnchoredPosition(p);
+               },
+               straight ? _config.endPosition : _config.startPosition, Duration())
         .SetTarget(Target());
 }
 

@@ -65,11 +65,12 @@ void TextEffect::SpawnAndGoToRightUpperCorner(const std::string& value, const en
     engine::Ref<engine::ui::RectTransform> r(rect);
     engine::Ref<TextEffect> self(this);
     _flight.Kill();
-    _flight = engine::tween::To([r] { return r ? r->AnchoredPosition() : engine::Vec2(0, 0); },
-                                [r](const engine::Vec2& p) {
-                                    if (r) r->SetAnchoredPosition(p);
-                                },
-                                goal, _config.cornerDuration)
+    _flight = engine::tween::To(
+                  *this, [r] { return r ? r->AnchoredPosition() : engine::Vec2(0, 0); },
+                  [r](const engine::Vec2& p) {
+                      if (r) r->SetAnchoredPosition(p);
+                  },
+                  goal, _config.cornerDuration)
                   .SetEase(engine::tween::Ease::InQuad)
                   .SetDelay(_config.cornerDelay)
                   .SetUpdate(true)

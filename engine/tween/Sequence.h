@@ -1,12 +1,12 @@
 #pragma once
-// A handle to a sequence: tweens and callbacks on one timeline, built right after NewSequence() and then
+// A handle to a sequence: tweens and callbacks on one timeline, built right after NewSequence(owner) and then
 // played as one tween (delay, loops, ease, time mode, callbacks). Tweens placed in a sequence are driven by
 // it alone; controlling them through their own handles does nothing.
 //
-//   auto s = engine::tween::NewSequence();
+//   auto s = engine::tween::NewSequence(*this);
 //   s.AppendCallback([&] { SetState(Pointing); }).AppendInterval(1.0f)
 //    .AppendCallback([&] { SetState(Pressing); }).AppendInterval(0.3f)
-//    .SetLoops(-1).SetUpdate(true).SetTarget(*this);
+//    .SetLoops(-1).SetUpdate(true);
 
 #include "engine/tween/Tween.h"
 

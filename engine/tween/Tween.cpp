@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenLink.h"
 
 namespace engine::tween {
 
@@ -32,12 +33,18 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
 }
 
 Tween& Tween::SetTarget(const Object& target) {
-    if (_core) _core->SetTarget(&target);
+    if (_core) {
+        _core->SetTarget(&target);
+        TweenLink::Bind(_core, target);
+    }
     return *this;
 }
 
 Tween& Tween::SetLink(const Object& owner) {
-    if (_core) _core->SetLink(&owner);
+    if (_core) {
+        _core->SetLink(&owner);
+        TweenLink::Bind(_core, owner);
+    }
     return *this;
 }
 

@@ -6,7 +6,8 @@
 //   engine::tween::Move(transform, {0, 2, 0}, 0.5f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo)
 //       .OnComplete([] { ... });
 //
-// Defaults: ease OutQuad, one loop, no delay, game (scaled) time, killed when complete.
+// Defaults: ease OutQuad, one loop, no delay, game (scaled) time, killed when complete, killed (OnKill runs)
+// when the object it was created for is destroyed.
 
 #include <functional>
 #include <memory>
@@ -35,9 +36,10 @@ public:
     Tween& SetDelay(float seconds);
     /// True: advance on real time (Time::unscaledDeltaTime), untouched by the time scale.
     Tween& SetUpdate(bool ignoreTimeScale);
-    /// The object KillTarget finds this tween by; the tween is killed when the object is destroyed.
+    /// The object KillTarget finds this tween by; the tween is also killed when that object is destroyed.
     Tween& SetTarget(const Object& target);
-    /// Killed when `owner` is destroyed (without making it the target).
+    /// Also killed when `owner` is destroyed (without making it the target). A tween dies with every object
+    /// it was created for, targeted at or linked to: a later link adds one, it never releases the first.
     Tween& SetLink(const Object& owner);
     /// False keeps a completed tween alive so it can be rewound or restarted.
     Tween& SetAutoKill(bool autoKill);

@@ -8,6 +8,7 @@
 #include "engine/tween/PunchTweener.h"
 #include "engine/tween/RotationTweener.h"
 #include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenLink.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweener.h"
 
@@ -61,19 +62,39 @@ Tween MakePath(Transform& transform, bool local, std::vector<Vec3> waypoints, fl
 
 Tween detail::Start(std::shared_ptr<TweenCore> core, const Object* target) {
     if (target) core->SetTarget(target);
+    return StartOwned(std::move(core), target);
+}
+
+Tween detail::StartOwned(std::shared_ptr<TweenCore> core, const Object* owner) {
+    if (owner) {
+        core->SetLink(owner);
+        TweenLink::Bind(core, *owner);
+    }
     TweenManager::Get().Add(core);
     return Tween(std::move(core));
 }
 
-Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+Tween ToRotation(const Object& owner, std::function<Quat()> getter, std::function<void(const Quat&)> setter,
                  const Vec3& endDegrees, float duration, RotateMode mode) {
-    return detail::Start(std::make_shared<EulerRotationTweener>(std::move(getter), std::move(setter),
-                                                                endDegrees, duration, mode));
+    return detail::StartOwned(std::make_shared<EulerRotationTweener>(std::move(getter), std::move(setter),
+                                                                     endDegrees, duration, mode),
+                              &owner);
 }
-Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter, const Quat& end,
-                 float duration) {
-    return detail::Start(
-        std::make_shared<QuaternionTweener>(std::move(getter), std::move(setter), end, duration));
+Tween ToRotation(const Object& owner, std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                 const Quat& end, float duration) {
+    return detail::StartOwned(
+        std::make_shared<QuaternionTweener>(std::move(getter), std::move(setter), end, duration), &owner);
+}
+Tween ToRotationUnowned(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                        const Vec3& endDegrees, float duration, RotateMode mode) {
+    return detail::StartOwned(std::make_shared<EulerRotationTweener>(std::move(getter), std::move(setter),
+                                                                     endDegrees, duration, mode),
+                              nullptr);
+}
+Tween ToRotationUnowned(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                        const Quat& end, float duration) {
+    return detail::StartOwned(
+        std::make_shared<QuaternionTweener>(std::move(getter), std::move(setter), end, duration), nullptr);
 }
 
 Tween Move(Transform& transform, const Vec3& end, float duration, bool snapping) {
@@ -200,7 +221,12 @@ Tween PunchScale(Transform& transform, const Vec3& punch, float duration, int vi
     return detail::Start(std::move(core), &transform);
 }
 
-Sequence NewSequence() {
+Sequence NewSequence(const Object& owner) {
+    Sequence s = NewSequenceUnowned();
+    s.SetLink(owner);
+    return s;
+}
+Sequence NewSequenceUnowned() {
     auto core = std::make_shared<SequenceCore>();
     TweenManager::Get().Add(core);
     return Sequence(std::move(core));

@@ -1,9 +1,14 @@
 #pragma once
 // Creating tweens. Each function starts a tween at once (it begins moving on the next tween phase) and
-// returns its handle for configuration. Shortcuts on a transform make the transform the tween's target:
-// KillTarget(transform) finds them and they die with it. Generic tweens go through a getter/setter pair;
-// give them a target or link (SetTarget/SetLink) when the pair touches a scene object. Value tweens keep
-// their setter's own type, so the per-frame call is direct.
+// returns its handle for configuration. Every tween belongs to an object and is killed (OnKill runs) while
+// that object is destroyed, so no setter or callback ever reaches a dead component:
+// - shortcuts on a transform make the transform the tween's target: KillTarget(transform) finds them and
+//   they die with its object;
+// - getter/setter tweens and sequences name their owner first (usually `*this`, or the component whose
+//   property they animate). The owner is a link, not a target: SetTarget adds one for KillTarget.
+// An owner that is only disabled or inactive keeps its tweens. The *Unowned forms belong to nobody and are
+// only for values that outlive every scene object. Value tweens keep their setter's own type, so the
+// per-frame call is direct; the owner costs one life check per frame.
 
 #include <concepts>
 #include <functional>
@@ -26,8 +31,9 @@ class Transform;
 namespace engine::tween {
 
 namespace detail {
-/// Hands a new tween to the tween phase (and makes `target` its target).
+/// Hands a new tween to the tween phase, bound to `owner` (makes `target` its target and binds it).
 Tween Start(std::shared_ptr<TweenCore> core, const Object* target = nullptr);
+Tween StartOwned(std::shared_ptr<TweenCore> core, const Object* owner);
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
@@ -37,37 +43,68 @@ concept ValueSetter = TweenValue<T> && std::is_invocable_v < std::decay_t<Setter
 &, const T& > ;
 
 template <class T, class Getter, class Setter>
+auto MakeValue(Getter&& getter, Setter&& setter, const T& end, float duration) {
+    using Tweener = ValueTweener<T, std::decay_t<Setter>>;
+    return std::make_shared<Tweener>(typename Tweener::Getter(std::forward<Getter>(getter)),
+                                     std::forward<Setter>(setter), end, duration);
+}
+template <class T, class Setter>
+auto MakeFromTo(const T& from, const T& to, float duration, Setter&& setter) {
+    auto core = std::make_shared<ValueTweener<T, std::decay_t<Setter>>>(nullptr, std::forward<Setter>(setter),
+                                                                        to, duration);
+    core->SetStart(from);
+    return core;
+}
+template <class T, class Getter, class Setter>
 Tween StartValue(Getter&& getter, Setter&& setter, const T& end, float duration,
                  const Object* target = nullptr, bool snapping = false) {
-    using Tweener = ValueTweener<T, std::decay_t<Setter>>;
-    auto core = std::make_shared<Tweener>(typename Tweener::Getter(std::forward<Getter>(getter)),
-                                          std::forward<Setter>(setter), end, duration);
+    auto core = MakeValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration);
     core->SetSnapping(snapping);
     return Start(std::move(core), target);
 }
 } // namespace detail
 
 /// A float, vector or colour (the type the getter returns) through a getter and a setter (any callables;
-/// std::function works too), from the value read when the tween starts.
+/// std::function works too), from the value read when the tween starts; killed when `owner` is destroyed.
 template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
-requires detail::ValueSetter<T, Setter> Tween To(Getter&& getter, Setter&& setter,
+requires detail::ValueSetter<T, Setter> Tween To(const Object& owner, Getter&& getter, Setter&& setter,
                                                  const std::type_identity_t<T>& end, float duration) {
-    return detail::StartValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration);
+    return detail::StartOwned(
+        detail::MakeValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration),
+        &owner);
 }
-/// A float, a vector or a colour from a given start to an end, written through a setter.
+template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
+requires detail::ValueSetter<T, Setter> Tween ToUnowned(Getter&& getter, Setter&& setter,
+                                                        const std::type_identity_t<T>& end, float duration) {
+    return detail::StartOwned(
+        detail::MakeValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration),
+        nullptr);
+}
+/// A float, a vector or a colour from a given start to an end, written through a setter; killed when
+/// `owner` is destroyed.
 template <class T, class Setter>
-requires detail::ValueSetter<T, Setter> Tween FromTo(const T& from, const std::type_identity_t<T>& to,
-                                                     float duration, Setter&& setter) {
-    auto core = std::make_shared<ValueTweener<T, std::decay_t<Setter>>>(nullptr, std::forward<Setter>(setter),
-                                                                        to, duration);
-    core->SetStart(from);
-    return detail::Start(std::move(core));
+requires detail::ValueSetter<T, Setter> Tween FromTo(const Object& owner, const T& from,
+                                                     const std::type_identity_t<T>& to, float duration,
+                                                     Setter&& setter) {
+    return detail::StartOwned(detail::MakeFromTo<T>(from, to, duration, std::forward<Setter>(setter)),
+                              &owner);
 }
-/// Rotations through a getter and a setter: towards Euler degrees in a rotate mode, or a quaternion.
-Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+template <class T, class Setter>
+requires detail::ValueSetter<T, Setter> Tween FromToUnowned(const T& from, const std::type_identity_t<T>& to,
+                                                            float duration, Setter&& setter) {
+    return detail::StartOwned(detail::MakeFromTo<T>(from, to, duration, std::forward<Setter>(setter)),
+                              nullptr);
+}
+/// Rotations through a getter and a setter: towards Euler degrees in a rotate mode, or a quaternion;
+/// killed when `owner` is destroyed.
+Tween ToRotation(const Object& owner, std::function<Quat()> getter, std::function<void(const Quat&)> setter,
                  const Vec3& endDegrees, float duration, RotateMode mode = RotateMode::Fast);
-Tween ToRotation(std::function<Quat()> getter, std::function<void(const Quat&)> setter, const Quat& end,
-                 float duration);
+Tween ToRotation(const Object& owner, std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                 const Quat& end, float duration);
+Tween ToRotationUnowned(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                        const Vec3& endDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween ToRotationUnowned(std::function<Quat()> getter, std::function<void(const Quat&)> setter,
+                        const Quat& end, float duration);
 
 // Transform shortcuts. Snapping rounds positions to whole units.
 Tween Move(Transform& transform, const Vec3& end, float duration, bool snapping = false);
@@ -101,8 +138,9 @@ Tween PunchRotation(Transform& transform, const Vec3& punch, float duration, int
 Tween PunchScale(Transform& transform, const Vec3& punch, float duration, int vibrato = 10,
                  float elasticity = 1.0f);
 
-/// An empty sequence, to be filled before the next tween phase.
-Sequence NewSequence();
+/// An empty sequence, to be filled before the next tween phase; killed when `owner` is destroyed.
+Sequence NewSequence(const Object& owner);
+Sequence NewSequenceUnowned();
 
 /// Kills every tween and sequence whose target is `target`; returns how many.
 int KillTarget(const Object& target, bool complete = false);

@@ -23,7 +23,8 @@ protected:
     SequenceTest() : app(Options()) { app.LoadEmptyScene(); }
 
     Tween Value(float& v, float end, float duration) {
-        return To([&v] { return v; }, [&v](const float& x) { v = x; }, end, duration).SetEase(Ease::Linear);
+        return ToUnowned([&v] { return v; }, [&v](const float& x) { v = x; }, end, duration)
+            .SetEase(Ease::Linear);
     }
 
     testing_support::TestApp app;
@@ -35,7 +36,7 @@ protected:
 } // namespace
 
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceTweensOnOneTimeline) {
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.Append(Value(a, 1.0f, 0.5f))              // 0 .. 0.5
         .AppendInterval(0.25f)                  // .. 0.75
         .Append(Value(a, 3.0f, 0.5f))           // 0.75 .. 1.25, starts from 1
@@ -60,7 +61,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceTweensOnOneTimeline) {
 
 TEST_F(SequenceTest, CallbacksFireInOrderOncePerPass) {
     int completes = 0;
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.AppendCallback([&] { log += "a"; })
         .AppendInterval(0.25f)
         .AppendCallback([&] { log += "b"; })
@@ -79,7 +80,7 @@ TEST_F(SequenceTest, CallbacksFireInOrderOncePerPass) {
 
 TEST_F(SequenceTest, EndlessRealTimePoseLoopRestartsFromTheFirstPair) {
     // Pointing 1 s, Pressing 0.5 s, for ever, on real time.
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.AppendCallback([&] { log += "P"; })
         .AppendInterval(1.0f)
         .AppendCallback([&] { log += "R"; })
@@ -99,7 +100,7 @@ TEST_F(SequenceTest, EndlessRealTimePoseLoopRestartsFromTheFirstPair) {
 }
 
 TEST_F(SequenceTest, RestartLoopsRewindChildrenAndYoyoPlaysBack) {
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.Append(Value(a, 1.0f, 0.25f)).Append(Value(a, 2.0f, 0.25f)).SetLoops(2, LoopType::Restart);
     std::vector<float> seen;
     for (int i = 0; i < 8; ++i) {
@@ -109,7 +110,7 @@ TEST_F(SequenceTest, RestartLoopsRewindChildrenAndYoyoPlaysBack) {
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 1, 1.5f, 0, 0.5f, 1, 1.5f, 2}));
 
     a = 0.0f;
-    Sequence y = NewSequence();
+    Sequence y = NewSequenceUnowned();
     y.Append(Value(a, 1.0f, 0.25f)).Append(Value(a, 2.0f, 0.25f)).SetLoops(2, LoopType::Yoyo);
     seen.clear();
     for (int i = 0; i < 8; ++i) {
@@ -120,7 +121,7 @@ TEST_F(SequenceTest, RestartLoopsRewindChildrenAndYoyoPlaysBack) {
 }
 
 TEST_F(SequenceTest, CompleteJumpsEveryChildToItsEndAndRewindToItsStart) {
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.Append(Value(a, 1.0f, 1.0f)).Join(Value(b, 4.0f, 4.0f)).AppendCallback([&] { log += "c"; });
     app.Step(2);
     s.Complete();
@@ -130,7 +131,7 @@ TEST_F(SequenceTest, CompleteJumpsEveryChildToItsEndAndRewindToItsStart) {
     EXPECT_FALSE(s.IsActive());
 
     a = b = 0.0f;
-    Sequence r = NewSequence().SetDelay(0.25f);
+    Sequence r = NewSequenceUnowned().SetDelay(0.25f);
     r.Append(Value(a, 1.0f, 1.0f)).Append(Value(b, 1.0f, 1.0f));
     app.Step(12); // delay, then 1.25 s
     EXPECT_FLOAT_EQ(a, 1.0f);
@@ -145,10 +146,10 @@ TEST_F(SequenceTest, CompleteJumpsEveryChildToItsEndAndRewindToItsStart) {
 
 TEST_F(SequenceTest, ChildrenCannotBeControlledOrAddedTwice) {
     Tween child = Value(a, 1.0f, 1.0f);
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.Append(child);
     child.Kill(); // the sequence drives it
-    Sequence other = NewSequence();
+    Sequence other = NewSequenceUnowned();
     other.Append(child); // refused: already placed
     EXPECT_FLOAT_EQ(other.Duration(), 0.0f);
     app.Step(4);
@@ -162,20 +163,20 @@ TEST_F(SequenceTest, ChildrenCannotBeControlledOrAddedTwice) {
 TEST_F(SequenceTest, ASequenceBoundToAnObjectDiesWithIt) {
     auto& hand = engine::SceneObject::Create("Hand");
     auto& other = engine::SceneObject::Create("Other");
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.Append(Move(other.GetTransform(), {1, 0, 0}, 1.0f)).SetLoops(-1).SetTarget(hand);
     app.Step(2);
     EXPECT_EQ(KillTarget(hand), 1);
     EXPECT_FALSE(s.IsActive());
 
-    Sequence t = NewSequence();
+    Sequence t = NewSequenceUnowned();
     t.Append(Value(a, 1.0f, 1.0f)).SetLink(hand);
     app.Step(1);
     engine::SceneObject::Destroy(&hand);
     app.Step(1);
     EXPECT_FALSE(t.IsActive());
     // A child tween whose own object is gone is skipped; the sequence plays on.
-    Sequence u = NewSequence();
+    Sequence u = NewSequenceUnowned();
     u.Append(Move(other.GetTransform(), {1, 0, 0}, 0.25f)).Append(Value(b, 1.0f, 0.25f));
     app.Step(1);
     engine::SceneObject::Destroy(&other);
@@ -185,7 +186,7 @@ TEST_F(SequenceTest, ASequenceBoundToAnObjectDiesWithIt) {
 
 TEST_F(SequenceTest, ChildDelaysLoopsPrependAndNestedSequences) {
     // A child's own delay and loops are part of its place on the timeline.
-    Sequence s = NewSequence();
+    Sequence s = NewSequenceUnowned();
     s.Append(Value(a, 1.0f, 0.25f).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo)) // 0 .. 0.75
         .Prepend(Value(b, 2.0f, 0.5f));                                         // everything moves by 0.5
     EXPECT_FLOAT_EQ(s.Duration(), 1.25f);
@@ -198,9 +199,9 @@ TEST_F(SequenceTest, ChildDelaysLoopsPrependAndNestedSequences) {
     EXPECT_FLOAT_EQ(a, 0.0f);
 
     a = b = 0.0f;
-    Sequence inner = NewSequence();
+    Sequence inner = NewSequenceUnowned();
     inner.Append(Value(a, 1.0f, 0.25f)).AppendCallback([&] { log += "i"; });
-    Sequence outer = NewSequence();
+    Sequence outer = NewSequenceUnowned();
     outer.AppendInterval(0.25f).Append(inner).Append(Value(b, 1.0f, 0.25f)).SetLoops(2);
     app.Step(4);
     EXPECT_FLOAT_EQ(a, 1.0f);

@@ -30,7 +30,7 @@ protected:
     TweenTest() : app(Options()) { app.LoadEmptyScene(); }
 
     Tween Value(float end, float duration) {
-        return To([this] { return value; }, [this](const float& v) { value = v; }, end, duration)
+        return ToUnowned([this] { return value; }, [this](const float& v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     void Frames(int n) { app.Step(n); }
@@ -188,7 +188,7 @@ TEST_F(TweenTest, AutoKillOffKeepsACompletedTweenForRewind) {
 
 TEST_F(TweenTest, RealTimeTweensRunWhileTheTimeScaleIsZero) {
     float scaled = 0.0f;
-    To([&] { return scaled; }, [&](const float& v) { scaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    ToUnowned([&] { return scaled; }, [&](const float& v) { scaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     Value(1.0f, 1.0f).SetUpdate(true);
     engine::Time::timeScale = 0.0f;
     Frames(4);
@@ -207,7 +207,8 @@ TEST_F(TweenTest, ATweenBoundToAnObjectDiesWithIt) {
         ++completes;
     });
     float linked = 0.0f;
-    Tween l = To([&] { return linked; }, [&](const float& v) { linked = v; }, 1.0f, 1.0f).SetLink(object);
+    Tween l = To(
+        object, [&] { return linked; }, [&](const float& v) { linked = v; }, 1.0f, 1.0f);
     Frames(2);
     engine::SceneObject::Destroy(&object);
     Frames(1);
@@ -273,12 +274,12 @@ TEST_F(TweenTest, FramesInsideALoopHonourPauseGotoAndASetterThatKills) {
 
     Tween self;
     float other = 0.0f;
-    self = To([&] { return other; },
-              [&](const float& v) {
-                  other = v;
-                  if (v >= 5.0f) self.Kill();
-              },
-              10.0f, 1.0f)
+    self = ToUnowned([&] { return other; },
+                     [&](const float& v) {
+                         other = v;
+                         if (v >= 5.0f) self.Kill();
+                     },
+                     10.0f, 1.0f)
                .SetEase(Ease::Linear);
     Frames(6);
     EXPECT_FLOAT_EQ(other, 5.0f);
@@ -300,7 +301,7 @@ TEST_F(TweenTest, EasedValuesFollowTheCurve) {
     EXPECT_FLOAT_EQ(value, 0.5f); // 2 * 0.5^2
     float colourProbe = 0.0f;
     engine::Color c = engine::Color::Black();
-    To([&] { return c; }, [&](const engine::Color& v) { c = v; }, engine::Color(1, 0.5f, 0, 0), 1.0f)
+    ToUnowned([&] { return c; }, [&](const engine::Color& v) { c = v; }, engine::Color(1, 0.5f, 0, 0), 1.0f)
         .SetEase(Ease::OutQuad)
         .OnUpdate([&] { colourProbe = c.r; });
     Frames(4);
@@ -328,13 +329,13 @@ TEST_F(TweenTest, TweensOfEveryKindAdvanceInCreationOrder) {
         };
     };
     std::function<void(const float&)> erased = writer("erased");
-    FromTo(0.0f, 1.0f, 1.0f, writer("a1")).SetEase(Ease::Linear);
-    FromTo(0.0f, 1.0f, 1.0f, writer("a2")).SetEase(Ease::Linear);
+    FromToUnowned(0.0f, 1.0f, 1.0f, writer("a1")).SetEase(Ease::Linear);
+    FromToUnowned(0.0f, 1.0f, 1.0f, writer("a2")).SetEase(Ease::Linear);
     Move(o.GetTransform(), {4, 0, 0}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] { writes.push_back("move"); });
-    FromTo(0.0f, 2.0f, 1.0f, erased).SetEase(Ease::Linear);
+    FromToUnowned(0.0f, 2.0f, 1.0f, erased).SetEase(Ease::Linear);
     Rotate(o.GetTransform(), {0, 90, 0}, 1.0f).OnUpdate([&] { writes.push_back("rotate"); });
-    FromTo(0.0f, 1.0f, 1.0f, writer("b1")).SetEase(Ease::Linear);
-    FromTo(0.0f, 3.0f, 1.0f, writer("b2")).SetEase(Ease::Linear);
+    FromToUnowned(0.0f, 1.0f, 1.0f, writer("b1")).SetEase(Ease::Linear);
+    FromToUnowned(0.0f, 3.0f, 1.0f, writer("b2")).SetEase(Ease::Linear);
 
     Frames(2);
     const std::vector<std::string> frame = {"a1", "a2", "move", "erased", "rotate", "b1", "b2"};
@@ -353,12 +354,14 @@ TEST_F(TweenTest, ASetterMayKillTheNextTweenOfItsRunAndCreateNewOnes) {
             v[static_cast<std::size_t>(i)] = x;
             if (i == 0 && x >= 0.5f && tweens[1].IsActive()) {
                 tweens[1].Kill();
-                created = FromTo(0.0f, 1.0f, 1.0f, [&](const float& y) { value = y; }).SetEase(Ease::Linear);
+                created =
+                    FromToUnowned(0.0f, 1.0f, 1.0f, [&](const float& y) { value = y; }).SetEase(Ease::Linear);
             }
         };
     };
     for (int i = 0; i < 3; ++i)
-        tweens[static_cast<std::size_t>(i)] = FromTo(0.0f, 1.0f, 1.0f, setter(i)).SetEase(Ease::Linear);
+        tweens[static_cast<std::size_t>(i)] =
+            FromToUnowned(0.0f, 1.0f, 1.0f, setter(i)).SetEase(Ease::Linear);
     Frames(4);
     EXPECT_FLOAT_EQ(v[0], 0.5f);
     EXPECT_FLOAT_EQ(v[1], 0.375f); // stopped where it was when killed
@@ -370,7 +373,7 @@ TEST_F(TweenTest, ASetterMayKillTheNextTweenOfItsRunAndCreateNewOnes) {
 }
 
 TEST_F(TweenTest, AnEmptySetterIsSkipped) {
-    Tween t = FromTo(0.0f, 1.0f, 0.5f, std::function<void(const float&)>()).SetEase(Ease::Linear);
+    Tween t = FromToUnowned(0.0f, 1.0f, 0.5f, std::function<void(const float&)>()).SetEase(Ease::Linear);
     Frames(2);
     EXPECT_TRUE(t.IsActive());
     Frames(2);
@@ -383,7 +386,7 @@ TEST_F(TweenTest, AFloatTweenKeepsItsPerFrameDataInOneCacheLine) {
     float target = 0.0f;
     float* p = &target;
     auto set = [p](const float& v) { *p = v; };
-    Tween t = To([p] { return *p; }, set, 1.0f, 1.0f);
+    Tween t = ToUnowned([p] { return *p; }, set, 1.0f, 1.0f);
     const auto* tweener = dynamic_cast<const ValueTweener<float, decltype(set)>*>(t.Core());
     ASSERT_NE(tweener, nullptr);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(tweener->HotData()) % 64, 0u);
