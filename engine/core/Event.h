@@ -8,9 +8,11 @@
 // - Raising is re-entrant: handlers may subscribe, unsubscribe or raise again. Handlers added during a raise
 //   are first called by the next raise; handlers removed during a raise are not called afterwards.
 // - A handler whose owner is an engine::Object that has been destroyed is removed: from that moment it is
-//   never called nor counted (its callable is released at the next raise), so a forgotten unsubscribe never
-//   calls into a dead component. An owner that is merely disabled or inactive keeps its handlers.
+//   never called nor counted, and its callable is let go at the next raise or when later subscriptions
+//   sweep the list; so a forgotten unsubscribe never calls into a dead component. An owner that is merely
+//   disabled or inactive keeps its handlers.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -137,6 +139,12 @@ private:
     };
 
     EventToken Add(std::function<void(Args...)> fn, std::shared_ptr<Object::Life> life) {
+        // An event that is subscribed to often but seldom raised (a static one, heard by every spawned
+        // panel) lets go of dead owners' callables here too, once the list has doubled since the last sweep.
+        if (_raising == 0 && _handlers.size() >= _sweepAt) {
+            Compact();
+            _sweepAt = std::max<std::size_t>(8, 2 * _handlers.size());
+        }
         Handler h;
         h.token = detail::NextEventToken();
         h.fn = std::move(fn);
@@ -160,6 +168,7 @@ private:
     }
 
     std::vector<Handler> _handlers;
+    std::size_t _sweepAt = 8;
     int _raising = 0;
     bool _dirty = false;
 };

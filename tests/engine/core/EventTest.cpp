@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/TestApp.h"
@@ -112,4 +116,23 @@ TEST(Event, CallablesDieWithTheirOwnerButNotWithItsDeactivation) {
     app.Step(); // both freed
     ev.Invoke(3);
     EXPECT_TRUE(ev.Empty());
+}
+
+// A static event that is seldom raised must not pile up what dead owners' callables hold.
+TEST(Event, DeadOwnersCallablesAreLetGoWithoutARaise) {
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    Event<> ev;
+    std::vector<std::weak_ptr<int>> held;
+    for (int i = 0; i < 40; ++i) {
+        auto& panel = SceneObject::Create("panel").AddComponent<Listener>();
+        auto resource = std::make_shared<int>(i);
+        held.push_back(resource);
+        ev.Subscribe(panel, [resource] {});
+        SceneObject::Destroy(&panel.GetObject());
+    }
+    const auto alive = std::count_if(held.begin(), held.end(), [](auto& w) { return !w.expired(); });
+    EXPECT_LT(alive, 20);
+    ev.Invoke();
+    EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](auto& w) { return w.expired(); }));
 }
