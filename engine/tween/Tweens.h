@@ -31,9 +31,10 @@ class Transform;
 namespace engine::tween {
 
 namespace detail {
-/// Hands a new tween to the tween phase, bound to `owner` (makes `target` its target and binds it).
-Tween Start(std::shared_ptr<TweenCore> core, const Object* target = nullptr);
+/// Hands a new tween to the tween phase, bound to `owner` (none: unowned).
 Tween StartOwned(std::shared_ptr<TweenCore> core, const Object* owner);
+/// The same for a tween made for `target`: that becomes its target and its owner.
+Tween Start(std::shared_ptr<TweenCore> core, const Object* target);
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
