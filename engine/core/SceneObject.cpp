@@ -216,8 +216,11 @@ std::unique_ptr<SceneObject> SceneObject::DetachOwnership() {
         auto owned = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;
+        if (_transform) _transform->HierarchyChanged();
         return owned;
     }
+    // A root leaving its scene keeps its pose, but mirrors of the scene (physics) must notice it left.
+    if (_transform) _transform->HierarchyChanged();
     return _scene ? _scene->ReleaseRoot(*this) : nullptr;
 }
 
@@ -230,6 +233,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
         _children.insert(_children.begin() + index, std::move(child));
     }
     if (c._scene != _scene) c.SetSceneRecursive(_scene);
+    if (c._transform) c._transform->HierarchyChanged();
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

@@ -12,29 +12,90 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-Vec3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+namespace {
+// Inverse of a scale where an axis scaled to zero maps to zero, as InverseTransformPoint always did.
+Vec3 SafeInverse(const Vec3& s) {
+    return {s.x != 0 ? 1.0f / s.x : 0.0f, s.y != 0 ? 1.0f / s.y : 0.0f, s.z != 0 ? 1.0f / s.z : 0.0f};
+}
+} // namespace
+
+void Transform::Changed() {
+    ++s_changeCount;
+    Invalidate();
+}
+
+void Transform::HierarchyChanged() {
+    ++s_changeCount;
+    // The subtree may be current below a new parent that is stale: mark all of it.
+    _worldStale = false;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (_worldStale) return;
+    _worldStale = true;
+    _inverseStale = true;
+    _worldVersion = ++s_versions;
+    const SceneObject& self = GetObject();
+    for (std::size_t i = 0, n = self.ChildCount(); i < n; ++i)
+        self.Child(i).GetTransform().Invalidate();
+}
+
+void Transform::Recompute() const {
+    WorldPose& w = _world;
+    if (const Transform* p = Parent()) {
+        const WorldPose& pw = p->World();
+        w._localToWorld = pw._localToWorld * LocalMatrix();
+        w._position = Vec3(pw._localToWorld * Vec4(_localPosition, 1.0f));
+        w._rotation = glm::normalize(pw._rotation * _localRotation);
+        w._lossyScale = pw._lossyScale * _localScale;
+    } else {
+        w._localToWorld = LocalMatrix();
+        w._position = _localPosition;
+        w._rotation = _localRotation;
+        w._lossyScale = _localScale;
+    }
+    _worldStale = false;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    _localPosition = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    _localRotation = glm::normalize(q);
+    Changed();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+    _localScale = s;
+    Changed();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+    _localPosition = p;
+    _localRotation = glm::normalize(q);
+    Changed();
 }
 
 void Transform::SetPosition(const Vec3& world) {
     const Transform* p = Parent();
-    _localPosition = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quat Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? glm::normalize(p->Rotation() * _localRotation) : _localRotation;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quat& world) {
     const Transform* p = Parent();
-    _localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * world : world);
+    SetLocalRotation(p ? glm::inverse(p->Rotation()) * world : world);
 }
 
-Vec3 Transform::LossyScale() const {
+void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
     const Transform* p = Parent();
-    return p ? p->LossyScale() * _localScale : _localScale;
+    if (!p) {
+        SetLocalPositionAndRotation(position, rotation);
+        return;
+    }
+    SetLocalPositionAndRotation(p->InverseTransformPoint(position), glm::inverse(p->Rotation()) * rotation);
 }
 
 Mat4 Transform::LocalMatrix() const {
@@ -43,43 +104,33 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-Mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* p = Parent();
-    return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
-}
-
 Mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    if (_worldStale || _inverseStale) {
+        World();
+        // Composed level by level so a zero scale stays finite.
+        Mat4 m = glm::scale(Mat4(1.0f), SafeInverse(_localScale)) *
+                 glm::mat4_cast(glm::inverse(_localRotation)) * glm::translate(Mat4(1.0f), -_localPosition);
+        const Transform* p = Parent();
+        _worldToLocal = p ? m * p->WorldToLocalMatrix() : m;
+        _inverseStale = false;
+    }
+    return _worldToLocal;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    // Composed step by step (not through a matrix) to keep unscaled hierarchies exact.
-    Vec3 p = _localRotation * (_localScale * local) + _localPosition;
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(p) : p;
+    return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Transform* parent = Parent();
-    Vec3 p = parent ? parent->InverseTransformPoint(world) : world;
-    Vec3 unrotated = glm::inverse(_localRotation) * (p - _localPosition);
-    return {_localScale.x != 0 ? unrotated.x / _localScale.x : 0.0f,
-            _localScale.y != 0 ? unrotated.y / _localScale.y : 0.0f,
-            _localScale.z != 0 ? unrotated.z / _localScale.z : 0.0f};
+    return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f));
 }
 
 Vec3 Transform::TransformVector(const Vec3& local) const {
-    Vec3 v = _localRotation * (_localScale * local);
-    const Transform* parent = Parent();
-    return parent ? parent->TransformVector(v) : v;
+    return Vec3(LocalToWorldMatrix() * Vec4(local, 0.0f));
 }
 
 Vec3 Transform::InverseTransformVector(const Vec3& world) const {
-    const Transform* parent = Parent();
-    Vec3 v = parent ? parent->InverseTransformVector(world) : world;
-    Vec3 u = glm::inverse(_localRotation) * v;
-    return {_localScale.x != 0 ? u.x / _localScale.x : 0.0f, _localScale.y != 0 ? u.y / _localScale.y : 0.0f,
-            _localScale.z != 0 ? u.z / _localScale.z : 0.0f};
+    return Vec3(WorldToLocalMatrix() * Vec4(world, 0.0f));
 }
 
 void Transform::Translate(const Vec3& delta, Space space) {
@@ -89,7 +140,7 @@ void Transform::Translate(const Vec3& delta, Space space) {
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
     Quat q = math::Euler(eulerDegrees);
     if (space == Space::Self) {
-        _localRotation = glm::normalize(_localRotation * q);
+        SetLocalRotation(_localRotation * q);
     } else {
         SetRotation(q * Rotation());
     }
@@ -98,7 +149,7 @@ void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
     Quat q = math::AngleAxis(degrees, axis);
     if (space == Space::Self) {
-        _localRotation = glm::normalize(_localRotation * q);
+        SetLocalRotation(_localRotation * q);
     } else {
         SetRotation(q * Rotation());
     }
@@ -130,12 +181,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
 
     if (keepWorldPose) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
         Vec3 ps = parent ? parent->LossyScale() : Vec3(1.0f);
         _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                        ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+        SetPositionAndRotation(worldPos, worldRot);
     }
     self.NotifyParentChanged();
     self.RefreshActivation();
