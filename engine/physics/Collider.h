@@ -4,6 +4,8 @@
 // ancestor (several colliders under one body make a compound body); without one it is a static collider.
 // Triggers report overlaps without pushing anything.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -64,6 +66,8 @@ private:
     // child of a compound body.
     Vec3 _syncedPosition{0, 0, 0};
     Quat _syncedRotation{1, 0, 0, 0};
+    // The transform's WorldVersion() when the pose above was taken: unchanged means nothing to look at.
+    std::uint64_t _syncedVersion = std::numeric_limits<std::uint64_t>::max();
     bool _isTrigger = false;
     Vec3 _center{0, 0, 0};
 };

@@ -1,8 +1,12 @@
 #pragma once
 // A set of physics layers (0-31) as one bit per layer. Queries take one to choose what they can hit, and
-// configured fields use one to name "the ground layers" or "the layers of the drag surface".
+// configured fields use one to name "the ground layers" or "the layers of the drag surface". Layers are
+// named in the project's PhysicsSettings asset: LayerMask::GetMask("Ball", "Shard").
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,6 +27,17 @@ struct LayerMask {
     static constexpr LayerMask Of(int first, L... rest) {
         return (Of(first) | ... | Of(static_cast<int>(rest)));
     }
+
+    /// The layer of that name in the project's PhysicsSettings, or -1 for a name it does not know.
+    static int NameToLayer(std::string_view name);
+    /// The name of a layer in the project's PhysicsSettings; empty for an unnamed one.
+    static std::string LayerToName(int layer);
+    /// The mask of the named layers; an unknown name is logged as an error and adds nothing.
+    template <class... N>
+    static LayerMask GetMask(const N&... names) {
+        return MaskOfNames({std::string_view(names)...});
+    }
+    static LayerMask MaskOfNames(std::initializer_list<std::string_view> names);
 
     constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer) & 1u; }
     constexpr bool IsEmpty() const { return value == 0; }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
 
 namespace engine {
 
@@ -101,6 +102,10 @@ void Physics::SetLayerCollisions(const LayerCollisionMatrix& matrix) {
     if (Matrix() == matrix) return;
     Matrix() = matrix;
     onLayerCollisionsChanged.Invoke();
+}
+
+void Physics::ApplySettings(const PhysicsSettings& settings) {
+    SetLayerCollisions(settings.Matrix());
 }
 
 void Physics::ResetLayerCollisions() {

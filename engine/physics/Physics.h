@@ -17,6 +17,7 @@
 namespace engine {
 
 class Collider;
+class PhysicsSettings;
 
 class Physics {
 public:
@@ -47,6 +48,8 @@ public:
     static void SetLayerCollisions(const LayerCollisionMatrix& matrix);
     /// Every layer colliding with every other again.
     static void ResetLayerCollisions();
+    /// The settings' collision matrix (done when physics starts with the project's settings).
+    static void ApplySettings(const PhysicsSettings& settings);
 
     /// Raised after the layer collision matrix changes; every world re-filters its pairs.
     static inline Event<> onLayerCollisionsChanged;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -29,6 +30,8 @@ constexpr int kOwnObject = 1;  // user index of a collider's own collision objec
 constexpr int kBodyObject = 2; // user index of a Rigidbody's btRigidBody
 // Bullet needs a finite ray; nothing in a scene is this far away.
 constexpr float kLongestRay = 1e5f;
+// A recorded transform version that no transform has: the next sync looks at the pose again.
+constexpr std::uint64_t kUnsynced = std::numeric_limits<std::uint64_t>::max();
 
 struct Side {
     const Rigidbody* body = nullptr;
@@ -260,6 +263,7 @@ Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const {
 }
 
 void PhysicsWorld::Attach(Collider& c) {
+    Touch();
     c._body = nullptr;
     // While an ancestor is switching off, the collider's own disable follows at once; nothing to build.
     if (!Settled(c.GetObject())) return;
@@ -288,12 +292,14 @@ void PhysicsWorld::Attach(Collider& c) {
     o.forceActivationState(body ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     c._syncedPosition = c.WorldCenter();
     c._syncedRotation = c.GetTransform().Rotation();
+    c._syncedVersion = kUnsynced;
     o.setWorldTransform(ToBt(c._syncedPosition, c._syncedRotation));
     o.setInterpolationWorldTransform(o.getWorldTransform());
     AddOwn(c);
 }
 
 void PhysicsWorld::Detach(Collider& c) {
+    Touch();
     RemoveOwn(c);
     if (Rigidbody* body = c._body) {
         c._body = nullptr;
@@ -325,8 +331,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     b._world = this;
     _bodies.push_back(&b);
     Transform& t = b.GetTransform();
-    b._syncedPosition = t.Position();
-    b._syncedRotation = t.Rotation();
+    b.SetSimulatedPose(t.Position(), t.Rotation());
     btTransform pose = ToBt(b._syncedPosition, b._syncedRotation);
     b._body->setWorldTransform(pose);
     b._body->setInterpolationWorldTransform(pose);
@@ -357,6 +362,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     b._direct = nullptr;
     std::erase(_bodies, &b);
     b._world = nullptr;
+    Touch();
     // Its colliders fall back to an ancestor's body, or stand still as static colliders.
     for (Collider* c : attached)
         Attach(*c);
@@ -395,6 +401,7 @@ void PhysicsWorld::Forget(Rigidbody& b) {
     b._direct = nullptr;
     std::erase(_bodies, &b);
     b._world = nullptr;
+    Touch();
 }
 
 void PhysicsWorld::AddToBullet(Rigidbody& b) {
@@ -413,6 +420,7 @@ void PhysicsWorld::RemoveFromBullet(Rigidbody& b) {
 
 void PhysicsWorld::Readd(Rigidbody& b) {
     if (b._world != this) return;
+    Touch();
     RemoveFromBullet(b);
     AddToBullet(b);
     for (Collider* c : b._triggers) {
@@ -446,14 +454,17 @@ void PhysicsWorld::RebuildShape(Rigidbody& b) {
         b._body->setCollisionShape(b._direct->_shape.get());
     } else {
         auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b._solids.size()));
-        for (Collider* c : b._solids)
+        for (Collider* c : b._solids) {
             compound->addChildShape(LocalPose(b, *c, c->_syncedPosition, c->_syncedRotation),
                                     c->_shape.get());
+            c->_syncedVersion = kUnsynced;
+        }
         b._body->setCollisionShape(compound.get());
         b._compound = std::move(compound);
     }
     b.ApplyMassAndType();
     if (wasIn) AddToBullet(b);
+    Touch();
 }
 
 // ---- layers ----
@@ -506,32 +517,46 @@ void PhysicsWorld::MigrateStrays() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Nothing moved anywhere and nothing joined or left since the last sync: every query of a step after the
+    // first one (and the step after queries) costs one comparison.
+    if (_syncedChangeCount == Transform::ChangeCount()) return;
     MigrateStrays();
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         Collider* c = _colliders[i];
-        if (c->_shape && AbsScale(c->GetTransform()) != c->_builtScale) Reattach(*c);
+        if (c->_shape && c->GetTransform().WorldVersion() != c->_syncedVersion &&
+            AbsScale(c->GetTransform()) != c->_builtScale)
+            Reattach(*c);
     }
     for (Rigidbody* b : _bodies) {
         Transform& t = b->GetTransform();
-        Vec3 p = t.Position();
-        Quat r = t.Rotation();
-        if (p != b->_syncedPosition || r != b->_syncedRotation) {
-            // Moved by hand: a teleport, velocity kept.
-            btTransform pose = ToBt(p, r);
-            b->_body->setWorldTransform(pose);
-            b->_body->setInterpolationWorldTransform(pose);
-            b->_syncedPosition = p;
-            b->_syncedRotation = r;
-            b->WakeUp();
-            if (b->_inBullet) _world->updateSingleAabb(b->_body.get());
+        if (t.WorldVersion() != b->_syncedVersion) {
+            // Whatever the transform showed before, it holds what someone wrote now.
+            b->_shown = false;
+            Vec3 p = t.Position();
+            Quat r = t.Rotation();
+            if (p != b->_syncedPosition || r != b->_syncedRotation) {
+                // Moved by hand: a teleport, velocity kept, nothing to interpolate from.
+                btTransform pose = ToBt(p, r);
+                b->_body->setWorldTransform(pose);
+                b->_body->setInterpolationWorldTransform(pose);
+                b->SetSimulatedPose(p, r);
+                b->WakeUp();
+                if (b->_inBullet) _world->updateSingleAabb(b->_body.get());
+            }
+            b->_syncedVersion = t.WorldVersion();
         }
         if (b->_compound) {
             bool changed = false;
             for (int i = 0; i < static_cast<int>(b->_solids.size()); ++i) {
                 Collider* c = b->_solids[i];
+                // The pose relative to the body changes only with the child's world pose, whose version
+                // follows every ancestor's change too, the body's object included.
+                const std::uint64_t version = c->GetTransform().WorldVersion();
+                if (version == c->_syncedVersion) continue;
                 Vec3 lp;
                 Quat lr;
                 btTransform local = LocalPose(*b, *c, lp, lr);
+                c->_syncedVersion = c->GetTransform().WorldVersion();
                 if (lp == c->_syncedPosition && lr == c->_syncedRotation) continue;
                 c->_syncedPosition = lp;
                 c->_syncedRotation = lr;
@@ -546,13 +571,60 @@ void PhysicsWorld::SyncTransforms() {
     }
     for (Collider* c : _colliders) {
         if (!c->_ownInWorld) continue;
-        Vec3 p = c->WorldCenter();
-        Quat r = c->GetTransform().Rotation();
+        const Transform& t = c->GetTransform();
+        if (t.WorldVersion() == c->_syncedVersion) continue;
+        Vec3 p;
+        Quat r;
+        if (c->_body && c->_body->_shown) {
+            // A trigger riding on a body that shows an interpolated pose sits where the simulated body puts
+            // it.
+            LocalPose(*c->_body, *c, p, r);
+            p = c->_body->_syncedPosition + c->_body->_syncedRotation * p;
+            r = glm::normalize(c->_body->_syncedRotation * r);
+        } else {
+            p = c->WorldCenter();
+            r = t.Rotation();
+        }
+        c->_syncedVersion = t.WorldVersion();
         if (p == c->_syncedPosition && r == c->_syncedRotation) continue;
         c->_syncedPosition = p;
         c->_syncedRotation = r;
         c->_own->setWorldTransform(ToBt(p, r));
         _world->updateSingleAabb(c->_own.get());
+    }
+    _syncedChangeCount = Transform::ChangeCount();
+}
+
+void PhysicsWorld::RestoreSimulatedPoses() {
+    for (Rigidbody* b : _bodies)
+        Restore(*b);
+}
+
+void PhysicsWorld::Restore(Rigidbody& b) {
+    if (!b._shown) return;
+    b._shown = false;
+    Transform& t = b.GetTransform();
+    // Moved by hand since it was shown: the next sync teleports the body there.
+    if (t.WorldVersion() != b._syncedVersion) return;
+    t.SetPositionAndRotation(b._syncedPosition, b._syncedRotation);
+    b.AgreeWithTransform();
+}
+
+void PhysicsWorld::ShowInterpolated(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (Rigidbody* b : _bodies) {
+        if (!b->Interpolates()) continue;
+        Transform& t = b->GetTransform();
+        if (t.WorldVersion() != b->_syncedVersion) continue;
+        // At rest over the last step: the transform already holds the only pose there is.
+        if (!b->_shown && b->_previousPosition == b->_syncedPosition &&
+            b->_previousRotation == b->_syncedRotation)
+            continue;
+        t.SetPositionAndRotation(glm::mix(b->_previousPosition, b->_syncedPosition, alpha),
+                                 glm::slerp(b->_previousRotation, b->_syncedRotation, alpha));
+        t.Position();
+        b->_syncedVersion = t.WorldVersion();
+        b->_shown = true;
     }
 }
 
@@ -581,12 +653,9 @@ void PhysicsWorld::WriteBack() {
             // A body that fell asleep in this step still moved during it.
             moved = b->_body->isActive() || ToVec3(pose.getOrigin()) != b->_syncedPosition;
         if (!moved) continue;
-        Transform& t = b->GetTransform();
-        t.SetPosition(ToVec3(pose.getOrigin()));
-        t.SetRotation(ToQuat(pose.getRotation()));
-        // Remember what the transform reads back, so only a change made by someone else is a teleport.
-        b->_syncedPosition = t.Position();
-        b->_syncedRotation = t.Rotation();
+        b->GetTransform().SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+        b->_shown = false;
+        b->AgreeWithTransform();
         b->_movePosition.reset();
         b->_moveRotation.reset();
     }
@@ -599,9 +668,13 @@ void PhysicsWorld::Step(float dt) {
     }
     if (dt <= 0) return;
     _stepping = true;
+    RestoreSimulatedPoses();
     SyncTransforms();
-    for (Rigidbody* b : _bodies)
+    for (Rigidbody* b : _bodies) {
         b->ApplyDamping(dt);
+        b->_previousPosition = b->_syncedPosition;
+        b->_previousRotation = b->_syncedRotation;
+    }
     ApplyKinematicMoves();
     _world->stepSimulation(dt, 0, dt);
     ++_steps;

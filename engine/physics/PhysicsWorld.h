@@ -2,12 +2,14 @@
 // The physics of one scene: a Bullet dynamics world with gravity (0, -9.81, 0), stepped once per fixed step
 // without sub-steps, and the colliders and bodies of the scene's live objects. Each step pushes transform
 // changes in, simulates, moves the objects of dynamic bodies, then reports the contact pairs that began in
-// that step to the components of both sides. Queries (rays, sphere overlaps) read the current transforms.
+// that step to the components of both sides. Queries (rays, sphere overlaps) see the current transforms:
+// they take changes in first, which costs next to nothing when nothing moved since the last one.
 //
 // Reached through the scene (scene.Service<PhysicsWorld>()); colliders and bodies join the world of their
 // object's scene when they become live and leave it when they stop being live.
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -55,7 +57,17 @@ public:
     /// One simulation step of `dt` seconds, then the contact callbacks of the pairs that began in it.
     void Step(float dt);
     /// Takes moved, rotated or rescaled transforms into the world now (steps and queries do this first).
+    /// Costs one comparison while no transform anywhere changed and no collider or body joined or left
+    /// since the last sync; otherwise only transforms whose world pose changed are looked at.
     void SyncTransforms();
+
+    /// Interpolating bodies (Rigidbody::Interpolation) show the pose between the last two steps: `alpha` is
+    /// the share of the next step the frame has covered (0 = the previous step's pose, 1 = the last step's).
+    /// Driven by the PhysicsSubsystem after the frame's fixed steps.
+    void ShowInterpolated(float alpha);
+    /// Puts the simulated pose back into the transforms that show an interpolated one and were not moved
+    /// since (before fixed steps, and at the start of every Step).
+    void RestoreSimulatedPoses();
 
     /// The nearest hit along the ray within maxDistance on the mask's layers.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
@@ -108,6 +120,9 @@ private:
     void AddOwn(Collider& collider);
     void RemoveOwn(Collider& collider);
     void Readd(Rigidbody& body);
+    void Restore(Rigidbody& body);
+    // Something joined, left or was rebuilt: the next sync looks at everything again.
+    void Touch() { _syncedChangeCount = ~std::uint64_t{0}; }
     Rigidbody* FindBodyFor(const Collider& collider) const;
     void OnLayerChanged(SceneObject& object);
     void RefilterAll();
@@ -129,6 +144,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     EventToken _layerToken = 0;
     EventToken _matrixToken = 0;
+    std::uint64_t _syncedChangeCount = ~std::uint64_t{0};
     long _steps = 0;
     bool _stepping = false;
 };

@@ -49,6 +49,8 @@ void Rigidbody::SetAngularDrag(float drag) {
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (_isKinematic == kinematic) return;
+    // A kinematic body follows its transform: it must hold the simulated pose, not a shown one.
+    if (kinematic && _world) _world->Restore(*this);
     _isKinematic = kinematic;
     _movePosition.reset();
     _moveRotation.reset();
@@ -59,8 +61,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
         btTransform t = ToBt(p, r);
         _body->setWorldTransform(t);
         _body->setInterpolationWorldTransform(t);
-        _syncedPosition = p;
-        _syncedRotation = r;
+        SetSimulatedPose(p, r);
     }
     ApplyMassAndType();
     if (_world) _world->Readd(*this);
@@ -92,13 +93,37 @@ void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
 }
 
 // The object's transform is written after every step and leads the body after a teleport, so it is the
-// body's pose as of now.
+// body's pose as of now, unless it shows an interpolated pose that nobody has overwritten.
 Vec3 Rigidbody::Position() const {
-    return GetTransform().Position();
+    const Transform& t = GetTransform();
+    return _shown && t.WorldVersion() == _syncedVersion ? _syncedPosition : t.Position();
 }
 
 Quat Rigidbody::Rotation() const {
-    return GetTransform().Rotation();
+    const Transform& t = GetTransform();
+    return _shown && t.WorldVersion() == _syncedVersion ? _syncedRotation : t.Rotation();
+}
+
+void Rigidbody::SetInterpolation(Interpolation mode) {
+    _interpolation = mode;
+    if (mode == Interpolation::None && _world) _world->Restore(*this);
+}
+
+bool Rigidbody::Interpolates() const {
+    return _world && _inBullet && !_isKinematic && _interpolation == Interpolation::Interpolate;
+}
+
+void Rigidbody::SetSimulatedPose(const Vec3& position, const Quat& rotation) {
+    _syncedPosition = _previousPosition = position;
+    _syncedRotation = _previousRotation = rotation;
+    _syncedVersion = std::numeric_limits<std::uint64_t>::max();
+}
+
+void Rigidbody::AgreeWithTransform() {
+    const Transform& t = GetTransform();
+    _syncedPosition = t.Position();
+    _syncedRotation = t.Rotation();
+    _syncedVersion = t.WorldVersion();
 }
 
 void Rigidbody::MovePosition(const Vec3& position) {

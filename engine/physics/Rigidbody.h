@@ -4,7 +4,21 @@
 // dynamic bodies in the way) and are not moved by anything. The body's shape is made of the live colliders
 // on its object and its descendants that have no nearer body; its centre of mass is the object's origin.
 // Moving the object's transform teleports the body; its velocity is kept.
+//
+// Interpolation (on by default; dynamic bodies only): physics steps at 50 Hz while the display runs at its
+// own rate, so a transform that jumps once per step judders behind a smooth follow camera. An interpolating
+// body's transform therefore holds two poses over a frame:
+//   - the simulated pose (the last step's) inside fixed steps: FixedUpdate, every-fixed-step streams,
+//     contact callbacks and the step's own write-back;
+//   - the shown pose from the end of the frame's fixed steps on (phase 2) until the next fixed step: pointer
+//     dispatch, Update, routines, tweens, LateUpdate and drawing all read the pose between the last two steps
+//     at the frame's share of the next step (so at most one step behind the simulation), and see it
+//     coherently, the same pose everywhere in one frame.
+// Position()/Rotation() of the body and every physics query always answer with the simulated pose. Writing
+// the transform while it shows an interpolated pose is a teleport to what was written, as at any other time.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +83,18 @@ public:
     void AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
+    enum class Interpolation {
+        /// The transform holds the pose of the last step.
+        None,
+        /// Between steps the transform shows the pose between the last two steps (see the top of this file).
+        Interpolate,
+    };
+    Interpolation GetInterpolation() const { return _interpolation; }
+    /// Turning interpolation off puts the simulated pose back at once.
+    void SetInterpolation(Interpolation mode);
+    /// Whether the transform is interpolated now: a dynamic body in a world with interpolation on.
+    bool Interpolates() const;
+
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
@@ -87,6 +113,11 @@ private:
     friend class ContactReporter;
 
     void ApplyMassAndType();
+    // Bullet's pose is set to this (a teleport, joining a world): nothing to interpolate from.
+    void SetSimulatedPose(const Vec3& position, const Quat& rotation);
+    // The transform was just written with the simulated pose: remember what it reads back, so only a change
+    // made by someone else counts as a teleport.
+    void AgreeWithTransform();
     void ApplyGravityFlag();
     void ApplyDamping(float dt);
     Collider* ColliderAtChild(int index) const;
@@ -100,8 +131,16 @@ private:
     Collider* _direct = nullptr; // the one collider used as the body's shape without a compound
     std::optional<Vec3> _movePosition;
     std::optional<Quat> _moveRotation;
+    // The pose Bullet has as of the last sync or step, and the transform's WorldVersion() that agreed with it
+    // (or showed its interpolated pose): while that version holds, the transform was not moved by hand.
     Vec3 _syncedPosition{0, 0, 0};
     Quat _syncedRotation{1, 0, 0, 0};
+    std::uint64_t _syncedVersion = std::numeric_limits<std::uint64_t>::max();
+    // The simulated pose before the last step: the start of the interpolation.
+    Vec3 _previousPosition{0, 0, 0};
+    Quat _previousRotation{1, 0, 0, 0};
+    Interpolation _interpolation = Interpolation::Interpolate;
+    bool _shown = false; // the transform holds an interpolated pose
     float _dampingDt = -1;
     float _mass = 1;
     float _drag = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the physics tests: a headless app with an empty scene, a fresh layer matrix, builders for
-// the usual objects and a component that records the contacts its object receives.
+// Shared set-up of the physics tests: a headless app with an empty scene, a layer matrix where every pair
+// collides, builders for the usual objects and a component that records the contacts its object receives.
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,10 @@ struct PhysicsTest : ::testing::Test {
     testing_support::TestApp app;
 
     void SetUp() override {
-        engine::Physics::ResetLayerCollisions();
         app.LoadEmptyScene("Tests/Physics");
+        // Physics starts with the project's layer matrix; these tests begin with every pair colliding.
+        World();
+        engine::Physics::ResetLayerCollisions();
     }
     void TearDown() override { engine::Physics::ResetLayerCollisions(); }
 
