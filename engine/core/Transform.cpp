@@ -26,8 +26,7 @@ void Transform::Changed() {
 
 void Transform::HierarchyChanged() {
     ++s_changeCount;
-    // The subtree may be current below a new parent that is stale: mark all of it.
-    _worldStale = false;
+    // Marking this subtree is enough: a stale parent's other children are stale already.
     Invalidate();
 }
 

@@ -520,6 +520,7 @@ void PhysicsWorld::SyncTransforms() {
     // Nothing moved anywhere and nothing joined or left since the last sync: every query of a step after the
     // first one (and the step after queries) costs one comparison.
     if (_syncedChangeCount == Transform::ChangeCount()) return;
+    ++_syncs;
     MigrateStrays();
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         Collider* c = _colliders[i];
@@ -596,8 +597,11 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::RestoreSimulatedPoses() {
+    const bool inSync = _syncedChangeCount == Transform::ChangeCount();
     for (Rigidbody* b : _bodies)
         Restore(*b);
+    // Putting the simulated poses back changes nothing Bullet has.
+    if (inSync) _syncedChangeCount = Transform::ChangeCount();
 }
 
 void PhysicsWorld::Restore(Rigidbody& b) {
@@ -612,6 +616,7 @@ void PhysicsWorld::Restore(Rigidbody& b) {
 
 void PhysicsWorld::ShowInterpolated(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
+    const bool inSync = _syncedChangeCount == Transform::ChangeCount();
     for (Rigidbody* b : _bodies) {
         if (!b->Interpolates()) continue;
         Transform& t = b->GetTransform();
@@ -626,6 +631,9 @@ void PhysicsWorld::ShowInterpolated(float alpha) {
         b->_syncedVersion = t.WorldVersion();
         b->_shown = true;
     }
+    // Neither does showing them: the bodies keep their simulated pose, and what rides on them (compound
+    // parts, triggers) keeps its pose relative to the body. A world in sync before stays so.
+    if (inSync) _syncedChangeCount = Transform::ChangeCount();
 }
 
 void PhysicsWorld::ApplyKinematicMoves() {

@@ -89,6 +89,8 @@ public:
     std::size_t ColliderCount() const { return _colliders.size(); }
     /// Steps taken so far.
     long StepCount() const { return _steps; }
+    /// Syncs that had to look at transforms (something had changed since the one before).
+    long SyncCount() const { return _syncs; }
     /// The Bullet world underneath (diagnostics and benchmarks).
     btDiscreteDynamicsWorld& BulletWorld() const { return *_world; }
 
@@ -146,6 +148,7 @@ private:
     EventToken _matrixToken = 0;
     std::uint64_t _syncedChangeCount = ~std::uint64_t{0};
     long _steps = 0;
+    long _syncs = 0;
     bool _stepping = false;
 };
 
