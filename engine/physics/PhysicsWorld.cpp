@@ -348,6 +348,8 @@ void PhysicsWorld::Add(Rigidbody& b) {
 
 void PhysicsWorld::Remove(Rigidbody& b) {
     if (b._world != this) return;
+    // Out of the world, the transform is the body's pose again: the simulated one, not a shown one.
+    Restore(b);
     RemoveFromBullet(b);
     std::vector<Collider*> attached = b._solids;
     attached.insert(attached.end(), b._triggers.begin(), b._triggers.end());

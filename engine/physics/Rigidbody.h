@@ -10,10 +10,11 @@
 // body's transform therefore holds two poses over a frame:
 //   - the simulated pose (the last step's) inside fixed steps: FixedUpdate, every-fixed-step streams,
 //     contact callbacks and the step's own write-back;
-//   - the shown pose from the end of the frame's fixed steps on (phase 2) until the next fixed step: pointer
-//     dispatch, Update, routines, tweens, LateUpdate and drawing all read the pose between the last two steps
-//     at the frame's share of the next step (so at most one step behind the simulation), and see it
-//     coherently, the same pose everywhere in one frame.
+//   - the shown pose after the frame's last fixed step (or from the start of a frame without one): Start,
+//     Update, routines, tweens, LateUpdate and drawing all read the pose between the last two steps at the
+//     frame's share of the next step (so at most one step behind the simulation), the same pose everywhere
+//     in the frame. A frame that steps puts the simulated pose back at its very start, so its pointer
+//     dispatch reads the simulated pose; a frame without a step shows the new in-between pose from its start.
 // Position()/Rotation() of the body and every physics query always answer with the simulated pose. Writing
 // the transform while it shows an interpolated pose is a teleport to what was written, as at any other time.
 

@@ -33,9 +33,9 @@ protected:
 };
 
 struct InterpolationTest : PhysicsTest {
-    // A ball gliding along +X without gravity or drag.
+    // A ball gliding along +X without gravity or drag, each in a lane of its own.
     Rigidbody& Glider(Rigidbody::Interpolation mode) {
-        auto& o = Ball({0, 5, 0});
+        auto& o = Ball({0, 5, 2.0f * _gliders++});
         auto* rb = o.GetComponent<Rigidbody>();
         rb->SetUseGravity(false);
         rb->SetAngularDrag(0);
@@ -52,6 +52,9 @@ struct InterpolationTest : PhysicsTest {
         }
         return xs;
     }
+
+private:
+    int _gliders = 0;
 };
 
 } // namespace
@@ -153,4 +156,11 @@ TEST_F(InterpolationTest, TurningInterpolationOffPutsTheSimulatedPoseBack) {
     const float simulated = other.Position().x;
     other.SetIsKinematic(true);
     EXPECT_FLOAT_EQ(other.GetTransform().Position().x, simulated);
+    // Out of the world, the transform is the body's pose again.
+    Rigidbody& third = Glider(Rigidbody::Interpolation::Interpolate);
+    app.Step(7);
+    const float last = third.Position().x;
+    ASSERT_NE(third.GetTransform().Position().x, last);
+    third.SetEnabled(false);
+    EXPECT_FLOAT_EQ(third.GetTransform().Position().x, last);
 }
