@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsSubsystem.h"
 
 namespace engine {
 
@@ -15,6 +16,18 @@ namespace {
 LayerCollisionMatrix& Matrix() {
     static LayerCollisionMatrix matrix;
     return matrix;
+}
+
+void Assign(const LayerCollisionMatrix& matrix) {
+    if (Matrix() == matrix) return;
+    Matrix() = matrix;
+    Physics::onLayerCollisionsChanged.Invoke();
+}
+
+// Physics starts (and applies the project's settings) before anyone reads or changes the matrix, so a change
+// made before the first world exists is not overwritten when it appears.
+void Start() {
+    if (Runtime::Exists()) Runtime::Current().GetOrAddSubsystem<PhysicsSubsystem>();
 }
 
 // The worlds a query looks at: the active scene's, then the kept scene's.
@@ -81,12 +94,14 @@ void Physics::SyncTransforms() {
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    Start();
     if (Matrix().Collides(a, b) != ignore) return;
     Matrix().SetCollides(a, b, !ignore);
     onLayerCollisionsChanged.Invoke();
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    Start();
     return !Matrix().Collides(a, b);
 }
 
@@ -95,17 +110,17 @@ LayerMask Physics::CollisionMaskOf(int layer) {
 }
 
 const LayerCollisionMatrix& Physics::LayerCollisions() {
+    Start();
     return Matrix();
 }
 
 void Physics::SetLayerCollisions(const LayerCollisionMatrix& matrix) {
-    if (Matrix() == matrix) return;
-    Matrix() = matrix;
-    onLayerCollisionsChanged.Invoke();
+    Start();
+    Assign(matrix);
 }
 
 void Physics::ApplySettings(const PhysicsSettings& settings) {
-    SetLayerCollisions(settings.Matrix());
+    Assign(settings.Matrix());
 }
 
 void Physics::ResetLayerCollisions() {

@@ -1,7 +1,9 @@
 #pragma once
 // Scene-wide physics queries and settings, the way gameplay code asks for them: ray casts and sphere
 // overlaps against the worlds of the active scene and of the objects kept between scenes, and the layer
-// collision matrix shared by every world (a change takes effect at once).
+// collision matrix shared by every world (a change takes effect at once). Physics starts with the matrix of
+// the project's PhysicsSettings, when the app first creates a world or touches the matrix, whichever is first;
+// changes made after that last for the app's life.
 
 #include <vector>
 
@@ -48,7 +50,7 @@ public:
     static void SetLayerCollisions(const LayerCollisionMatrix& matrix);
     /// Every layer colliding with every other again.
     static void ResetLayerCollisions();
-    /// The settings' collision matrix (done when physics starts with the project's settings).
+    /// Takes the settings' collision matrix (what physics starts with, for the project's settings).
     static void ApplySettings(const PhysicsSettings& settings);
 
     /// Raised after the layer collision matrix changes; every world re-filters its pairs.

@@ -1,8 +1,8 @@
 #pragma once
 // Steps the physics worlds once per fixed step, inside the frame's fixed-step phase (after FixedUpdate and
 // the every-fixed-step streams): first the world of the objects kept between scenes, then the active
-// scene's. Added by the first world that is created, which is when the project's PhysicsSettings (layer
-// collision matrix) are applied.
+// scene's. Added by the first world that is created or the first use of the layer collision matrix,
+// whichever comes first: that is when the project's PhysicsSettings (layer collision matrix) are applied.
 //
 // It also drives interpolation (Rigidbody::Interpolation): at the start of a frame that will step, shown
 // poses are put back so FixedUpdate sees the simulated ones; after the frame's last fixed step (or at the

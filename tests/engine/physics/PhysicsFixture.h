@@ -46,10 +46,9 @@ struct PhysicsTest : ::testing::Test {
     testing_support::TestApp app;
 
     void SetUp() override {
-        app.LoadEmptyScene("Tests/Physics");
         // Physics starts with the project's layer matrix; these tests begin with every pair colliding.
-        World();
         engine::Physics::ResetLayerCollisions();
+        app.LoadEmptyScene("Tests/Physics");
     }
     void TearDown() override { engine::Physics::ResetLayerCollisions(); }
 

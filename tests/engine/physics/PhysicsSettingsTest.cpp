@@ -97,20 +97,24 @@ TEST(PhysicsSettings, AnUnknownNameInAMaskIsLoggedAndAddsNothing) {
     EXPECT_TRUE(log.ContainsError("PhysicsSettings"));
 }
 
-TEST(PhysicsSettings, PhysicsStartsWithTheProjectMatrix) {
+TEST(PhysicsSettings, PhysicsStartsWithTheProjectMatrixAndKeepsEarlierChanges) {
+    Physics::ResetLayerCollisions(); // what a test before this one may have left
     testing_support::TestApp app;
-    Physics::ResetLayerCollisions();
     app.LoadEmptyScene("Tests/PhysicsSettings");
     const int shard = LayerMask::NameToLayer("Shard"), ground = LayerMask::NameToLayer("Ground");
-    ASSERT_FALSE(Physics::GetIgnoreLayerCollision(shard, shard)) << "nothing has started physics yet";
+    const int ball = LayerMask::NameToLayer("Ball"), bottle = LayerMask::NameToLayer("Bottle");
+    // The first look at the matrix starts physics with the project's settings.
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(shard, shard));
+    EXPECT_EQ(Physics::LayerCollisions(), PhysicsSettings::Project().Matrix());
+    // Changed before any world exists: the first world does not put the settings back over it.
+    Physics::IgnoreLayerCollision(ball, bottle);
 
     // Two shards dropped onto each other fall through one another and land on the ground.
-    auto& ground_ = SceneObject::Create("Ground");
-    ground_.SetLayer(ground);
-    ground_.GetTransform().SetPosition({0, -0.5f, 0});
-    ground_.AddComponent<BoxCollider>().SetSize({20, 1, 20});
-    EXPECT_EQ(Physics::LayerCollisions(), PhysicsSettings::Project().Matrix());
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(shard, shard));
+    auto& floor = SceneObject::Create("Ground");
+    floor.SetLayer(ground);
+    floor.GetTransform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(ball, bottle));
     SceneObject* shards[2];
     for (int i = 0; i < 2; ++i) {
         auto& o = SceneObject::Create("Shard");
@@ -124,10 +128,9 @@ TEST(PhysicsSettings, PhysicsStartsWithTheProjectMatrix) {
     EXPECT_NEAR(shards[0]->GetTransform().Position().y, 0.5f, 0.05f);
     EXPECT_NEAR(shards[1]->GetTransform().Position().y, 0.5f, 0.05f) << "shards pass through each other";
 
-    // Changed at run time, the matrix stays changed for the next scene's world.
-    Physics::IgnoreLayerCollision(shard, ground);
+    // The next scene's world keeps what was changed at run time.
     app.LoadEmptyScene("Tests/PhysicsSettings2");
     SceneObject::Create("Probe").AddComponent<SphereCollider>();
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(shard, ground));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(ball, bottle));
     Physics::ResetLayerCollisions();
 }
