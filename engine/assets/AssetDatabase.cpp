@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/JsonTextParser.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -75,12 +76,9 @@ ConfigAsset& AssetDatabase::ParseInto(const std::string& folder, const std::stri
     auto& s = State();
     const std::string key = KeyOf(folder, name);
     if (s.loading.count(key)) throw AssetError(label, "", "refers to itself through other assets");
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(label, "", std::string("is not valid JSON: ") + e.what());
-    }
+    auto parsed = JsonTextParser::Parse(text);
+    if (!parsed.json) throw AssetError(label, parsed.key, "is not valid JSON: " + parsed.problem);
+    const nlohmann::json& json = *parsed.json;
     if (!json.is_object()) throw AssetError(label, "", "must hold a JSON object");
     s.loading.insert(key);
     try {
@@ -89,6 +87,13 @@ ConfigAsset& AssetDatabase::ParseInto(const std::string& folder, const std::stri
         asset->Read(reader);
         reader.Finish();
         asset->OnLoaded(reader);
+    } catch (const AssetError&) {
+        s.loading.erase(key);
+        throw;
+    } catch (const nlohmann::json::exception& e) {
+        // The reader checks types before it converts; anything the library still refuses is this file's.
+        s.loading.erase(key);
+        throw AssetError(label, "", std::string("cannot be read: ") + e.what());
     } catch (...) {
         s.loading.erase(key);
         throw;

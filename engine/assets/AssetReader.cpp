@@ -87,6 +87,7 @@ void AssetReader::Value(const nlohmann::json& j, const std::string& kp, double& 
 void AssetReader::Value(const nlohmann::json& j, const std::string& kp, float& out) const {
     double d = 0;
     Value(j, kp, d);
+    if (std::abs(d) > std::numeric_limits<float>::max()) Throw(kp, "number out of range");
     out = static_cast<float>(d);
 }
 
@@ -100,7 +101,7 @@ void AssetReader::FloatArray(const nlohmann::json& j, const std::string& kp, flo
         Throw(kp, "expected an array of " + std::to_string(n) + " numbers");
     for (int i = 0; i < n; ++i) {
         if (!j[i].is_number()) Throw(kp + "[" + std::to_string(i) + "]", "expected a number");
-        out[i] = j[i].get<float>();
+        Value(j[i], kp + "[" + std::to_string(i) + "]", out[i]);
     }
 }
 

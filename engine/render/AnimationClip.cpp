@@ -21,6 +21,9 @@ void AnimationClip::AddCurve(Curve curve) {
 
 Vec4 AnimationClip::Evaluate(const Curve& curve, float time) const {
     if (curve.keys.empty()) return Vec4(0);
+    // A time that is not a number (a broken frame time upstream) shows the first key; infinity loops back
+    // to the start or holds the last key, as far as the clip can tell it apart.
+    if (std::isnan(time) || (_loop && std::isinf(time))) time = 0;
     float t = time;
     if (_loop && _length > 0)
         t = std::fmod(std::max(time, 0.0f), _length);
@@ -30,6 +33,7 @@ Vec4 AnimationClip::Evaluate(const Curve& curve, float time) const {
     if (t <= k.front().time) return k.front().value;
     if (t >= k.back().time) return k.back().value;
     auto hi = std::upper_bound(k.begin(), k.end(), t, [](float v, const Key& key) { return v < key.time; });
+    if (hi == k.end()) return k.back().value;
     auto lo = hi - 1;
     float span = hi->time - lo->time;
     float u = span > 0 ? (t - lo->time) / span : 1.0f;

@@ -113,6 +113,13 @@ TEST_F(AssetTest, ErrorsNameTheFileAndTheKey) {
         {R"({"_kind": "Huge"})", "key '_kind': unknown value \"Huge\""},
         {R"({"_speed": 1,})", "is not valid JSON"},
         {R"([1, 2])", "must hold a JSON object"},
+        // Numbers no double holds, and text errors inside nested values, still name the key.
+        {R"({"_count": 1e400})", "key '_count': is not valid JSON: number overflow"},
+        {R"({"_speed": -1e400})", "key '_speed': is not valid JSON: number overflow"},
+        {R"({"_levels": [{"health": 1}, {"health": 1e999}]})", "key '_levels[1].health': is not valid JSON"},
+        {R"({"_weights": [1, 2, nope]})", "key '_weights[2]': is not valid JSON"},
+        {R"({"_speed": 1e300})", "key '_speed': number out of range"},
+        {R"({"_offset": [0, 1e39, 0]})", "key '_offset[1]': number out of range"},
     };
     for (const Case& c : cases) {
         AssetDatabase::Clear();
@@ -132,6 +139,15 @@ TEST_F(AssetTest, GetLogsTheErrorAndKeepsTheGameRunningOnDefaults) {
     EXPECT_TRUE(log.ContainsError("Broken.json: key '_speed'"));
     EXPECT_EQ(&AssetDatabase::Get<Catalogue>("Broken"), &c) << "reported once, then cached";
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(AssetTest, GetKeepsTheGameRunningOnAnOverflowingNumber) {
+    Write("Huge", R"({"_count": 1e400, "_speed": 4})");
+    CaptureLogSink log;
+    Catalogue& c = AssetDatabase::Get<Catalogue>("Huge");
+    EXPECT_EQ(c.count, 3);
+    EXPECT_FLOAT_EQ(c.speed, 2.5f) << "the whole asset falls back to its defaults";
+    EXPECT_TRUE(log.ContainsError("Huge.json: key '_count'"));
 }
 
 TEST_F(AssetTest, ResourcesAreOptional) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AnimationClip.h"
@@ -96,4 +98,27 @@ TEST_F(Animators, CurvesReachChildrenSpritesAndActivation) {
     clip->AddCurve({"Splash", AnimationClip::Property::Active, "", {{0, Vec4(1)}, {0.9f, Vec4(0)}}});
     clip->Sample(*obj, 1.0f);
     EXPECT_FALSE(child.ActiveSelf());
+}
+
+// A frame time that went bad upstream (NaN, infinity) must not send the key search past the keys.
+TEST_F(Animators, NonFiniteTimesShowAKeyOfTheClip) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        bool loop;
+        float time;
+        float x;
+    } cases[] = {{false, nan, 0}, {false, inf, 10}, {false, -inf, 0},
+                 {true, nan, 0},  {true, inf, 0},   {true, -inf, 0}};
+    for (const auto& c : cases) {
+        AnimationClip clip("three keys", 1.0f, c.loop);
+        clip.AddCurve({"",
+                       AnimationClip::Property::LocalPosition,
+                       "",
+                       {{0, Vec4(0)}, {0.5f, Vec4(5, 0, 0, 0)}, {1, Vec4(10, 0, 0, 0)}}});
+        obj->GetTransform().SetLocalPosition(Vec3(-1));
+        clip.Sample(*obj, c.time);
+        EXPECT_EQ(X(), c.x) << "loop " << c.loop << ", time " << c.time;
+        EXPECT_EQ(clip.Evaluate(clip.Curves()[0], c.time).x, c.x) << "loop " << c.loop << ", time " << c.time;
+    }
 }
