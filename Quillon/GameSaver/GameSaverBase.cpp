@@ -1,5 +1,7 @@
 #include "Quillon/GameSaver/GameSaverBase.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildKind.h"
@@ -27,6 +29,15 @@ int GameSaverBase::GetEncryptionKeyWithCurrentSettings() {
     const auto& s = GetSettings();
     const bool encrypt = IsDevBuild() ? s.EncryptInDevBuilds() : s.EncryptInRelease();
     return encrypt ? s.EncryptionKey() : 0;
+}
+
+std::vector<int> GameSaverBase::ReadableKeys() {
+    const int own = GetEncryptionKeyWithCurrentSettings();
+    const int configured = GetSettings().EncryptionKey();
+    std::vector<int> keys{own};
+    for (int other : {0, configured})
+        if (std::find(keys.begin(), keys.end(), other) == keys.end()) keys.push_back(other);
+    return keys;
 }
 
 } // namespace Quillon::GameSaver

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Quillon/GameSaver/GameSaverSettings.h"
 #include "engine/core/Event.h"
@@ -27,6 +28,9 @@ public:
     static bool IsDevBuild();
     /// The key the settings choose for this build kind (0: no scrambling).
     static int GetEncryptionKeyWithCurrentSettings();
+    /// The keys a save may have been written with, this build's first: development and release builds
+    /// scramble differently, and a profile moves between them (a tester's device, a downgrade).
+    static std::vector<int> ReadableKeys();
 
     /// Raised to throw every save away; each store then starts over with a fresh save.
     static inline engine::Event<> OnSavesDeleted;

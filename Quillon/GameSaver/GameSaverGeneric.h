@@ -50,14 +50,14 @@ public:
         EnsureSubscribed();
         auto& slot = s_profiles[name];
         if (!slot) {
-            JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
-            auto loaded =
-                JsonSaver::LoadJson<TProfile>(GetSettings().SavesFullDirectory(), GetProfileFileName(name));
+            auto loaded = JsonSaver::LoadJson<TProfile>(GetSettings().SavesFullDirectory(),
+                                                        GetProfileFileName(name), ReadableKeys());
             if (loaded.outcome == LoadOutcome::Unreadable)
                 MoveAside(JsonSaver::PathOf(GetSettings().SavesFullDirectory(), GetProfileFileName(name)));
             slot = loaded.object ? std::move(loaded.object) : std::make_unique<TProfile>();
             if constexpr (std::is_base_of_v<ISaveLoadReciever, TProfile>)
                 if (loaded.outcome == LoadOutcome::Loaded) slot->OnAfterDeserialize();
+            if (WrittenByOtherBuildKind(loaded)) SaveProfileToDisc(name);
         }
         return *slot;
     }
@@ -98,13 +98,14 @@ protected:
     }
 
     static void LoadSaveFromDisc() {
-        JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
         const auto& settings = GetSettings();
-        auto loaded = JsonSaver::LoadJson<TSave>(settings.SavesFullDirectory(), settings.SaveName());
+        auto loaded =
+            JsonSaver::LoadJson<TSave>(settings.SavesFullDirectory(), settings.SaveName(), ReadableKeys());
         if (loaded.outcome == LoadOutcome::Unreadable) MoveAside(settings.SavePath());
         s_save = std::move(loaded.object);
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>)
             if (s_save) s_save->OnAfterDeserialize();
+        if (WrittenByOtherBuildKind(loaded)) SaveToDisc();
     }
 
     static void SaveToDisc() {
@@ -114,7 +115,11 @@ protected:
         PrepareWrite();
         if (auto st = JsonSaver::SaveToJson(s_save.get(), settings.SavesFullDirectory(), settings.SaveName());
             !st)
-            engine::Log::Error("The save could not be written, the previous one is kept: " + st.error());
+            engine::Log::Error(std::string("The save could not be written, ") +
+                               (std::filesystem::is_regular_file(settings.SavePath())
+                                    ? "the previous one is kept: "
+                                    : "and there is no earlier save to fall back on: ") +
+                               st.error());
     }
 
     static void SaveProfileToDisc(const std::string& name) {
@@ -145,6 +150,18 @@ protected:
     }
 
 private:
+    // A file the other build kind wrote is taken over in this build's own form at once, so it is read
+    // with this build's key from then on.
+    template <class T>
+    static bool WrittenByOtherBuildKind(const LoadResult<T>& loaded) {
+        if (loaded.outcome != LoadOutcome::Loaded || loaded.key == GetEncryptionKeyWithCurrentSettings())
+            return false;
+        engine::Log::Info(std::string("The save was written ") +
+                          (loaded.key == 0 ? "without scrambling" : "scrambled") +
+                          " by another kind of build; " + "it is rewritten in this build's form");
+        return true;
+    }
+
     static void PrepareWrite() {
         JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
         JsonSaver::SyncWrites = GetSettings().SyncWrites();

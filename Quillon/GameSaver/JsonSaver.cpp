@@ -77,7 +77,8 @@ engine::Status JsonSaver::WriteText(const std::filesystem::path& path, const std
     return engine::Files::WriteAtomic(path, EncodeForFile(json, EncryptionKey), options);
 }
 
-LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
+LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& text, std::string& error,
+                                int key) {
     std::error_code ec;
     const std::filesystem::path temp = path.string() + TempSuffix;
     // A temporary file is only ever complete once renamed; one still lying here is from a crashed write.
@@ -103,7 +104,7 @@ LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& 
         engine::Log::Error(error);
         return LoadOutcome::Unreadable;
     }
-    text = DecodeFromFile(*bytes, EncryptionKey);
+    text = DecodeFromFile(*bytes, key);
     return text.empty() ? LoadOutcome::Empty : LoadOutcome::Loaded;
 }
 

@@ -4,10 +4,12 @@
 // EncryptionKey is not 0 the text is scrambled: every UTF-16 code unit is XORed with the key and written as
 // one code point (a surrogate-range unit in its three-byte form), so any text comes back exactly.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Quillon/GameSaver/RecordJson.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,8 @@ struct LoadResult {
     std::unique_ptr<T> object;
     /// Why it is unreadable.
     std::string error;
+    /// The key that read it (0: the file is not scrambled).
+    int key = 0;
 };
 
 class JsonSaver {
@@ -54,25 +58,56 @@ public:
         return WriteText(PathOf(directory, fileName), objectToSave ? RecordJson::Write(*objectToSave) : "");
     }
 
-    /// Reads directory/fileName.json into a new T built with its defaults. An unreadable file logs
-    /// "Decryption of json save failed" and is left where it is.
+    /// Reads directory/fileName.json into a new T built with its defaults, decoded with EncryptionKey. An
+    /// unreadable file logs "Decryption of json save failed" and is left where it is.
     template <class T>
     static LoadResult<T> LoadJson(const std::filesystem::path& directory, const std::string& fileName) {
+        return LoadJson<T>(directory, fileName, std::vector<int>{EncryptionKey});
+    }
+    /// As above, trying each of `keys` in turn (LoadResult::key tells which one read it).
+    template <class T>
+    static LoadResult<T> LoadJson(const std::filesystem::path& directory, const std::string& fileName,
+                                  const std::vector<int>& keys) {
         LoadResult<T> result;
         const auto path = PathOf(directory, fileName);
-        std::string text;
-        result.outcome = ReadText(path, text, result.error);
+        std::string bytes;
+        result.outcome = ReadText(path, bytes, result.error, 0);
         if (result.outcome != LoadOutcome::Loaded) return result;
         auto object = std::make_unique<T>();
-        if (auto st = RecordJson::Read(text, *object); !st) {
+        auto key = ReadWithAnyKey(bytes, keys, *object);
+        if (!key) {
             result.outcome = LoadOutcome::Unreadable;
-            result.error = st.error();
+            result.error = key.error();
             engine::Log::Error("Decryption of json save failed");
-            engine::Log::Error(path.string() + ": " + st.error());
+            engine::Log::Error(path.string() + ": " + key.error());
             return result;
         }
         result.object = std::move(object);
+        result.key = *key;
         return result;
+    }
+
+    /// Reads file bytes into `out` with the first of `keys` under which they hold a T; returns that key, or
+    /// why none did (a key that gives JSON but not the record says more than one that gives noise).
+    template <class T>
+    static engine::Result<int> ReadWithAnyKey(std::string_view bytes, const std::vector<int>& keys, T& out) {
+        std::string firstError;
+        bool parsedError = false;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) !=
+                keys.begin() + static_cast<std::ptrdiff_t>(i))
+                continue;
+            T candidate;
+            auto st = RecordJson::Read(DecodeFromFile(bytes, keys[i]), candidate);
+            if (st) {
+                out = std::move(candidate);
+                return keys[i];
+            }
+            const bool parsed = st.error().find("not valid JSON") == std::string::npos;
+            if (firstError.empty() || (parsed && !parsedError)) firstError = st.error();
+            parsedError = parsedError || parsed;
+        }
+        return engine::Result<int>::Fail(firstError.empty() ? "no key to read it with" : firstError);
     }
 
     static engine::Status CheckOrCreateDirectory(const std::filesystem::path& directory);
@@ -89,7 +124,11 @@ public:
     static engine::Status WriteText(const std::filesystem::path& path, const std::string& json);
     /// Reads and decodes with EncryptionKey. Removes a temporary file a crashed write left beside it.
     /// Loaded (text set, never empty), Missing, Empty, or Unreadable (error set).
-    static LoadOutcome ReadText(const std::filesystem::path& path, std::string& text, std::string& error);
+    static LoadOutcome ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
+        return ReadText(path, text, error, EncryptionKey);
+    }
+    static LoadOutcome ReadText(const std::filesystem::path& path, std::string& text, std::string& error,
+                                int key);
 
     /// Renames an unreadable file to "<file>.broken-N" (the first free N) so a fresh one can take its
     /// place without destroying it. Returns the new path.

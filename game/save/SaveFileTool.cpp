@@ -1,7 +1,5 @@
 #include "game/save/SaveFileTool.h"
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "Quillon/GameSaver/JsonSaver.h"
@@ -24,30 +22,15 @@ engine::Result<SaveFileTool::Decoded> SaveFileTool::Decode() {
     if (!bytes) return engine::Result<Decoded>::Fail(bytes.error());
     if (bytes->empty()) return engine::Result<Decoded>::Fail("the save at " + path.string() + " is empty");
 
-    std::vector<int> keys{GameSaver::GetEncryptionKeyWithCurrentSettings(), 0,
-                          GameSaver::GetSettings().EncryptionKey()};
-    std::string firstError;
-    bool parsedError = false;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        bool tried = false;
-        for (std::size_t k = 0; k < i; ++k)
-            tried = tried || keys[k] == keys[i];
-        if (tried) continue;
-        SaveGame save;
-        auto st = RecordJson::Read(JsonSaver::DecodeFromFile(*bytes, keys[i]), save);
-        if (!st) {
-            // A key that gives JSON but not a profile says more than one that gives noise.
-            const bool parsed = st.error().find("not valid JSON") == std::string::npos;
-            if (firstError.empty() || (parsed && !parsedError)) firstError = st.error();
-            parsedError = parsedError || parsed;
-            continue;
-        }
+    SaveGame save;
+    auto key = JsonSaver::ReadWithAnyKey(*bytes, GameSaver::ReadableKeys(), save);
+    if (key) {
         Decoded d;
         d.json = nlohmann::ordered_json::parse(RecordJson::Write(save), nullptr, false)
                      .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        d.key = keys[i];
+        d.key = *key;
         return d;
     }
     return engine::Result<Decoded>::Fail("the save at " + path.string() +
-                                         " cannot be decoded: " + firstError);
+                                         " cannot be decoded: " + key.error());
 }

@@ -105,3 +105,14 @@ TEST_F(GenericStoreTest, SavingAnUnknownProfileIsReported) {
     EXPECT_TRUE(log.ContainsError("Nobody"));
     EXPECT_EQ(Read("Profile_Nobody.json"), "<none>");
 }
+
+// This fixture runs a development build (plain files); a profile scrambled by a release build still loads.
+TEST_F(GenericStoreTest, ProfileScrambledByTheOtherBuildKindLoadsAndIsRewrittenPlain) {
+    ASSERT_TRUE(engine::Files::CreateDirectories(_app->DataDir() / "Prog"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(_app->DataDir() / "Prog" / "Profile_Bob.json",
+                                           JsonSaver::EncodeForFile(R"({"Nick":"bobby"})", -518)));
+    engine::CaptureLogSink log;
+    EXPECT_EQ(Store::Profile("Bob").Nick, "bobby");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(Read("Profile_Bob.json"), R"({"Nick":"bobby"})");
+}

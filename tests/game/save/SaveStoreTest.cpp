@@ -52,31 +52,45 @@ TEST_F(SaveTest, ScrambledProfileReadsBackWithTheRightKey) {
     EXPECT_EQ(FileText(), written) << "a readable save is not rewritten on load";
 }
 
-TEST_F(SaveTest, FileWrittenWithAnotherKeyIsKeptAsideAndReplacedByAFreshProfile) {
+// Development builds write the profile plain and release builds scrambled; a profile carried from one kind
+// to the other is the player's progress all the same, and is taken over in the reader's own form.
+TEST_F(SaveTest, ProfileOfTheOtherBuildKindLoadsAndIsRewrittenInThisBuildsForm) {
     struct Case {
         const char* name;
         bool writerDev;
         bool readerDev;
     };
-    for (const Case& c : {Case{"scrambled, read unscrambled", false, true},
-                          Case{"unscrambled, read scrambled", true, false}}) {
+    for (const Case& c : {Case{"scrambled, read by a development build", false, true},
+                          Case{"unscrambled, read by a release build", true, false}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(SaveDir());
         Boot(c.writerDev);
         GameSaver::Save().LevelProgress.Index = 12;
         GameSaver::SaveChanged();
-        const std::string original = FileText();
+        const std::string written =
+            JsonSaver::DecodeFromFile(FileText(), GameSaver::GetEncryptionKeyWithCurrentSettings());
 
         Boot(c.readerDev);
         engine::CaptureLogSink log;
-        EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0);
-        EXPECT_TRUE(log.ContainsError("Decryption of json save failed"));
-        auto aside = engine::Files::ReadAll(SaveDir() / "SData.json.broken-1");
-        ASSERT_TRUE(aside) << "the unreadable save must survive";
-        EXPECT_EQ(*aside, original);
-        EXPECT_EQ(JsonSaver::DecodeFromFile(FileText(), GameSaver::GetEncryptionKeyWithCurrentSettings()),
-                  kFreshSaveText);
+        EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 12);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_FALSE(std::filesystem::exists(SaveDir() / "SData.json.broken-1"));
+        EXPECT_EQ(FileText(), Encoded(written)) << "rewritten under this build's key at once";
+        Restart();
+        EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 12);
     }
+}
+
+TEST_F(SaveTest, FileWrittenWithAnUnknownKeyIsKeptAsideAndReplacedByAFreshProfile) {
+    const std::string original = JsonSaver::EncodeForFile(kFreshSaveText, 1234);
+    WriteFile(original);
+    engine::CaptureLogSink log;
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0);
+    EXPECT_TRUE(log.ContainsError("Decryption of json save failed"));
+    auto aside = engine::Files::ReadAll(SaveDir() / "SData.json.broken-1");
+    ASSERT_TRUE(aside) << "the unreadable save must survive";
+    EXPECT_EQ(*aside, original);
+    EXPECT_EQ(FileText(), Encoded(kFreshSaveText));
 }
 
 TEST_F(SaveTest, DamagedFilesTakeTheUnreadablePath) {
@@ -199,6 +213,8 @@ TEST_F(SaveTest, UnwritableDirectoryIsReportedAndTheGameGoesOn) {
     auto& save = GameSaver::Save();
     EXPECT_EQ(save.InventoryItems.size(), 1u);
     EXPECT_TRUE(log.ContainsError("could not be written"));
+    EXPECT_TRUE(log.ContainsError("there is no earlier save to fall back on"));
+    EXPECT_FALSE(log.ContainsError("the previous one is kept")) << "there never was one";
     save.LevelProgress.Index = 4;
     GameSaver::SaveChanged();
     EXPECT_EQ(*engine::Files::ReadAll(SaveDir()), "not a folder");
@@ -291,8 +307,9 @@ TEST_F(SaveSettingsResourceTest, ResourceChoosesNameFolderAndKey) {
 }
 
 TEST_F(SaveSettingsResourceTest, MalformedResourceIsReportedAndTheDefaultsApply) {
-    for (const char* json : {R"({"_saveName":"../../escape"})", R"({"_encryptionKey":"secret"})",
-                             R"({"_savesRelativeDirectory":"/etc"})", R"({"_unknown":1})", "{"}) {
+    for (const char* json :
+         {R"({"_saveName":"../../escape"})", R"({"_encryptionKey":"secret"})",
+          R"({"_savesRelativeDirectory":"/etc"})", R"({"_unknown":1})", "{", R"({"_encryptionKey":1e400})"}) {
         SCOPED_TRACE(json);
         engine::AssetDatabase::Clear();
         GameSaver::SetSettings(std::nullopt);
