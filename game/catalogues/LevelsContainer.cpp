@@ -46,12 +46,16 @@ void LevelsContainer::ReadSceneFlow(engine::AssetReader& r) {
 void LevelsContainer::CheckSceneFlow(engine::AssetReader& r) const {
     if (_firstBonusLevel < 2) r.Fail("_firstBonusLevel", "must be at least 2");
     if (_intervalForBonusLevels < 2) r.Fail("_intervalForBonusLevels", "must be at least 2");
-    // A scene left unset fails when it is loaded; a scene named but not in the build is a typo to report now.
+    // Every scene the flow can go to is checked now: one left unset or not in the build would only show
+    // when the player gets there, as a scene that never opens.
     auto check = [&r](const std::string& key, const SceneReference& scene) {
-        if (scene.IsSet() && !scene.Exists()) r.Fail(key, "no scene is registered as \"" + scene.path + "\"");
+        if (!scene.IsSet()) r.Fail(key, "must name a scene");
+        if (!scene.Exists()) r.Fail(key, "no scene is registered as \"" + scene.path + "\"");
     };
     check("_menu", _menu);
     check("_game", _game);
+    // The schedule always has bonus levels (both of its numbers are at least 2), so a scene must play them.
+    if (_bonusLevels.empty()) r.Fail("_bonusLevels", "must name at least one bonus scene");
     for (std::size_t i = 0; i < _bonusLevels.size(); ++i)
         check("_bonusLevels[" + std::to_string(i) + "]", _bonusLevels[i]);
 }
@@ -66,23 +70,24 @@ void LevelsContainer::SetSceneFlow(SceneReference menu, SceneReference game,
     _intervalForBonusLevels = intervalForBonusLevels;
 }
 
-void LevelsContainer::LoadMenu() const {
-    _menu.Load();
+bool LevelsContainer::LoadMenu() const {
+    return _menu.Load();
 }
 
-void LevelsContainer::LoadGame() const {
-    if (!CanPlayBonusLevel()) {
-        _game.Load();
-        return;
-    }
+bool LevelsContainer::LoadGame() const {
+    if (!CanPlayBonusLevel()) return _game.Load();
     if (_bonusLevels.empty()) {
-        engine::Log::Error("LevelsContainer: a bonus level is due but no bonus scene is set; nothing is loaded");
-        return;
+        // Only a scene flow set in code gets here (the asset refuses an empty list): play on in the game
+        // scene.
+        engine::Log::Error(
+            "LevelsContainer: a bonus level is due but no bonus scene is set; the game scene is "
+            "played instead");
+        return _game.Load();
     }
     const int count = static_cast<int>(_bonusLevels.size());
     // A damaged profile may hold a negative count; the schedule still picks a scene of the list.
     const int turn = ((GameSaver::Save().LevelProgress.BonusIndex % count) + count) % count;
-    _bonusLevels[static_cast<std::size_t>(turn)].Load();
+    return _bonusLevels[static_cast<std::size_t>(turn)].Load();
 }
 
 bool LevelsContainer::CanPlayBonusLevel() const {

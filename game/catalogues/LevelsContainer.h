@@ -21,10 +21,11 @@ public:
     // ---------------------------------------------------------------------------------------------------
     // Scene flow
     // ---------------------------------------------------------------------------------------------------
-    void LoadMenu() const;
-    /// Loads the bonus scene due now (bonus scenes in list order, over again after the last), else the game
-    /// scene.
-    void LoadGame() const;
+    /// Requests the menu scene; false (logged) when it cannot be loaded.
+    bool LoadMenu() const;
+    /// Requests the bonus scene due now (bonus scenes in list order, over again after the last), else the
+    /// game scene; false (logged) when it cannot be loaded.
+    bool LoadGame() const;
     /// Whether the level now due (LevelProgress.Index) is a bonus level not yet recorded as completed.
     bool CanPlayBonusLevel() const;
     /// Whether the level at zero-based overall position `index` is on the bonus schedule.

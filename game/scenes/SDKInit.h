@@ -1,6 +1,7 @@
 #pragma once
 // The boot scene's starter: waits for the publisher's SDK to report ready, then opens the menu, or goes
-// straight into the due level for a player who has never finished one.
+// straight into the due level for a player who has never finished one. When the level flow cannot open
+// its scene, the build's own menu or game scene opens instead, so the player never waits on the splash.
 
 #include "engine/core/Component.h"
 

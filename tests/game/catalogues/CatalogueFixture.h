@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/di/Prefab.h"
 #include "game/save/GameSaver.h"
 #include "tests/support/TestApp.h"
@@ -23,7 +24,13 @@ protected:
              {"Test/Ball", "Test/BallModel", "Test/BottleA", "Test/BottleB", "Test/BottleC",
               "Test/BottleModel0", "Test/BottleModel1", "Test/BottleModel2"})
             engine::PrefabRegistry::Register(name, [](engine::SceneObject&) {});
+        for (const char* scene : {"Tests/Menu", "Tests/Game", "Tests/Bonus"})
+            if (!engine::SceneRegistry::Find(scene))
+                engine::SceneRegistry::Register(scene, [](engine::Scene&) {});
     }
+    /// The scene fields every LevelsContainer must have, naming the scenes registered above.
+    static constexpr const char* kSceneFlowFields =
+        R"("_menu": "Tests/Menu", "_game": "Tests/Game", "_bonusLevels": ["Tests/Bonus"])";
     void TearDown() override {
         GameSaver::Unload();
         engine::AssetDatabase::Clear();

@@ -15,8 +15,8 @@ protected:
             names += (i ? ", \"" : "\"") + name + "\"";
         }
         return engine::AssetDatabase::LoadFromText<LevelsContainer>(
-            "TestLevels",
-            "{" + fields + (fields.empty() ? "" : ", ") + "\"_levelsConfigs\": [" + names + "]}");
+            "TestLevels", "{" + std::string(kSceneFlowFields) + ", " + fields + (fields.empty() ? "" : ", ") +
+                              "\"_levelsConfigs\": [" + names + "]}");
     }
     static void Progress(int index, int bonusIndex) {
         GameSaver::Save().LevelProgress.Index = index;
@@ -59,7 +59,8 @@ TEST_F(LevelsCatalogueTest, BrokenLineFormulaIsReportedAtLoadAndFallsBackTo60) {
 }
 
 TEST_F(LevelsCatalogueTest, NoConfigurationsStillGivesAPlayableLevel) {
-    auto& levels = engine::AssetDatabase::LoadFromText<LevelsContainer>("Empty", "{}");
+    auto& levels = engine::AssetDatabase::LoadFromText<LevelsContainer>(
+        "Empty", "{" + std::string(kSceneFlowFields) + "}");
     EXPECT_EQ(levels.GetLevelConfig().ObjectsCountAtLine(), 5);
     EXPECT_TRUE(log.ContainsError("no level configurations"));
 }

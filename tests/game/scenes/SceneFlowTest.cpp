@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/core/FindObjects.h"
@@ -52,6 +56,13 @@ protected:
 
     LevelsContainer& Levels(const std::string& name, const std::string& json) {
         return engine::AssetDatabase::LoadFromText<LevelsContainer>(name, json);
+    }
+    /// A whole scene flow with `patch` merged over it (a null value removes the key).
+    static std::string WithFlow(const std::string& patch) {
+        auto flow = nlohmann::json::parse(
+            R"({"_menu":"Scenes/Menu","_game":"Scenes/Game","_bonusLevels":["Scenes/Bonus"]})");
+        flow.merge_patch(nlohmann::json::parse(patch));
+        return flow.dump();
     }
 };
 } // namespace
@@ -135,7 +146,7 @@ TEST_F(SceneFlowTest, BonusScheduleFollowsTheAsset) {
         EXPECT_TRUE(levels.IsLevelBonus(i)) << i;
     for (int i : {0, 4, 6, 10, 12, -1, -7})
         EXPECT_FALSE(levels.IsLevelBonus(i)) << i;
-    auto& tight = Levels("FlowTight", R"({"_firstBonusLevel":2,"_intervalForBonusLevels":3})");
+    auto& tight = Levels("FlowTight", WithFlow(R"({"_firstBonusLevel":2,"_intervalForBonusLevels":3})"));
     for (int i : {1, 4, 7})
         EXPECT_TRUE(tight.IsLevelBonus(i)) << i;
     EXPECT_FALSE(tight.IsLevelBonus(0));
@@ -170,15 +181,15 @@ TEST_F(SceneFlowTest, BonusScenesArePlayedInTurnAndACompletedBonusIsSkipped) {
     EXPECT_EQ(ActiveScene(), "Scenes/Game");
 }
 
-TEST_F(SceneFlowTest, DueBonusWithoutBonusScenesLoadsNothing) {
-    auto& levels =
-        Levels("FlowNoBonus", R"({"_menu":"Scenes/Menu","_game":"Scenes/Game","_bonusLevels":[]})");
+TEST_F(SceneFlowTest, DueBonusWithoutBonusScenesPlaysTheGameScene) {
+    LevelsContainer levels;
+    levels.SetSceneFlow({GameScenes::Menu}, {GameScenes::Game}, {});
     App().LoadEmptyScene("Tests/Here");
     GameSaver::Save().LevelProgress.Index = 5;
     engine::CaptureLogSink log;
-    levels.LoadGame();
+    EXPECT_TRUE(levels.LoadGame());
     Settle();
-    EXPECT_EQ(ActiveScene(), "Tests/Here");
+    EXPECT_EQ(ActiveScene(), GameScenes::Game);
     EXPECT_TRUE(log.ContainsError("no bonus scene"));
 }
 
@@ -191,14 +202,42 @@ TEST_F(SceneFlowTest, BadSceneFlowInTheAssetIsAnErrorAtLoad) {
                           Case{R"({"_intervalForBonusLevels":0})", "_intervalForBonusLevels"},
                           Case{R"({"_menu":"Scenes/Nowhere"})", "_menu"},
                           Case{R"({"_bonusLevels":["Scenes/Bonus","Scenes/Missing"]})", "_bonusLevels[1]"},
-                          Case{R"({"_game":5})", "_game"}}) {
+                          Case{R"({"_game":5})", "_game"}, Case{R"({"_menu":null})", "_menu"},
+                          Case{R"({"_game":""})", "_game"}, Case{R"({"_bonusLevels":null})", "_bonusLevels"},
+                          Case{R"({"_bonusLevels":[]})", "_bonusLevels"},
+                          Case{R"({"_bonusLevels":["Scenes/Bonus",""]})", "_bonusLevels[1]"}}) {
         try {
-            Levels(std::string("FlowBad") + c.key, c.json);
+            Levels(std::string("FlowBad") + c.key, WithFlow(c.json));
             ADD_FAILURE() << "accepted " << c.json;
         } catch (const engine::AssetError& e) {
             EXPECT_EQ(e.Key(), c.key) << e.what();
         }
     }
+}
+
+// A returning player whose level flow asset is broken still gets past the splash: the asset's error is
+// reported with its file and key, and the build's own menu opens.
+TEST_F(SceneFlowTest, BrokenLevelFlowAssetStillLeavesTheSplash) {
+    struct Case {
+        int index;
+        const char* scene;
+    };
+    const auto assets = DataDir() / "broken-assets";
+    std::filesystem::create_directories(assets / "config");
+    std::ofstream(assets / "config" / "LevelsContainer.json") << R"({"_game":"Scenes/Game"})";
+    for (const Case& c : {Case{4, GameScenes::Menu}, Case{0, GameScenes::Game}}) {
+        SCOPED_TRACE(c.index);
+        GivenProfile(c.index);
+        engine::AssetDatabase::SetRoot(assets);
+        engine::AssetDatabase::Clear();
+        RegisterGameScenes();
+        engine::CaptureLogSink log;
+        EXPECT_EQ(Boot(), c.scene);
+        EXPECT_TRUE(log.ContainsError("LevelsContainer.json: key '_menu': must name a scene"));
+        EXPECT_TRUE(log.ContainsError(std::string("opening ") + c.scene + " instead"));
+    }
+    engine::AssetDatabase::SetRoot(std::string(SHATTERLANE_SOURCE_DIR) + "/assets");
+    engine::AssetDatabase::Clear();
 }
 
 TEST_F(SceneFlowTest, ShippedAssetHasTheDefaultSchedule) {
