@@ -1,11 +1,10 @@
 // shatterlane: the game. Without arguments it opens the game window; --headless runs the same game without
 // window or audio.
 
-#include <CLI/CLI.hpp>
-
 #include <cctype>
 #include <iostream>
 
+#include "app/cli/CommandLine.h"
 #include "app/demo/DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetDatabase.h"
@@ -38,38 +37,13 @@ int RunSaveCommand(const engine::AppOptions& options, bool show) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Shatterlane: buy balls, merge them, and send them down lanes of bottles."};
-    engine::AppOptions options;
-#ifdef SHATTERLANE_DEV_BUILD
-    options.dev = true;
-#endif
-    std::uint64_t seed = 0;
-    cli.add_flag("--headless", options.headless, "Run without window and audio (null servers)");
-    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--dt", options.dt, "Seconds per frame of a headless run (default 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
-    cli.add_option(
-        "--data-dir", options.dataDir,
-        "Where the profile lives (default: $XDG_DATA_HOME/shatterlane or ~/.local/share/shatterlane)");
-    cli.add_option("--assets-dir", options.assetsDir,
-                   "Folder with config/ and Resources/ (default: bundled)");
-    cli.add_flag("--dev", options.dev, "Development build behaviour (save scrambling rule, debug tools)");
-    auto* framesOpt = cli.get_option("--frames");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")
-        ->needs(framesOpt);
-    std::string startScene;
-    cli.add_option("--scene", startScene, "Start in this scene instead of the boot scene (e.g. demo)");
-
-    auto* saveCmd = cli.add_subcommand("save", "Look at the saved profile")->require_subcommand(1);
-    auto* showCmd = saveCmd->add_subcommand("show", "Print the saved profile as indented JSON, decoded");
-    auto* pathCmd = saveCmd->add_subcommand("path", "Print where the saved profile lives");
-    for (auto* sub : {showCmd, pathCmd})
-        sub->add_option("--data-dir", options.dataDir, "Where the profile lives (default as for the game)");
-
-    CLI11_PARSE(cli, argc, argv);
-    if (*seedOpt) options.seed = seed;
-    if (*showCmd || *pathCmd) return RunSaveCommand(options, static_cast<bool>(*showCmd));
+    CommandLine commandLine;
+    if (auto exit = commandLine.Parse(argc, argv)) return *exit;
+    const engine::AppOptions& options = commandLine.options;
+    const std::string& startScene = commandLine.startScene;
+    if (commandLine.command != CommandLine::Command::Play)
+        return RunSaveCommand(options, commandLine.command == CommandLine::Command::SaveShow);
+    if (auto exit = commandLine.CheckBeforePlay()) return *exit;
 
     engine::App app(options);
     RegisterGameTemplates(); // before any asset that names a template loads

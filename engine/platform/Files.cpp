@@ -86,6 +86,19 @@ Status Files::CreateDirectories(const std::filesystem::path& dir) {
     return Status::Ok();
 }
 
+Status Files::PrepareWritableDirectory(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+        return Status::Fail(dir.string() + " is not a directory");
+    if (auto st = CreateDirectories(dir); !st) return st;
+    const auto probe = dir / (".write-check-" + std::to_string(getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return Status::Fail("cannot write into " + dir.string() + ": " + std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return Status::Ok();
+}
+
 bool Files::Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);

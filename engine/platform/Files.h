@@ -29,6 +29,9 @@ public:
     /// Appends (creating the file when missing).
     static Status Append(const std::filesystem::path& path, const std::string& content);
     static Status CreateDirectories(const std::filesystem::path& dir);
+    /// Creates `dir` when missing and proves a file can be made in it (so a run that is to save finds out
+    /// before it starts): fails when it is not a directory, cannot be created or cannot be written into.
+    static Status PrepareWritableDirectory(const std::filesystem::path& dir);
     static bool Exists(const std::filesystem::path& path);
     static Status Remove(const std::filesystem::path& path);
 };

@@ -46,6 +46,30 @@ TEST(Files, FailuresAreReportedWithThePath) {
     EXPECT_FALSE(Files::WriteAtomic(app.DataDir() / "no" / "such" / "dir" / "f", "x"));
 }
 
+TEST(Files, PrepareWritableDirectoryCreatesItOrSaysWhyNot) {
+    testing_support::TestApp app;
+    const auto fresh = app.DataDir() / "new" / "data";
+    ASSERT_TRUE(Files::PrepareWritableDirectory(fresh));
+    EXPECT_TRUE(std::filesystem::is_directory(fresh));
+    EXPECT_TRUE(std::filesystem::is_empty(fresh)) << "the write check leaves nothing behind";
+    ASSERT_TRUE(Files::WriteAtomic(app.DataDir() / "plain", "a file"));
+    struct Case {
+        std::filesystem::path dir;
+        const char* reason;
+    } cases[] = {
+        {app.DataDir() / "plain", "is not a directory"},
+        {app.DataDir() / "plain" / "below", "cannot create directory"},
+        // Exists and is a directory, but no file can be made there, not even by root.
+        {"/proc/self", "cannot write into /proc/self"},
+    };
+    for (const auto& c : cases) {
+        auto st = Files::PrepareWritableDirectory(c.dir);
+        ASSERT_FALSE(st) << c.dir;
+        EXPECT_NE(st.error().find(c.dir.string()), std::string::npos) << st.error();
+        EXPECT_NE(st.error().find(c.reason), std::string::npos) << st.error();
+    }
+}
+
 TEST(DataDirectory, FlagThenXdgThenHome) {
     DataDirectory::Reset();
     const char* oldXdg = std::getenv("XDG_DATA_HOME");

@@ -1,0 +1,54 @@
+# Runs of the executable on bad input (included from app/CMakeLists.txt, where the target exists). Each
+# checks the exact exit code and the message, through ExpectRun.cmake.
+#   shatter_expect_run(NAME <test> EXIT <code> [OUTPUT <regex>] [REJECT <regex>] [MAKE_FILE <path>]
+#                      ARGS <arguments of shatterlane...>)
+set(_runs_dir ${CMAKE_BINARY_DIR}/cli-runs)
+function(shatter_expect_run)
+  cmake_parse_arguments(R "" "NAME;EXIT;OUTPUT;REJECT;MAKE_FILE" "ARGS" ${ARGN})
+  set(_defs -DEXPECT_EXIT=${R_EXIT})
+  if(DEFINED R_OUTPUT)
+    list(APPEND _defs "-DEXPECT_OUTPUT=${R_OUTPUT}")
+  endif()
+  if(DEFINED R_REJECT)
+    list(APPEND _defs "-DREJECT_OUTPUT=${R_REJECT}")
+  endif()
+  if(DEFINED R_MAKE_FILE)
+    list(APPEND _defs "-DMAKE_FILE=${R_MAKE_FILE}")
+  endif()
+  add_test(NAME app.cli.${R_NAME}
+           COMMAND ${CMAKE_COMMAND} ${_defs} -P ${CMAKE_SOURCE_DIR}/tests/app/ExpectRun.cmake --
+                   $<TARGET_FILE:shatterlane> ${R_ARGS})
+  set_tests_properties(app.cli.${R_NAME} PROPERTIES TIMEOUT 60
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+set(_play --seed 1 --data-dir ${_runs_dir}/data)
+shatter_expect_run(NAME dt_nan EXIT 2 OUTPUT "--dt nan: must be a number from 0.0001 to 1"
+                   ARGS --headless --frames 3 --dt nan ${_play})
+shatter_expect_run(NAME frames_too_many EXIT 2
+                   OUTPUT "--frames 99999999999999999999: must be a whole number from 0 to 100000000"
+                   REJECT "[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]"
+                   ARGS --headless --frames 99999999999999999999 ${_play})
+shatter_expect_run(NAME seed_hex EXIT 2 OUTPUT "--seed 0x10: must be a whole number"
+                   ARGS --headless --frames 1 --seed 0x10 --data-dir ${_runs_dir}/data)
+shatter_expect_run(NAME headless_screenshot EXIT 2 OUTPUT "--screenshot needs drawing"
+                   ARGS --headless --frames 3 --screenshot ${_runs_dir}/shot.png ${_play})
+shatter_expect_run(NAME screenshot_missing_folder EXIT 1
+                   OUTPUT "--screenshot .*/no-such-folder/shot.png: its folder .*no-such-folder does not exist"
+                   ARGS --scene demo --frames 3 --screenshot ${_runs_dir}/no-such-folder/shot.png ${_play})
+shatter_expect_run(NAME data_dir_is_a_file EXIT 1 MAKE_FILE ${_runs_dir}/data-file
+                   OUTPUT "the data directory cannot be used: .*/data-file is not a directory"
+                   REJECT "Window open|previous one is kept"
+                   ARGS --headless --frames 3 --seed 1 --data-dir ${_runs_dir}/data-file)
+shatter_expect_run(NAME data_dir_not_writable EXIT 1
+                   OUTPUT "the data directory cannot be used: cannot write into /proc/self"
+                   ARGS --headless --frames 3 --seed 1 --data-dir /proc/self)
+
+# A settings file with a number no double holds: `save show` reports the file and the key and carries on
+# with the default settings (there is no save here, hence exit 1, not an abort).
+set(_huge_assets ${_runs_dir}/huge-assets)
+file(MAKE_DIRECTORY ${_huge_assets}/config ${_huge_assets}/Resources)
+file(WRITE ${_huge_assets}/Resources/GameSaverSettings.json "{\"_encryptionKey\": 1e400}\n")
+shatter_expect_run(NAME save_show_huge_number EXIT 1
+                   OUTPUT "GameSaverSettings.json: key '_encryptionKey': is not valid JSON: number overflow.*there is no save at"
+                   ARGS --assets-dir ${_huge_assets} save show --data-dir ${_runs_dir}/empty-profile)

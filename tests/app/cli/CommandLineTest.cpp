@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
+#include "app/cli/FlagValue.h"
+#include "engine/platform/Files.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+struct Run {
+    std::optional<int> exit;
+    CommandLine line;
+    std::string err;
+};
+
+Run ParseArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), "shatterlane");
+    std::vector<const char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.c_str());
+    Run r;
+    testing::internal::CaptureStderr();
+    r.exit = r.line.Parse(static_cast<int>(argv.size()), argv.data());
+    r.err = testing::internal::GetCapturedStderr();
+    return r;
+}
+} // namespace
+
+TEST(FlagValue, DecimalIsPlainDigitsWithinTheBound) {
+    struct Case {
+        const char* text;
+        std::uint64_t max;
+        std::optional<std::uint64_t> value;
+    } cases[] = {
+        {"0", 10, 0},
+        {"010", 100, 10},
+        {"100", 100, 100},
+        {"101", 100, std::nullopt},
+        {"18446744073709551615", UINT64_MAX, UINT64_MAX},
+        {"18446744073709551616", UINT64_MAX, std::nullopt},
+        {"99999999999999999999", 100000000, std::nullopt},
+        {"-1", 100, std::nullopt},
+        {"+1", 100, std::nullopt},
+        {"0x10", 100, std::nullopt},
+        {"1e3", 10000, std::nullopt},
+        {"3.0", 100, std::nullopt},
+        {" 5", 100, std::nullopt},
+        {"5 ", 100, std::nullopt},
+        {"", 100, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto v = FlagValue::Decimal(c.text, c.max);
+        ASSERT_EQ(v.ok(), c.value.has_value()) << "'" << c.text << "'";
+        if (v) {
+            EXPECT_EQ(*v, *c.value) << c.text;
+        } else {
+            EXPECT_EQ(v.error(), "a whole number from 0 to " + std::to_string(c.max));
+        }
+    }
+}
+
+TEST(FlagValue, FiniteRejectsNonNumbersAndValuesOutOfRange) {
+    for (const char* bad : {"nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e400", "0", "0.00001", "1.5",
+                            "-0.5", "", "0.1s", "abc"}) {
+        auto v = FlagValue::Finite(bad, 0.0001, 1);
+        EXPECT_FALSE(v) << bad;
+        if (!v) {
+            EXPECT_EQ(v.error(), "a number from 0.0001 to 1");
+        }
+    }
+    for (auto [text, value] : {std::pair{"0.0001", 0.0001}, {"1", 1.0}, {"0.5", 0.5}, {"1e-2", 0.01}}) {
+        auto v = FlagValue::Finite(text, 0.0001, 1);
+        ASSERT_TRUE(v) << text;
+        EXPECT_DOUBLE_EQ(*v, value);
+    }
+}
+
+TEST(CommandLine, GoodFlagsFillTheOptions) {
+    auto r = ParseArgs({"--headless", "--frames", "010", "--dt", "0.02", "--seed", "18446744073709551615",
+                        "--data-dir", "/tmp/x", "--scene", "demo"});
+    ASSERT_FALSE(r.exit) << r.err;
+    EXPECT_EQ(r.line.command, CommandLine::Command::Play);
+    EXPECT_TRUE(r.line.options.headless);
+    EXPECT_EQ(r.line.options.frames, 10) << "decimal, not octal";
+    EXPECT_FLOAT_EQ(r.line.options.dt, 0.02f);
+    EXPECT_EQ(r.line.options.seed, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(r.line.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.line.startScene, "demo");
+    auto plain = ParseArgs({});
+    ASSERT_FALSE(plain.exit);
+    EXPECT_FALSE(plain.line.options.seed) << "no --seed: seeded from the clock";
+    EXPECT_EQ(plain.line.options.frames, 0);
+}
+
+TEST(CommandLine, BadValuesAreUsageErrorsThatSayWhatIsAccepted) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--dt", "nan"}, "--dt nan: must be a number from 0.0001 to 1"},
+        {{"--dt", "inf"}, "--dt inf: must be a number from 0.0001 to 1"},
+        {{"--dt", "2"}, "--dt 2: must be a number from 0.0001 to 1"},
+        {{"--frames", "99999999999999999999"},
+         "--frames 99999999999999999999: must be a whole number from 0 to 100000000"},
+        {{"--frames", "-1"}, "--frames -1: must be a whole number from 0 to 100000000"},
+        {{"--frames", "0x10"}, "--frames 0x10: must be a whole number from 0 to 100000000"},
+        {{"--seed", "0x10"}, "--seed 0x10: must be a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "-3"}, "--seed -3: must be a whole number from 0 to 18446744073709551615"},
+        {{"--headless", "--frames", "3", "--screenshot", "shot.png"}, "--screenshot needs drawing"},
+        {{"--frames", "0", "--screenshot", "shot.png"}, "N must be at least 1"},
+        {{"--screenshot", "shot.png"}, "--screenshot requires --frames"},
+        {{"--no-such-flag"}, "--no-such-flag"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseArgs(c.args);
+        ASSERT_TRUE(r.exit) << c.message;
+        EXPECT_EQ(*r.exit, CommandLine::UsageError) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << "one readable line: " << r.err;
+    }
+}
+
+TEST(CommandLine, SaveCommandsTakeTheirOwnDataDirectory) {
+    auto show = ParseArgs({"save", "show", "--data-dir", "/tmp/profile"});
+    ASSERT_FALSE(show.exit) << show.err;
+    EXPECT_EQ(show.line.command, CommandLine::Command::SaveShow);
+    EXPECT_EQ(show.line.options.dataDir, "/tmp/profile");
+    auto path = ParseArgs({"save", "path"});
+    ASSERT_FALSE(path.exit) << path.err;
+    EXPECT_EQ(path.line.command, CommandLine::Command::SavePath);
+    auto bare = ParseArgs({"save"});
+    ASSERT_TRUE(bare.exit);
+    EXPECT_EQ(*bare.exit, CommandLine::UsageError);
+}
+
+TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
+    testing_support::TestApp app;
+    ASSERT_TRUE(engine::Files::WriteAtomic(app.DataDir() / "plain", "a file"));
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string dir = app.DataDir().string();
+    const Case cases[] = {
+        {{"--data-dir", dir + "/plain"}, "the data directory cannot be used: "},
+        {{"--data-dir", dir + "/plain"}, "/plain is not a directory"},
+        {{"--data-dir", "/proc/self"}, "cannot write into /proc/self"},
+        {{"--data-dir", dir, "--frames", "2", "--screenshot", dir + "/missing/shot.png"},
+         "/missing does not exist"},
+        {{"--data-dir", dir, "--frames", "2", "--screenshot", dir + "/plain/shot.png"}, "is not a folder"},
+        {{"--data-dir", dir, "--frames", "2", "--screenshot", dir}, "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseArgs(c.args);
+        ASSERT_FALSE(r.exit) << r.err;
+        testing::internal::CaptureStderr();
+        auto exit = r.line.CheckBeforePlay();
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(exit) << c.message;
+        EXPECT_EQ(*exit, CommandLine::EnvironmentError);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+    auto fresh =
+        ParseArgs({"--data-dir", dir + "/new/data", "--frames", "2", "--screenshot", dir + "/s.png"});
+    ASSERT_FALSE(fresh.exit);
+    EXPECT_FALSE(fresh.line.CheckBeforePlay());
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/new/data"));
+}
