@@ -7,6 +7,7 @@ shatter_module(NAME engine_core
   TEST_DIRS tests/engine/core tests/engine/routine tests/engine/rx tests/engine/di tests/engine/assets
             tests/engine/platform)
 
+shatter_fuzz(NAME config_asset SOURCES fuzz/config_asset.cpp DEPS engine_core)
 shatter_bench(NAME update_dispatch SOURCES bench/update_dispatch.cpp bench/Spinner.cpp DEPS engine_app)
 shatter_bench(NAME routine_resume SOURCES bench/routine_resume.cpp DEPS engine_app)
 shatter_bench(NAME scene_build SOURCES bench/scene_build.cpp DEPS engine_app)

@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <thread>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppOptions.h"
@@ -17,7 +15,7 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform() : _lastPace(std::chrono::steady_clock::now()) {}
+SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
     // The backend's GL objects go while the context still exists.
@@ -52,7 +50,9 @@ bool SdlPlatform::Open(const AppOptions& options, std::string* error) {
     _context = SDL_GL_CreateContext(_window);
     if (!_context) return fail("OpenGL ES 3 context");
     SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context));
-    _vsync = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_DisplayMode mode{};
+    const int refreshHz = SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
+    _pacer.SetDisplay(SDL_GL_SetSwapInterval(1) == 0, refreshHz);
 
     auto server = std::make_unique<GlesRenderServer>();
     if (!server->Ok()) {
@@ -105,7 +105,9 @@ void SdlPlatform::OnFrameBegin() {
 void SdlPlatform::OnRender() {
     if (!_window) return;
     if (!_screenshot.empty() && Time::frameCount == _screenshotFrame) WriteScreenshot();
+    const auto before = FramePacer::Clock::now();
     SDL_GL_SwapWindow(_window);
+    _pacer.SwapTook(FramePacer::Clock::now() - before);
 }
 
 void SdlPlatform::WriteScreenshot() {
@@ -122,21 +124,7 @@ void SdlPlatform::WriteScreenshot() {
 }
 
 void SdlPlatform::Pace() {
-    using Clock = std::chrono::steady_clock;
-    int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : (_vsync ? 0 : 60);
-    if (fps > 0) {
-        auto next = _lastPace + std::chrono::microseconds(1000000 / fps);
-        auto now = Clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
-            _lastPace = next;
-        } else {
-            // A late frame starts the next slot from now instead of rushing to catch up.
-            _lastPace = now;
-        }
-    } else {
-        _lastPace = Clock::now();
-    }
+    _pacer.Pace(Time::targetFrameRate);
 }
 
 } // namespace engine

@@ -6,12 +6,12 @@
 //
 // The app opens it for windowed runs; headless runs keep the null servers and never create one.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Subsystem.h"
+#include "engine/platform/FramePacer.h"
 
 struct SDL_Window;
 
@@ -31,7 +31,8 @@ public:
     /// Opens the window and context and installs the GLES backend; false with `error` set when it cannot.
     bool Open(const AppOptions& options, std::string* error);
     bool IsOpen() const { return _window != nullptr; }
-    /// Waits for the next frame: to the frame-rate cap when set, else vsync, else 60 Hz.
+    /// Waits for the next frame: to the frame-rate cap when set, else vsync when the present waited for
+    /// the display, else by the clock to the display's rate (see FramePacer).
     void Pace();
     /// Called when the player closes the window.
     std::function<void()> onQuit;
@@ -47,10 +48,9 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<SdlInput> _input;
-    bool _vsync = false;
     std::string _screenshot;
     long _screenshotFrame = 0;
-    std::chrono::steady_clock::time_point _lastPace;
+    FramePacer _pacer;
 };
 
 } // namespace engine
