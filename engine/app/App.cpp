@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -28,7 +29,7 @@ App::App(AppOptions options) : _options(std::move(options)) {
     if (!_options.assetsDir.empty()) AssetDatabase::SetRoot(_options.assetsDir);
     Random::InitState(_options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    if (_options.dt <= 0) _options.dt = 1.0f / 60.0f;
+    if (!std::isfinite(_options.dt) || _options.dt <= 0) _options.dt = 1.0f / 60.0f;
     _runtime = std::make_unique<Runtime>();
     _frame = std::make_unique<Frame>(*_runtime);
     AppServers::Install(*this);
