@@ -13,7 +13,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -220,10 +219,6 @@ BENCHMARK(BM_RawGlFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Timing, not leak checking, is what this program is for; the driver's allocations stay unchecked until
-    // the process ends (its teardown allocates too).
-    static auto* driver = new engine::GlDriverLeakScope;
-    (void)driver;
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("render_frame_vs_raw_gl", "BM_RenderServerFrame", "BM_RawGlFrame", 1.5);

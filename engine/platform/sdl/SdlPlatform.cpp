@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/GlDriverLeakScope.h"
+#include "engine/platform/sdl/GlDriverLibraries.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderServer.h"
@@ -33,7 +33,6 @@ bool SdlPlatform::Open(const AppOptions& options, std::string* error) {
         if (error) *error = what + ": " + SDL_GetError();
         return false;
     };
-    [[maybe_unused]] GlDriverLeakScope driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -50,6 +49,7 @@ bool SdlPlatform::Open(const AppOptions& options, std::string* error) {
     _context = SDL_GL_CreateContext(_window);
     if (!_context) return fail("OpenGL ES 3 context");
     SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context));
+    GlDriverLibraries::KeepLoaded();
     SDL_DisplayMode mode{};
     const int refreshHz = SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
     _pacer.SetDisplay(SDL_GL_SetSwapInterval(1) == 0, refreshHz);

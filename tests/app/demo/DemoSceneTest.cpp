@@ -11,7 +11,6 @@
 #include "engine/core/FindObjects.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -85,11 +84,7 @@ TEST(DemoScene, OffscreenScreenshotShowsTheLitSphereWhereTheCameraPutsIt) {
     auto app = std::make_unique<App>(o); // windowed: the app opens the (offscreen) window itself
     DemoScene::Register();
     Input::InjectDown({400, 150}); // a tap on the ground in the first frame: a burst is in the picture
-    int rc = 0;
-    {
-        GlDriverLeakScope driver; // the frames compile the driver's shader variants
-        rc = app->Run(SceneRegistry::Find(DemoScene::kPath)->buildIndex);
-    }
+    const int rc = app->Run(SceneRegistry::Find(DemoScene::kPath)->buildIndex);
     auto* platform = app->GetRuntime().FindSubsystem<SdlPlatform>();
     if (!platform || !platform->IsOpen()) {
         app.reset();

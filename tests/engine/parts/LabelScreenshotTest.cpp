@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/parts/Label.h"
 #include "engine/parts/PrimitivePart.h"
-#include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -79,10 +78,7 @@ TEST(LabelScreenshot, NumbersOnBallsFaceTheCameraAndRespectDepth) {
     wall.GetTransform().LookAt(camObj.GetTransform().Position());
     PrimitivePart::Add(wall.GetTransform(), {.color = Color::FromHex(0x303038), .scale = {3, 3, 0.2f}});
 
-    {
-        GlDriverLeakScope driver;
-        app.Step(2);
-    }
+    app.Step(2);
     Image shot;
     shot.pixels = RenderSystem::Get().Server().ReadPixels(0, shot.width, shot.height);
     ASSERT_FALSE(shot.Empty());

@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AppOptions.h"
-#include "engine/platform/sdl/GlDriverLeakScope.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,10 +35,7 @@ TEST(GlesRender, RenderTextureCameraDrawsTheMeshItLooksAt) {
     auto& box = SceneObject::Create("box");
     box.GetTransform().SetPosition({-1, 0, 0});
     box.AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat, Material::Unlit(Color(1, 0, 0)));
-    {
-        GlDriverLeakScope driver; // the first draws compile the driver's shader variants
-        app.Step();
-    }
+    app.Step();
 
     int w = 0, h = 0;
     auto px = server.ReadPixels(rt->Target(server), w, h);
@@ -75,7 +71,6 @@ TEST(GlesRender, QuadsIn2DLandOnTheirPixelsTheRightWayUp) {
     tex->SetPixel(0, 1, Color(0, 0, 1));
     tex->Apply();
 
-    GlDriverLeakScope driver; // the draws below compile the driver's shader variants
     server.BeginFrame(540, 960);
     PassDesc clear;
     clear.target = rt->Target(server);
