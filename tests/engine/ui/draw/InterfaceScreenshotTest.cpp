@@ -29,12 +29,6 @@
 using namespace engine;
 using namespace Gearbox::UserInterfaceManager;
 
-// The GL driver is loaded and unloaded by SDL and keeps a few allocations of its own that the leak checker
-// of sanitizer builds reports against an unknown module; this program checks pixels, not the driver.
-extern "C" const char* __lsan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace {
 
 using ui_draw_test::Box;
