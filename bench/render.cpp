@@ -95,9 +95,9 @@ struct World {
             engine::Transform& t = engine::SceneManager::GetActiveScene()
                                        .Roots()[static_cast<std::size_t>(i + 2)]
                                        ->GetTransform();
-            draws.push_back({&raw[i % 3], t.LocalToWorldMatrix(), mats[i % mats.size()]->color()});
+            draws.push_back({&raw[i % 3], t.LocalToWorldMatrix(), mats[i % mats.size()]->GetColor()});
         }
-        viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+        viewProj = cam.ProjectionMatrix() * cam.WorldToCameraMatrix();
         camPos = camObj.GetTransform().Position();
         ok = true;
     }

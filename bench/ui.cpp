@@ -143,7 +143,7 @@ struct PlainRects {
         }
         size.resize(parent.size());
         worldMin.resize(parent.size());
-        camera = Camera::main();
+        camera = Camera::Main();
     }
 };
 

@@ -18,7 +18,7 @@ void TextEffect::Inject(engine::Context& context) {
 }
 
 void TextEffect::OnCreate() {
-    _camera = engine::Camera::main();
+    _camera = engine::Camera::Main();
 }
 
 void TextEffect::SetPosition(const engine::Vec3& pos) {
@@ -34,7 +34,7 @@ void TextEffect::SetPosition(const engine::Vec3& pos) {
         return;
     }
     GetTransform().SetParent(&renderer->GetTransform(), true);
-    if (!_camera) _camera = engine::Camera::main();
+    if (!_camera) _camera = engine::Camera::Main();
     if (_camera) GetTransform().SetPosition(_camera->WorldToScreenPoint(pos));
     _canvas = GetObject().GetComponentInParent<engine::ui::Canvas>();
 }

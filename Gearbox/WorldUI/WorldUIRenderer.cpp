@@ -17,7 +17,7 @@ void WorldUIRenderer::Inject(engine::Context& context) {
 }
 
 void WorldUIRenderer::OnCreate() {
-    _cam = engine::Camera::main();
+    _cam = engine::Camera::Main();
     if (_container) _container->AddRenderer(*this);
 }
 
@@ -33,7 +33,7 @@ void WorldUIRenderer::SetActive(bool active) {
 
 void WorldUIRenderer::UpdatePositions() {
     // A scene may make its main camera after the interface; take it as soon as there is one.
-    if (!_cam) _cam = engine::Camera::main();
+    if (!_cam) _cam = engine::Camera::Main();
     // Copy: hiding or reparenting a view must not disturb the walk.
     const auto views = _container->ViewList();
     for (auto& ref : views) {

@@ -13,7 +13,7 @@ namespace demo {
 
 void DemoClickBurst::Update() {
     if (!Input::GetPointerDown()) return;
-    Camera* cam = Camera::main();
+    Camera* cam = Camera::Main();
     if (!cam) return;
     Ray ray = cam->ScreenPointToRay(Input::PointerPosition());
     // Only rays going down meet the ground in front of the camera.

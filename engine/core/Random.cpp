@@ -33,12 +33,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(x % span));
 }
 
-float Random::value() {
+float Random::Value() {
     return static_cast<float>(static_cast<double>(Next()) / 4294967295.0);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * value();
+    return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
 } // namespace engine

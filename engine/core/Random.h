@@ -14,7 +14,7 @@ public:
     /// Float in [min, max], both ends included.
     static float Range(float minInclusive, float maxInclusive);
     /// Float in [0, 1], both ends included.
-    static float value();
+    static float Value();
     /// Raw 32 random bits.
     static std::uint32_t Next();
 };

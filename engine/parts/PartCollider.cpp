@@ -24,7 +24,7 @@ int LongestAxis(const Vec3& extent) {
 Collider& PartCollider::Add(MeshRenderer& part, PartShape shape, bool isTrigger) {
     SceneObject& object = part.GetObject();
     Vec3 lo{-0.5f, -0.5f, -0.5f}, hi{0.5f, 0.5f, 0.5f};
-    if (const auto mesh = part.mesh()) {
+    if (const auto mesh = part.GetMesh()) {
         lo = mesh->BoundsMin();
         hi = mesh->BoundsMax();
     } else {

@@ -64,10 +64,10 @@ void AnimationClip::Sample(SceneObject& root, float time) const {
             break;
         case Property::MaterialColor:
             if (auto* r = target->GetComponent<Renderer>())
-                r->material().SetColor(c.name.empty() ? "_Color" : c.name, Color(v.x, v.y, v.z, v.w));
+                r->GetMaterial().SetColor(c.name.empty() ? "_Color" : c.name, Color(v.x, v.y, v.z, v.w));
             break;
         case Property::MaterialFloat:
-            if (auto* r = target->GetComponent<Renderer>()) r->material().SetFloat(c.name, v.x);
+            if (auto* r = target->GetComponent<Renderer>()) r->GetMaterial().SetFloat(c.name, v.x);
             break;
         }
     }

@@ -40,8 +40,8 @@ public:
     AnimationClip(std::string name, float length, bool loop = false);
 
     const std::string& Name() const { return _name; }
-    float length() const { return _length; }
-    bool isLooping() const { return _loop; }
+    float Length() const { return _length; }
+    bool IsLooping() const { return _loop; }
 
     /// Keys are sorted by time here.
     void AddCurve(Curve curve);

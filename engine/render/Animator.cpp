@@ -39,7 +39,7 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     if (!s) return;
     _state = stateName;
     auto clip = _controller->Resolve(s->clip);
-    _time = clip ? normalizedTime * clip->length() : 0.0f;
+    _time = clip ? normalizedTime * clip->Length() : 0.0f;
 }
 
 std::shared_ptr<AnimationClip> Animator::CurrentClip() const {

@@ -19,7 +19,7 @@ class Animator : public Component {
 public:
     float speed = 1.0f;
 
-    std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController() const { return _controller; }
+    std::shared_ptr<RuntimeAnimatorController> GetRuntimeAnimatorController() const { return _controller; }
     void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
 
     void SetBool(const std::string& name, bool value);

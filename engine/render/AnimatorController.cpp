@@ -6,7 +6,7 @@
 
 namespace engine {
 
-std::vector<std::shared_ptr<AnimationClip>> RuntimeAnimatorController::animationClips() const {
+std::vector<std::shared_ptr<AnimationClip>> RuntimeAnimatorController::AnimationClips() const {
     std::vector<std::shared_ptr<AnimationClip>> out;
     for (const auto& s : Graph().States())
         if (s.clip && std::find(out.begin(), out.end(), s.clip) == out.end()) out.push_back(s.clip);

@@ -17,7 +17,7 @@ void AnimatorOverrideController::SetOverride(const std::shared_ptr<AnimationClip
 
 std::vector<AnimatorOverrideController::Override> AnimatorOverrideController::GetOverrides() const {
     std::vector<Override> out;
-    for (auto& clip : animationClips()) {
+    for (auto& clip : AnimationClips()) {
         auto it = std::find_if(_overrides.begin(), _overrides.end(),
                                [&](const Override& o) { return o.first == clip; });
         out.emplace_back(clip, it == _overrides.end() ? nullptr : it->second);

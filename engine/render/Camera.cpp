@@ -10,42 +10,42 @@
 
 namespace engine {
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
     RenderSystem* rs = RenderSystem::Find();
     return rs ? rs->MainCamera() : nullptr;
 }
 
-int Camera::pixelWidth() const {
+int Camera::PixelWidth() const {
     return _target ? _target->Width() : Screen::width;
 }
 
-int Camera::pixelHeight() const {
+int Camera::PixelHeight() const {
     return _target ? _target->Height() : Screen::height;
 }
 
-float Camera::aspect() const {
-    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(std::max(1, PixelHeight()));
 }
 
-Mat4 Camera::worldToCameraMatrix() const {
+Mat4 Camera::WorldToCameraMatrix() const {
     const Transform& t = GetTransform();
     Mat4 camToWorld = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
     return glm::inverse(camToWorld);
 }
 
-Mat4 Camera::projectionMatrix() const {
+Mat4 Camera::ProjectionMatrix() const {
     float n = std::max(nearClipPlane, 1e-4f);
     float f = std::max(farClipPlane, n + 1e-3f);
     if (orthographic) {
-        float h = orthographicSize, w = orthographicSize * aspect();
+        float h = orthographicSize, w = orthographicSize * Aspect();
         return glm::orthoLH_NO(-w, w, -h, h, n, f);
     }
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect(), n, f);
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), Aspect(), n, f);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    Vec4 view = worldToCameraMatrix() * Vec4(world, 1.0f);
-    Vec4 clip = projectionMatrix() * view;
+    Vec4 view = WorldToCameraMatrix() * Vec4(world, 1.0f);
+    Vec4 clip = ProjectionMatrix() * view;
     // w is the view depth for a perspective camera; dividing by a negative w mirrors points behind the
     // camera, and z tells them apart.
     float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
@@ -55,11 +55,11 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     Vec3 v = WorldToViewportPoint(world);
-    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+    return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
 }
 
 Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
-    Mat4 invViewProj = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+    Mat4 invViewProj = glm::inverse(ProjectionMatrix() * WorldToCameraMatrix());
     Vec2 ndc{viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f};
     Vec4 nearP = invViewProj * Vec4(ndc, -1.0f, 1.0f);
     Vec4 farP = invViewProj * Vec4(ndc, 1.0f, 1.0f);
@@ -69,8 +69,8 @@ Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& screen) const {
-    return ViewportPointToRay({screen.x / static_cast<float>(std::max(1, pixelWidth())),
-                               screen.y / static_cast<float>(std::max(1, pixelHeight())), 0});
+    return ViewportPointToRay({screen.x / static_cast<float>(std::max(1, PixelWidth())),
+                               screen.y / static_cast<float>(std::max(1, PixelHeight())), 0});
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {

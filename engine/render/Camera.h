@@ -31,18 +31,18 @@ public:
     /// Layers drawn (bit per layer).
     unsigned cullingMask = ~0u;
 
-    std::shared_ptr<RenderTexture> targetTexture() const { return _target; }
+    std::shared_ptr<RenderTexture> TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> t) { _target = std::move(t); }
 
     /// The first live camera whose object is tagged "MainCamera", or null.
-    static Camera* main();
+    static Camera* Main();
 
-    int pixelWidth() const;
-    int pixelHeight() const;
-    float aspect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
 
-    Mat4 worldToCameraMatrix() const;
-    Mat4 projectionMatrix() const;
+    Mat4 WorldToCameraMatrix() const;
+    Mat4 ProjectionMatrix() const;
 
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     /// x, y in 0..1 over the target, z as for screen points.

@@ -8,11 +8,11 @@
 namespace engine {
 
 void LineRenderer::SetPosition(int i, const Vec3& p) {
-    if (i >= 0 && i < positionCount()) _positions[static_cast<std::size_t>(i)] = p;
+    if (i >= 0 && i < PositionCount()) _positions[static_cast<std::size_t>(i)] = p;
 }
 
 Vec3 LineRenderer::GetPosition(int i) const {
-    return i >= 0 && i < positionCount() ? _positions[static_cast<std::size_t>(i)] : Vec3(0);
+    return i >= 0 && i < PositionCount() ? _positions[static_cast<std::size_t>(i)] : Vec3(0);
 }
 
 void LineRenderer::Submit(RenderQueue& queue, const Camera& camera) {
@@ -25,7 +25,7 @@ void LineRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     if (loop) pts.push_back(pts.front());
 
     const Material& mat = MaterialFor(0);
-    const Color tint = mat.color();
+    const Color tint = mat.GetColor();
     const Vec3 camPos = camera.GetTransform().Position();
     _verts.clear();
     _idx.clear();
@@ -49,7 +49,7 @@ void LineRenderer::Submit(RenderQueue& queue, const Camera& camera) {
         }
     }
     RenderHandle tex = 0;
-    if (auto mt = mat.mainTexture()) tex = mt->Handle(queue.Server());
+    if (auto mt = mat.MainTexture()) tex = mt->Handle(queue.Server());
     BlendMode blend = mat.renderMode == Material::RenderMode::Opaque ? BlendMode::Alpha : mat.Blend();
     Vec3 centre(0);
     for (const Vec3& p : pts)

@@ -20,7 +20,7 @@ public:
     /// Joins the last point back to the first.
     bool loop = false;
 
-    int positionCount() const { return static_cast<int>(_positions.size()); }
+    int PositionCount() const { return static_cast<int>(_positions.size()); }
     void SetPositionCount(int n) { _positions.resize(static_cast<std::size_t>(n < 0 ? 0 : n)); }
     void SetPosition(int i, const Vec3& p);
     Vec3 GetPosition(int i) const;

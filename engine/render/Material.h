@@ -1,7 +1,7 @@
 #pragma once
 // How a surface looks: named properties (colours, floats, vectors, textures with scale and offset), lit or
 // unlit, opaque or blended. The main colour is "_Color" and the main texture "_MainTex". Materials are
-// shared through shared_ptr; a renderer's material() makes a private copy on first use, so changing it
+// shared through shared_ptr; a renderer's GetMaterial() makes a private copy on first use, so changing it
 // changes that renderer only, while changing a shared material changes every renderer using it.
 
 #include <memory>
@@ -33,13 +33,13 @@ public:
     bool lit = true;
     RenderMode renderMode = RenderMode::Opaque;
 
-    Color color() const { return _color; }
+    Color GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
-    std::shared_ptr<Texture> mainTexture() const { return _mainTexture; }
+    std::shared_ptr<Texture> MainTexture() const { return _mainTexture; }
     void SetMainTexture(std::shared_ptr<Texture> t) { _mainTexture = std::move(t); }
-    Vec2 mainTextureOffset() const { return _mainOffset; }
+    Vec2 MainTextureOffset() const { return _mainOffset; }
     void SetMainTextureOffset(Vec2 o) { _mainOffset = o; }
-    Vec2 mainTextureScale() const { return _mainScale; }
+    Vec2 MainTextureScale() const { return _mainScale; }
     void SetMainTextureScale(Vec2 s) { _mainScale = s; }
 
     void SetColor(const std::string& name, const Color& c);

@@ -14,7 +14,7 @@ public:
     explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
     MeshRenderer(PrimitiveType type, Shading shading, std::shared_ptr<Material> material = nullptr);
 
-    std::shared_ptr<Mesh> mesh() const { return _mesh; }
+    std::shared_ptr<Mesh> GetMesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
     void Submit(RenderQueue& queue, const Camera& camera) override;

@@ -166,7 +166,7 @@ void ParticleSystem::Submit(RenderQueue& queue, const Camera& camera) {
     const Vec3 right = ct.Right(), up = ct.Up(), fwd = ct.Forward(), camPos = ct.Position();
     std::shared_ptr<Sprite> s = sprite ? sprite : SpriteAtlas::Default().Get("SoftCircle");
     if (!s || !s->texture) return;
-    const Color tint = MaterialFor(0).color();
+    const Color tint = MaterialFor(0).GetColor();
 
     _order.resize(_particles.size());
     std::iota(_order.begin(), _order.end(), 0u);

@@ -88,12 +88,12 @@ public:
     /// Emits `count` particles at once.
     void Emit(int count);
     /// From Play until Stop, or until a non-looping system has finished and its particles are gone.
-    bool isPlaying() const { return _playing; }
-    bool isEmitting() const { return _emitting; }
-    int particleCount() const { return static_cast<int>(_particles.size()); }
+    bool IsPlaying() const { return _playing; }
+    bool IsEmitting() const { return _emitting; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& Particles() const { return _particles; }
     /// Seconds since Play (wrapping with looping).
-    float time() const { return _time; }
+    float GetTime() const { return _time; }
 
     /// Advances the simulation (Update does this with the frame's game time).
     void Simulate(float dt);

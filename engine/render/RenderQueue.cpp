@@ -35,9 +35,9 @@ void RenderQueue::AddMesh(const Mesh& mesh, const SubMesh& sub, const Mat4& mode
     item.mesh.indexStart = sub.indexStart;
     item.mesh.indexCount = sub.indexCount;
     item.mesh.model = model;
-    item.mesh.color = material.color();
-    if (auto tex = material.mainTexture()) item.mesh.texture = tex->Handle(_server);
-    Vec2 s = material.mainTextureScale(), o = material.mainTextureOffset();
+    item.mesh.color = material.GetColor();
+    if (auto tex = material.MainTexture()) item.mesh.texture = tex->Handle(_server);
+    Vec2 s = material.MainTextureScale(), o = material.MainTextureOffset();
     item.mesh.textureST = {s.x, s.y, o.x, o.y};
     item.mesh.lit = material.lit;
     item.mesh.blend = material.Blend();

@@ -160,15 +160,15 @@ void RenderSystem::RenderCameraNow(Camera& camera) {
 void RenderSystem::DrawCamera(Camera& camera) {
     RenderServer& server = *_server;
     PassDesc pass;
-    auto target = camera.targetTexture();
+    auto target = camera.TargetTexture();
     pass.target = target ? target->Target(server) : 0;
-    pass.width = camera.pixelWidth();
-    pass.height = camera.pixelHeight();
+    pass.width = camera.PixelWidth();
+    pass.height = camera.PixelHeight();
     pass.clearColor = camera.clearFlags == Camera::ClearFlags::SolidColor;
     pass.clearDepth = camera.clearFlags != Camera::ClearFlags::Nothing;
     pass.clear = camera.backgroundColor;
-    pass.view = camera.worldToCameraMatrix();
-    pass.projection = camera.projectionMatrix();
+    pass.view = camera.WorldToCameraMatrix();
+    pass.projection = camera.ProjectionMatrix();
     const Transform& ct = camera.GetTransform();
     pass.cameraPosition = ct.Position();
     if (Light* light = MainLight()) {
@@ -204,7 +204,7 @@ void RenderSystem::DrawPasses(const std::vector<Camera*>& cameras) {
     RenderServer& server = *_server;
     bool screenCleared = false;
     for (Camera* c : cameras) {
-        if (!c->targetTexture()) screenCleared = true;
+        if (!c->TargetTexture()) screenCleared = true;
         DrawCamera(*c);
     }
     if (!screenCleared) {
@@ -230,7 +230,7 @@ void RenderSystem::RenderFrame() {
     for (auto& c : _cameras)
         if (c && c->IsLive()) cams.push_back(c.Get());
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
-        bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
+        bool at = a->TargetTexture() != nullptr, bt = b->TargetTexture() != nullptr;
         if (at != bt) return at;
         return a->depth < b->depth;
     });

@@ -25,13 +25,13 @@ void Renderer::EnsureOwn(std::size_t i) {
     _own[i] = true;
 }
 
-Material& Renderer::material() {
+Material& Renderer::GetMaterial() {
     if (_materials.empty()) SetSharedMaterial(nullptr);
     EnsureOwn(0);
     return *_materials[0];
 }
 
-std::vector<std::shared_ptr<Material>> Renderer::materials() {
+std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
     for (std::size_t i = 0; i < _materials.size(); ++i)
         EnsureOwn(i);
     return _materials;

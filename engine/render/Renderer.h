@@ -15,15 +15,15 @@ class Camera;
 
 class Renderer : public Component {
 public:
-    std::shared_ptr<Material> sharedMaterial() const { return _materials.empty() ? nullptr : _materials[0]; }
+    std::shared_ptr<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials[0]; }
     void SetSharedMaterial(std::shared_ptr<Material> m);
-    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
 
     /// This renderer's own copy of its first material (made from the shared one on first use).
-    Material& material();
+    Material& GetMaterial();
     /// Every material made this renderer's own, in order.
-    std::vector<std::shared_ptr<Material>> materials();
+    std::vector<std::shared_ptr<Material>> GetMaterials();
     /// Replaces this renderer's materials; the given ones count as its own.
     void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
 

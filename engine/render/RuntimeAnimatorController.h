@@ -18,7 +18,7 @@ public:
     /// The clip to play in place of `clip`.
     virtual std::shared_ptr<AnimationClip> Resolve(const std::shared_ptr<AnimationClip>& clip) const = 0;
     /// Every distinct clip of the graph's states, before replacement, in state order.
-    std::vector<std::shared_ptr<AnimationClip>> animationClips() const;
+    std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ void SpriteRenderer::Submit(RenderQueue& queue, const Camera&) {
     const Vec2 size = s.size / ppu;
     const Vec2 lo = -s.pivot * size, hi = lo + size;
     const Mat4 m = GetTransform().LocalToWorldMatrix();
-    Color tint = MaterialFor(0).color();
+    Color tint = MaterialFor(0).GetColor();
     Vec4 c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     float u0 = s.uv.x, u1 = s.uv.x + s.uv.width, v0 = s.uv.y, v1 = s.uv.y + s.uv.height;
     if (flipX) std::swap(u0, u1);

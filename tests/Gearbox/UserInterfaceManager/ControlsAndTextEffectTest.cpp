@@ -184,7 +184,7 @@ TEST_F(TextEffectTest, FliesToTheCornerInRealTimeAndReturnsToThePool) {
     });
     EXPECT_EQ(o->GetComponent<ui::Text>()->GetText(), "+25");
     EXPECT_EQ(o->GetTransform().Parent()->GetObject().Name(), "Canvas");
-    const Vec3 screen = Camera::main()->WorldToScreenPoint({0, 0, 10});
+    const Vec3 screen = Camera::Main()->WorldToScreenPoint({0, 0, 10});
     EXPECT_NEAR(o->GetTransform().Position().x, screen.x, 1e-3f);
     EXPECT_NEAR(o->GetTransform().Position().y, screen.y, 1e-3f);
     app->StepSeconds(0.9f);

@@ -47,7 +47,7 @@ protected:
         });
         app->LoadScene("Tests/WorldUI");
         container = &SceneManager::GetActiveScene().GetContext().Resolve<WorldUIContainer>();
-        camera = Camera::main();
+        camera = Camera::Main();
         ASSERT_NE(camera, nullptr);
     }
     BaseWorldUITarget& Target(Vec3 pos, std::vector<std::string> ids = {}, bool initOnCreate = true) {
@@ -164,7 +164,7 @@ TEST_F(WorldUITest, ATargetBuiltWithItsSceneGetsItsView) {
     BaseWorldUIView* v = c.ViewList()[0].Get();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->GetObject().ActiveInHierarchy());
-    EXPECT_NEAR(glm::length(v->GetTransform().Position() - Camera::main()->WorldToScreenPoint({0, 1, 12})), 0,
+    EXPECT_NEAR(glm::length(v->GetTransform().Position() - Camera::Main()->WorldToScreenPoint({0, 1, 12})), 0,
                 1e-3f);
 }
 

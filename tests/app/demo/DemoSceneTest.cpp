@@ -28,7 +28,7 @@ namespace {
 
 Vec2 ScreenOf(const char* objectName) {
     SceneObject* o = FindObjectByName(objectName);
-    return Vec2(Camera::main()->WorldToScreenPoint(o->GetTransform().Position()));
+    return Vec2(Camera::Main()->WorldToScreenPoint(o->GetTransform().Position()));
 }
 
 } // namespace
@@ -53,10 +53,10 @@ TEST(DemoScene, HeadlessTapBurstsParticlesAndPlaysTheClickThroughTheNullServers)
     ASSERT_TRUE(click);
     EXPECT_EQ(click->Clicks(), 1);
     EXPECT_NEAR(click->LastHit().y, 0.0f, 1e-4f);
-    EXPECT_NEAR(Camera::main()->WorldToScreenPoint(click->LastHit()).x, below.x, 0.5f);
+    EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(click->LastHit()).x, below.x, 0.5f);
     auto* burst = app.Find<ParticleSystem>();
     ASSERT_TRUE(burst);
-    EXPECT_GT(burst->particleCount(), 0);
+    EXPECT_GT(burst->ParticleCount(), 0);
     NullAudioServer* audio = AudioSystem::Current().NullServer();
     ASSERT_TRUE(audio);
     EXPECT_EQ(audio->PlayCount(AudioClipLibrary::kGlassClink), 1);
@@ -105,7 +105,7 @@ TEST(DemoScene, OffscreenScreenshotShowsTheLitSphereWhereTheCameraPutsIt) {
     EXPECT_GT(c.r, c.g + 0.3f) << "the red sphere is at its projected position";
     EXPECT_GT(c.r, c.b + 0.2f);
     // Lit from above: the sphere's upper part is brighter than its underside.
-    float radiusPx = centre.y - Camera::main()->WorldToScreenPoint({0, 0.1f, 1}).y;
+    float radiusPx = centre.y - Camera::Main()->WorldToScreenPoint({0, 0.1f, 1}).y;
     Color top = pixel(centre + Vec2(0, radiusPx * 0.6f));
     Color bottom = pixel(centre - Vec2(0, radiusPx * 0.6f));
     EXPECT_GT(top.r, bottom.r + 0.1f);
@@ -113,7 +113,7 @@ TEST(DemoScene, OffscreenScreenshotShowsTheLitSphereWhereTheCameraPutsIt) {
     auto* click = FindObjectOfType<DemoClickBurst>();
     ASSERT_TRUE(click);
     EXPECT_EQ(click->Clicks(), 1);
-    Vec2 hit = Vec2(Camera::main()->WorldToScreenPoint(click->LastHit()));
+    Vec2 hit = Vec2(Camera::Main()->WorldToScreenPoint(click->LastHit()));
     int orange = 0;
     for (int dy = -20; dy <= 20; dy += 2)
         for (int dx = -20; dx <= 20; dx += 2) {
@@ -124,7 +124,7 @@ TEST(DemoScene, OffscreenScreenshotShowsTheLitSphereWhereTheCameraPutsIt) {
     Color sky = pixel({20, 800});
     Color ground = pixel({270, 100});
     EXPECT_GT(std::abs(sky.b - ground.b) + std::abs(sky.g - ground.g), 0.1f);
-    EXPECT_NEAR(sky.b, Camera::main()->backgroundColor.b, 0.05f);
+    EXPECT_NEAR(sky.b, Camera::Main()->backgroundColor.b, 0.05f);
     app.reset();
     if (!HasFailure()) std::filesystem::remove_all(dir); // a failed run keeps the picture to look at
 }

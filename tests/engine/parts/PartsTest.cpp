@@ -48,9 +48,9 @@ TEST_F(Parts, PrimitivePartIsAChildWithItsMeshMaterialAndPose) {
     const Transform& t = body.GetTransform();
     EXPECT_EQ(t.Parent(), &root.GetTransform());
     EXPECT_EQ(body.GetObject().Name(), "Body");
-    EXPECT_EQ(body.mesh(), Primitives::Get(PrimitiveType::Cylinder, Shading::Flat));
-    EXPECT_EQ(body.sharedMaterial()->color(), Color(1, 0, 0));
-    EXPECT_TRUE(body.sharedMaterial()->lit);
+    EXPECT_EQ(body.GetMesh(), Primitives::Get(PrimitiveType::Cylinder, Shading::Flat));
+    EXPECT_EQ(body.SharedMaterial()->GetColor(), Color(1, 0, 0));
+    EXPECT_TRUE(body.SharedMaterial()->lit);
     EXPECT_NEAR(glm::length(t.Position() - Vec3(10, 1, 0)), 0, 1e-5f);
     EXPECT_NEAR(t.LocalEulerAngles().z, 90, 1e-3f);
     EXPECT_EQ(t.LocalScale(), Vec3(2, 1, 2));
@@ -61,9 +61,9 @@ TEST_F(Parts, PrimitivePartIsAChildWithItsMeshMaterialAndPose) {
     auto& b = PrimitivePart::Add(root.GetTransform(), {.material = shared});
     auto& c = PrimitivePart::Add(root.GetTransform(), {});
     auto& d = PrimitivePart::Add(root.GetTransform(), {});
-    EXPECT_EQ(a.sharedMaterial(), shared);
-    EXPECT_EQ(b.sharedMaterial(), shared);
-    EXPECT_NE(c.sharedMaterial(), d.sharedMaterial());
+    EXPECT_EQ(a.SharedMaterial(), shared);
+    EXPECT_EQ(b.SharedMaterial(), shared);
+    EXPECT_NE(c.SharedMaterial(), d.SharedMaterial());
 }
 
 TEST_F(Parts, ColliderFitsTheMeshAndTheScaleSizesIt) {
@@ -87,7 +87,7 @@ TEST_F(Parts, ColliderFitsTheMeshAndTheScaleSizesIt) {
         Collider& collider = PartCollider::Add(part, c.shape);
         EXPECT_EQ(&collider.GetObject(), &part.GetObject());
         EXPECT_FALSE(collider.IsTrigger());
-        const Vec3 lo = part.mesh()->BoundsMin(), hi = part.mesh()->BoundsMax();
+        const Vec3 lo = part.GetMesh()->BoundsMin(), hi = part.GetMesh()->BoundsMax();
         EXPECT_EQ(collider.Center(), (lo + hi) * 0.5f);
         app.Step();
         RaycastHit hit;

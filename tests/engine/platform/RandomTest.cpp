@@ -10,10 +10,10 @@ TEST(Random, SeedReplaysTheSameSequence) {
     Random::InitState(42);
     std::vector<float> a;
     for (int i = 0; i < 20; ++i)
-        a.push_back(Random::value());
+        a.push_back(Random::Value());
     Random::InitState(42);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(Random::value(), a[i]);
+        EXPECT_EQ(Random::Value(), a[i]);
 }
 
 TEST(Random, RangesAndBounds) {
@@ -33,7 +33,7 @@ TEST(Random, RangesAndBounds) {
         float f = Random::Range(-1.0f, 1.0f);
         ASSERT_GE(f, -1.0f);
         ASSERT_LE(f, 1.0f);
-        float u = Random::value();
+        float u = Random::Value();
         ASSERT_GE(u, 0.0f);
         ASSERT_LE(u, 1.0f);
     }

@@ -85,17 +85,17 @@ TEST_F(CameraFixture, ProjectionFollowsScreenConventions) {
     EXPECT_NEAR(cam.WorldToScreenPoint({0, top, 10}).y, 960, 0.05);
     // Behind the camera: negative depth, so callers can tell.
     EXPECT_LT(cam.WorldToScreenPoint({0, 0, -5}).z, 0);
-    EXPECT_NEAR(cam.aspect(), 540.0f / 960.0f, 1e-6);
+    EXPECT_NEAR(cam.Aspect(), 540.0f / 960.0f, 1e-6);
 }
 
 TEST_F(CameraFixture, MainCameraIsTheLiveOneTaggedMainCamera) {
     Camera& other = MakeCamera({"other", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::Main(), nullptr);
     Camera& main = MakeCamera({"main", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
     main.GetObject().SetTag("MainCamera");
-    EXPECT_EQ(Camera::main(), &main);
+    EXPECT_EQ(Camera::Main(), &main);
     main.SetEnabled(false);
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::Main(), nullptr);
     (void)other;
 }
 

@@ -69,7 +69,7 @@ TEST_F(DrawRecording, HeadlessFramesBuildNoDrawsUnlessRecordingIsOn) {
     EXPECT_FALSE(preview->IsCreated());
     // The rest of the frame still ran.
     EXPECT_EQ(server.FramesEnded(), framesBefore + 3);
-    EXPECT_GT(particles->particleCount(), 0);
+    EXPECT_GT(particles->ParticleCount(), 0);
     EXPECT_GT(particles->Particles()[0].age, 0.0f);
     EXPECT_EQ(screen->GetTransform().Position(), Vec3(0, 1, -8)) << "the brain placed the camera";
     EXPECT_EQ(RenderSystem::Get().Stats().cameras, 2);

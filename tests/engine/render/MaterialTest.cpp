@@ -16,14 +16,14 @@ TEST(Material, NamedPropertiesReadBackAndDefaults) {
     Material m("glass", Color(0.2f, 0.4f, 0.6f));
     EXPECT_EQ(m.GetColor("_Color"), Color(0.2f, 0.4f, 0.6f));
     m.SetColor("_Color", Color(1, 0, 0));
-    EXPECT_EQ(m.color(), Color(1, 0, 0));
+    EXPECT_EQ(m.GetColor(), Color(1, 0, 0));
     m.SetFloat("_Progress", 0.25f);
     m.SetFloat("_Progress", 0.75f);
     EXPECT_FLOAT_EQ(m.GetFloat("_Progress"), 0.75f);
     m.SetVector("_NormalsSpeed", {1, -1, 0, 0});
     EXPECT_EQ(m.GetVector("_NormalsSpeed"), Vec4(1, -1, 0, 0));
     m.SetTextureOffset("_MainTex", {-0.5f, 0});
-    EXPECT_EQ(m.mainTextureOffset(), Vec2(-0.5f, 0));
+    EXPECT_EQ(m.MainTextureOffset(), Vec2(-0.5f, 0));
     m.SetTextureOffset("_Detail", {0.1f, 0.2f});
     EXPECT_EQ(m.GetTextureScale("_Detail"), Vec2(1, 1));
     EXPECT_EQ(m.GetTextureOffset("_Detail"), Vec2(0.1f, 0.2f));
@@ -43,9 +43,9 @@ TEST(Material, SharedChangesEveryRendererInstanceChangesOne) {
     auto& b = SceneObject::Create("b").AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat, shared);
 
     shared->SetColor(Color(0, 0, 1));
-    a.material().SetColor(Color(1, 0, 0)); // a's own copy from now on
-    EXPECT_EQ(b.sharedMaterial(), shared);
-    EXPECT_NE(a.sharedMaterial(), shared);
+    a.GetMaterial().SetColor(Color(1, 0, 0)); // a's own copy from now on
+    EXPECT_EQ(b.SharedMaterial(), shared);
+    EXPECT_NE(a.SharedMaterial(), shared);
     shared->SetColor(Color(1, 1, 0)); // no longer reaches a
     auto& server = testing_support::RecordDraws();
     app.Step();
@@ -58,11 +58,11 @@ TEST(Material, SharedChangesEveryRendererInstanceChangesOne) {
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), Color(1, 1, 0)), drawn.end());
 
     // A copied material list set back on the renderer (the liquid colouring path) changes that renderer.
-    auto list = b.materials();
+    auto list = b.GetMaterials();
     list[0]->SetColor(Color(0.5f, 0.5f, 0.5f));
     b.SetMaterials(list);
-    EXPECT_EQ(b.sharedMaterial()->color(), Color(0.5f, 0.5f, 0.5f));
-    EXPECT_EQ(shared->color(), Color(1, 1, 0));
+    EXPECT_EQ(b.SharedMaterial()->GetColor(), Color(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(shared->GetColor(), Color(1, 1, 0));
 }
 
 TEST(Material, TextureOffsetAndTextureReachTheDraw) {
@@ -72,8 +72,8 @@ TEST(Material, TextureOffsetAndTextureReachTheDraw) {
     auto tex = std::make_shared<Texture2D>(4, 4);
     auto& r =
         SceneObject::Create("scroller").AddComponent<MeshRenderer>(PrimitiveType::Quad, Shading::Smooth);
-    r.material().SetMainTexture(tex);
-    r.material().SetMainTextureOffset({-0.25f, 0});
+    r.GetMaterial().SetMainTexture(tex);
+    r.GetMaterial().SetMainTextureOffset({-0.25f, 0});
     auto& server = testing_support::RecordDraws();
     app.Step();
     const MeshDraw& d = server.Passes().at(0).meshes.at(0);

@@ -36,7 +36,7 @@ TEST_F(Particles, BurstEmitsOnPlayWithStartValuesInRange) {
     ps->startColor = Color(1, 0.5f, 0);
     ps->gravityModifier = 0;
     ps->Play();
-    ASSERT_EQ(ps->particleCount(), 30);
+    ASSERT_EQ(ps->ParticleCount(), 30);
     for (const auto& p : ps->Particles()) {
         float speed = glm::length(p.velocity);
         EXPECT_GE(speed, 2 - 1e-4f);
@@ -47,11 +47,11 @@ TEST_F(Particles, BurstEmitsOnPlayWithStartValuesInRange) {
         EXPECT_EQ(p.color, Color(1, 0.5f, 0));
     }
     app.StepSeconds(0.6f);
-    EXPECT_EQ(ps->particleCount(), 35) << "the second burst fires once its time is reached";
-    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_EQ(ps->ParticleCount(), 35) << "the second burst fires once its time is reached";
+    EXPECT_TRUE(ps->IsPlaying());
     app.StepSeconds(2.0f);
-    EXPECT_EQ(ps->particleCount(), 0) << "every particle outlives nothing past its lifetime";
-    EXPECT_FALSE(ps->isPlaying()) << "a finished one-shot system stops by itself";
+    EXPECT_EQ(ps->ParticleCount(), 0) << "every particle outlives nothing past its lifetime";
+    EXPECT_FALSE(ps->IsPlaying()) << "a finished one-shot system stops by itself";
 }
 
 TEST_F(Particles, GravityPullsDownAndThePlaneStopsThem) {
@@ -90,13 +90,13 @@ TEST_F(Particles, StopKeepsLiveParticlesUnlessCleared) {
     ps->gravityModifier = 0;
     ps->Play();
     app.StepSeconds(1.05f);
-    EXPECT_EQ(ps->particleCount(), 30) << "a looping system bursts once per loop";
+    EXPECT_EQ(ps->ParticleCount(), 30) << "a looping system bursts once per loop";
     ps->Stop();
-    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_FALSE(ps->IsPlaying());
     app.StepSeconds(0.5f);
-    EXPECT_EQ(ps->particleCount(), 30) << "stopping ends emission only";
+    EXPECT_EQ(ps->ParticleCount(), 30) << "stopping ends emission only";
     ps->Stop(true);
-    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_EQ(ps->ParticleCount(), 0);
 }
 
 TEST_F(Particles, RateOverTimeAndMaximum) {
@@ -108,9 +108,9 @@ TEST_F(Particles, RateOverTimeAndMaximum) {
     ps->maxParticles = 50;
     ps->Play();
     ps->Simulate(0.2f);
-    EXPECT_EQ(ps->particleCount(), 20);
+    EXPECT_EQ(ps->ParticleCount(), 20);
     ps->Simulate(1.0f);
-    EXPECT_EQ(ps->particleCount(), 50);
+    EXPECT_EQ(ps->ParticleCount(), 50);
 }
 
 TEST_F(Particles, DrawsOneBlendedBatchOfQuads) {
@@ -122,5 +122,5 @@ TEST_F(Particles, DrawsOneBlendedBatchOfQuads) {
     app.Step();
     ASSERT_EQ(server.Passes().size(), 1u);
     EXPECT_EQ(server.Passes()[0].dynamicDraws, 1);
-    EXPECT_EQ(server.Passes()[0].dynamicTriangles, 2L * ps->particleCount());
+    EXPECT_EQ(server.Passes()[0].dynamicTriangles, 2L * ps->ParticleCount());
 }

@@ -82,10 +82,10 @@ TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsTitle) {
         return out;
     };
     App().LoadScene(0);
-    ASSERT_NE(engine::Camera::main(), nullptr);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
     EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Loading\u2026"}));
     App().StepUntil([this] { return ActiveScene() != GameScenes::Boot; }, 2.0f);
-    ASSERT_NE(engine::Camera::main(), nullptr);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
     EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Level"}));
 }
 

@@ -107,7 +107,7 @@ TEST(InterfaceScreenshotTest, AWindowWithButtonRichTextAndBarIsDrawn) {
         canvas.AddComponent<ui::RectTransform>();
         canvas.AddComponent<ui::Canvas>();
         auto& raw = Box("Preview", canvas.GetTransform(), {800, 100}, {200, 200});
-        raw.GetObject().AddComponent<ui::RawImage>().texture = pc.targetTexture();
+        raw.GetObject().AddComponent<ui::RawImage>().texture = pc.TargetTexture();
     });
     app.LoadScene("Tests/Shot");
     SceneManager::GetActiveScene().GetContext().Resolve<IWindowsManager>().OpenWindow(&data);
