@@ -30,6 +30,12 @@ void Frame::Run(float unscaledDt) {
     Time::deltaTime = scaledDt;
     Time::time += scaledDt;
 
+    // The frame's time goes into the fixed-step bank first, so every hook of this frame (physics deciding
+    // whether to show simulated or interpolated poses at frame begin, among them) knows what steps are due.
+    // The bank never holds more than one clamped frame's worth, so a slow frame cannot spiral.
+    const double cap = static_cast<double>(Time::maximumDeltaTime) * std::max(1.0f, Time::timeScale);
+    Time::fixedStepBank = std::min(Time::fixedStepBank + scaledDt, cap);
+
     // 1. Input.
     Input::BeginFrame();
     rt.ForSubsystems([](Subsystem& s) { s.OnFrameBegin(); });
@@ -38,14 +44,9 @@ void Frame::Run(float unscaledDt) {
         rt.ForSubsystems([&](Subsystem& s) { s.OnPointerEvent(e); });
     }
 
-    // 2. Fixed steps; the accumulator never holds more than one clamped frame's worth.
-    _accumulator += scaledDt;
-    const double cap = static_cast<double>(Time::maximumDeltaTime) * std::max(1.0f, Time::timeScale);
-    _accumulator = std::min(_accumulator, cap);
-    const double step = Time::fixedDeltaTime;
-    // A small tolerance keeps 0.02 s steps from drifting a step late through rounding.
-    while (step > 0 && _accumulator + 1e-9 >= step) {
-        _accumulator -= step;
+    // 2. Fixed steps, spent from the bank filled before input.
+    while (Time::FixedStepDue()) {
+        Time::fixedStepBank -= Time::fixedDeltaTime;
         FixedStep();
     }
     Time::deltaTime = scaledDt;

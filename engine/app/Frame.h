@@ -4,8 +4,9 @@
 //
 // Run(dt):
 //  1. platform events, then queued pointer events dispatched to subsystems (interface first, then 3D)
-//  2. fixed steps of Time::fixedDeltaTime from a clamped accumulator, each: FixedUpdate, every-fixed-step
-//     streams, subsystem fixed step (physics step and contact callbacks), routines waiting a fixed step
+//  2. fixed steps of Time::fixedDeltaTime from the clamped bank (Time::fixedStepBank, filled before input),
+//     each: FixedUpdate, every-fixed-step streams, subsystem fixed step (physics step and contact
+//     callbacks), routines waiting a fixed step
 //  3. Start of components that became live, then Update
 //  4. routines resumed, every-frame streams and timers
 //  5. tweens (subsystems)
@@ -37,7 +38,6 @@ private:
     Runtime& _runtime;
     RoutineScheduler& _routines;
     rx::StreamScheduler& _streams;
-    double _accumulator = 0.0;
 };
 
 } // namespace engine

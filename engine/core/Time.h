@@ -16,10 +16,21 @@ public:
     static inline float timeScale = 1.0f;
     static inline float fixedDeltaTime = 0.02f;
     static inline double fixedTime = 0.0;
-    /// Largest scaled frame time fed to the fixed-step accumulator, so one slow frame cannot spiral.
+    /// Largest scaled frame time fed to the fixed-step bank, so one slow frame cannot spiral.
     static inline float maximumDeltaTime = 1.0f / 3.0f;
     static inline long frameCount = 0;
     static inline bool inFixedTimeStep = false;
+    /// Scaled seconds banked for fixed steps and not yet spent. From the frame's first hook it holds the
+    /// steps this frame will take; each step spends one fixedDeltaTime before it runs, so after the frame's
+    /// last step less than one step is left (the fraction drawing interpolates by).
+    static inline double fixedStepBank = 0.0;
+    /// Rounding slack of the step loop: a bank this close to a whole step takes the step.
+    static constexpr double kFixedStepTolerance = 1e-9;
+
+    /// Whether the bank holds at least one more fixed step.
+    static bool FixedStepDue() {
+        return fixedDeltaTime > 0 && fixedStepBank + kFixedStepTolerance >= fixedDeltaTime;
+    }
     /// Frame-rate cap of the windowed loop; -1 leaves it to vertical sync.
     static inline int targetFrameRate = -1;
 
@@ -32,6 +43,7 @@ public:
         maximumDeltaTime = 1.0f / 3.0f;
         frameCount = 0;
         inFixedTimeStep = false;
+        fixedStepBank = 0.0;
         targetFrameRate = -1;
     }
 };

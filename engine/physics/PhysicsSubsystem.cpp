@@ -11,11 +11,6 @@
 
 namespace engine {
 
-namespace {
-// The frame loop's tolerance, so a step that it takes is one this counts.
-constexpr double kTolerance = 1e-9;
-} // namespace
-
 PhysicsSubsystem::PhysicsSubsystem() {
     Physics::ApplySettings(PhysicsSettings::Project());
 }
@@ -28,26 +23,15 @@ void PhysicsSubsystem::ForWorlds(F f) {
         if (auto* w = active->FindService<PhysicsWorld>()) f(*w);
 }
 
-bool PhysicsSubsystem::StepDue() const {
-    const double step = Time::fixedDeltaTime;
-    return step > 0 && _accumulator + kTolerance >= step;
-}
-
 float PhysicsSubsystem::InterpolationFactor() const {
     const double step = Time::fixedDeltaTime;
     if (!(step > 0)) return 1.0f;
-    return static_cast<float>(std::clamp(_accumulator / step, 0.0, 1.0));
+    return static_cast<float>(std::clamp(Time::fixedStepBank / step, 0.0, 1.0));
 }
 
 void PhysicsSubsystem::OnFrameBegin() {
-    // Time::deltaTime is the frame's scaled time here; the loop feeds the same to its accumulator.
-    const double step = Time::fixedDeltaTime;
-    // Whatever the loop did last frame, it left less than a step behind.
-    _accumulator = std::clamp(_accumulator, 0.0, std::max(step, 0.0));
-    _accumulator += Time::deltaTime;
-    _accumulator =
-        std::min(_accumulator, static_cast<double>(Time::maximumDeltaTime) * std::max(1.0f, Time::timeScale));
-    if (StepDue()) {
+    // The frame has banked its time already: a frame that steps shows the simulated pose to its steps.
+    if (Time::FixedStepDue()) {
         ForWorlds([](PhysicsWorld& w) { w.RestoreSimulatedPoses(); });
     } else {
         const float alpha = InterpolationFactor();
@@ -57,8 +41,7 @@ void PhysicsSubsystem::OnFrameBegin() {
 
 void PhysicsSubsystem::OnFixedStep() {
     ForWorlds([](PhysicsWorld& w) { w.Step(Time::fixedDeltaTime); });
-    _accumulator -= Time::fixedDeltaTime;
-    if (StepDue()) return;
+    if (Time::FixedStepDue()) return;
     // The frame's last step: from here to the next step, everyone sees the shown pose.
     const float alpha = InterpolationFactor();
     ForWorlds([alpha](PhysicsWorld& w) { w.ShowInterpolated(alpha); });

@@ -7,8 +7,7 @@
 // It also drives interpolation (Rigidbody::Interpolation): at the start of a frame that will step, shown
 // poses are put back so FixedUpdate sees the simulated ones; after the frame's last fixed step (or at the
 // start of a frame without one) interpolating bodies are shown at the frame's share of the next step. That
-// share is the frame loop's fixed-step remainder, followed here from the frame's scaled time with the same
-// clamp as the loop's accumulator.
+// share is what the frame's fixed-step bank (Time::fixedStepBank) holds after its last step.
 
 #include "engine/core/Subsystem.h"
 
@@ -29,9 +28,6 @@ public:
 private:
     template <class F>
     void ForWorlds(F f);
-    bool StepDue() const;
-
-    double _accumulator = 0.0;
 };
 
 } // namespace engine
