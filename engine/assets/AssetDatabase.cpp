@@ -40,6 +40,23 @@ std::filesystem::path DefaultRoot() {
     return "assets";
 #endif
 }
+// Asset names come from config files, so they must stay inside their folder: plain names, or sub-folders
+// such as "scenes/GameScene", never absolute, never "..", "." or empty parts, never a backslash.
+std::string NameProblem(const std::string& name) {
+    if (name.empty()) return "is not an asset name: it is empty";
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+        return "is not an asset name: \"" + name + "\" holds a backslash or a NUL";
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return "is not an asset name: \"" + name +
+                   "\" must be a name or a path of names inside the folder";
+        start = slash + 1;
+    }
+    return "";
+}
 } // namespace
 
 void AssetDatabase::SetRoot(std::filesystem::path root) {
@@ -64,6 +81,8 @@ ConfigAsset* AssetDatabase::Cached(const std::string& folder, const std::string&
 
 ConfigAsset& AssetDatabase::LoadAny(const std::string& folder, const std::string& name, Factory make) {
     if (ConfigAsset* a = Cached(folder, name)) return *a;
+    if (const std::string problem = NameProblem(name); !problem.empty())
+        throw AssetError((std::filesystem::path("assets") / folder).string(), "", problem);
     const std::string label = (std::filesystem::path("assets") / folder / (name + ".json")).string();
     auto text = Files::ReadAll(FileOf(folder, name));
     if (!text) throw AssetError(label, "", "cannot be read: " + text.error());

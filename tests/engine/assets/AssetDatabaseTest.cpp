@@ -131,6 +131,25 @@ TEST_F(AssetTest, ErrorsNameTheFileAndTheKey) {
     EXPECT_NE(ErrorOf("Absent").find("cannot be read"), std::string::npos);
 }
 
+TEST_F(AssetTest, NamesThatLeaveTheAssetFolderAreRefused) {
+    // A file beside the assets folder that a crafted reference would otherwise read.
+    std::ofstream(root / "Outside.json") << R"({"main": [1, 0, 0]})";
+    std::filesystem::create_directories(root / "config" / "scenes");
+    std::ofstream(root / "config" / "scenes" / "Tint.json") << R"({"main": [0, 1, 0]})";
+    EXPECT_EQ(AssetDatabase::Load<Palette>("scenes/Tint").main, Color(0, 1, 0, 1)) << "sub-folders are fine";
+    for (const char* name : {"../Outside", "scenes/../../Outside", "/etc/passwd", "", "scenes//Tint",
+                             "./Tint", "scenes\\Tint"}) {
+        try {
+            AssetDatabase::Load<Palette>(name);
+            ADD_FAILURE() << "loaded \"" << name << "\"";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find("is not an asset name"), std::string::npos) << e.what();
+        }
+    }
+    Write("Pointing", R"({"_palette": "../Outside"})");
+    EXPECT_NE(ErrorOf("Pointing").find("key '_palette'"), std::string::npos) << "the referring key is named";
+}
+
 TEST_F(AssetTest, GetLogsTheErrorAndKeepsTheGameRunningOnDefaults) {
     Write("Broken", R"({"_speed": true})");
     CaptureLogSink log;
