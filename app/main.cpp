@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
 #include "game/save/SaveFileTool.h"
+#include "game/scenes/GameProject.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
 
     engine::App app(options);
     RegisterGameTemplates(); // before any asset that names a template loads
+    GameProject::Install();  // the project context, once, before the boot scene
     RegisterGameScenes();
     demo::DemoScene::Register();
     int boot = 0;

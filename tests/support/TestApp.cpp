@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #if SHATTERLANE_GAME_TEMPLATES
+#include "game/scenes/GameProject.h"
 #include "game/scenes/GameTemplates.h"
 #endif
 
@@ -33,9 +34,11 @@ TestApp::TestApp(TestAppOptions options) : _options(std::move(options)) {
 #ifdef SHATTERLANE_SOURCE_DIR
     o.assetsDir = std::string(SHATTERLANE_SOURCE_DIR) + "/assets";
 #endif
+    if (!_options.assetsDir.empty()) o.assetsDir = _options.assetsDir;
     _app = std::make_unique<engine::App>(o);
 #if SHATTERLANE_GAME_TEMPLATES
     RegisterGameTemplates(); // as the executable does, before any asset that names a template loads
+    GameProject::Install();
 #endif
 }
 

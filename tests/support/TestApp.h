@@ -20,6 +20,8 @@ struct TestAppOptions {
     /// Empty: a fresh temporary directory, removed afterwards.
     std::string dataDir;
     bool dev = false;
+    /// Empty: the source tree's assets folder.
+    std::string assetsDir;
 };
 
 class TestApp {
