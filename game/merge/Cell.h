@@ -1,0 +1,51 @@
+#pragma once
+// One slot of the merge board and the usual drop target. A cell knows the item that belongs to it (also
+// while that item is dragged or flying) and mirrors every change into the saved board through the board.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/merge/IDropInteractable.h"
+
+namespace engine {
+class ParticleSystem;
+}
+class DraggableObject;
+class MergeManager;
+
+class Cell : public engine::Component, public IDropInteractable {
+public:
+    struct Config {
+        /// Played when an item arrives after a move.
+        engine::Ref<engine::ParticleSystem> vfx{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
+
+    /// The item of this cell, none when empty (an item that was destroyed counts as none).
+    DraggableObject* Item() const { return _item.Get(); }
+    bool IsEmpty() const { return !_item; }
+    /// The cell's own active flag.
+    bool IsActive() const;
+
+    /// This cell owns `item` from now on; the board stores its record at this cell's index.
+    void SetItem(DraggableObject& item);
+    /// Empty from now on; the board stores an empty record at this cell's index.
+    void MarkFree();
+    void AssignItemInside(DraggableObject& item);
+    /// Makes the item a child of the cell at the cell's centre, keeping the item's own scale.
+    void AssignCurrentItemInside();
+    /// The arrival of a move: the effect, then AssignCurrentItemInside.
+    void AssignCurrentItemInsideAfterMoveEnd();
+
+    /// Before the merge tutorial is done only occupied cells take drops; an empty cell takes the item, its
+    /// own cell takes it back, an equal level merges, anything else swaps.
+    bool TryInteract(DraggableObject& item) override;
+
+protected:
+    void Inject(engine::Context& context) override;
+
+private:
+    Config _config;
+    engine::Ref<DraggableObject> _item;
+    engine::Ref<MergeManager> _mergeManager;
+};

@@ -1,0 +1,205 @@
+#include "game/merge/MergeManager.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Context.h"
+#include "engine/ui/EventSystem.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/merge/Cell.h"
+#include "game/merge/CellsConfig.h"
+#include "game/merge/DraggableFabric.h"
+#include "game/merge/DraggableObject.h"
+#include "game/merge/DraggableObjectVisualizer.h"
+#include "game/merge/IDropInteractable.h"
+#include "game/save/GameSaver.h"
+
+void MergeManager::Inject(engine::Context& context) {
+    _ballsContainer = &context.Resolve<BallsContainer>();
+    _cellsConfig = &context.Resolve<CellsConfig>();
+}
+
+void MergeManager::Start() {
+    InitBoard();
+}
+
+void MergeManager::InitBoard() {
+    DoCells(_cellsConfig->GetRowsCount(), _cellsConfig->Columns());
+    LoadInventory();
+    _inited = true;
+    onInited();
+}
+
+void MergeManager::AppendCell(Cell& cell) {
+    _cells.emplace_back(cell);
+}
+
+std::vector<Cell*> MergeManager::Cells() const {
+    std::vector<Cell*> out;
+    for (const auto& cell : _cells)
+        if (cell) out.push_back(cell.Get());
+    return out;
+}
+
+std::vector<Cell*> MergeManager::EmptyAndActiveCells() const {
+    std::vector<Cell*> out;
+    for (Cell* cell : Cells())
+        if (cell->IsActive() && cell->IsEmpty()) out.push_back(cell);
+    return out;
+}
+
+std::vector<Cell*> MergeManager::OccupiedAndActiveCells() const {
+    std::vector<Cell*> out;
+    for (Cell* cell : Cells())
+        if (cell->IsActive() && !cell->IsEmpty()) out.push_back(cell);
+    return out;
+}
+
+std::vector<Cell*> MergeManager::OccupiedWithBallAndActiveCells() const {
+    std::vector<Cell*> out;
+    for (Cell* cell : OccupiedAndActiveCells())
+        if (cell->Item()->Info().Type == ItemType::Ball) out.push_back(cell);
+    return out;
+}
+
+void MergeManager::OnInited(const engine::Object& owner, std::function<void()> callback) {
+    if (_inited) {
+        callback();
+        return;
+    }
+    onInited.Subscribe(owner, std::move(callback));
+}
+
+bool MergeManager::TryStartDragObject(DraggableObject& obj) {
+    if (_draggableObject || !_canDrag) return false;
+    _draggableObject = obj;
+    return true;
+}
+
+void MergeManager::EndDragObject(DraggableObject& item, engine::Vec2 releasePosition) {
+    if (_draggableObject != &item) return;
+    _draggableObject.Reset();
+    IDropInteractable* target = GetDropInteractable(releasePosition);
+    if (target && target->TryInteract(item)) return;
+    if (Cell* home = item.GetCell()) MoveItemToCell(item, *home);
+}
+
+IDropInteractable* MergeManager::GetDropInteractable(engine::Vec2 screenPosition) {
+    for (const auto& hit : engine::ui::EventSystem::Current().RaycastInterface(screenPosition))
+        if (auto* object = hit.gameObject.Get())
+            if (auto* target = object->GetComponentInParent<IDropInteractable>()) return target;
+    return nullptr;
+}
+
+int MergeManager::GetCellIndex(const Cell& cell) const {
+    for (std::size_t i = 0; i < _cells.size(); ++i)
+        if (_cells[i] == &cell) return static_cast<int>(i);
+    return -1;
+}
+
+bool MergeManager::TryMerge(DraggableObject& item, Cell& cell) {
+    DraggableObject* other = cell.Item();
+    const int level = item.Info().Level;
+    if (!other || level != other->Info().Level || _ballsContainer->IsMaxLevel(level)) return false;
+    if (Cell* home = item.GetCell()) home->MarkFree();
+    engine::SceneObject::Destroy(&item.GetObject());
+    engine::SceneObject::Destroy(&other->GetObject());
+    cell.MarkFree();
+    AddItemAtCell(ItemData(ItemType::Ball, level + 1), cell);
+    onItemMerged(level + 1);
+    PlayMergeFeedback();
+    return true;
+}
+
+bool MergeManager::TrySwap(DraggableObject& item, Cell& cell) {
+    Cell* home = item.GetCell();
+    DraggableObject* occupant = cell.Item();
+    if (!home || !occupant) return false;
+    MoveItemToCell(*occupant, *home);
+    MoveItemToCell(item, cell);
+    return true;
+}
+
+void MergeManager::MoveItemToCell(DraggableObject& item, Cell& cell) {
+    cell.SetItem(item);
+    engine::Ref<Cell> target = cell;
+    engine::Ref<DraggableObject> moved = item;
+    item.Move(cell.GetTransform().Position(), false, [target, moved] {
+        // An item sent on to another cell mid-flight settles only in the cell that still owns it.
+        Cell* c = target.Get();
+        if (c && moved && c->Item() == moved.Get()) c->AssignCurrentItemInsideAfterMoveEnd();
+    });
+}
+
+DraggableObject* MergeManager::AddItemAtCell(const ItemData& data, Cell& cell) {
+    if (!_config.draggableFabric) return nullptr;
+    DraggableObject* item = _config.draggableFabric->CreateObject(data);
+    if (!item) return nullptr;
+    cell.SetItem(*item);
+    cell.AssignCurrentItemInside();
+    if (DraggableObjectVisualizer* visualizer = item->Visualizer()) visualizer->Spawn();
+    onItemAdded(*item);
+    return item;
+}
+
+DraggableObject* MergeManager::AddItemAtFirstFreeCell(const ItemData& data) {
+    const auto free = EmptyAndActiveCells();
+    if (free.empty()) return nullptr;
+    return AddItemAtCell(data, *free.front());
+}
+
+DraggableObject* MergeManager::AddItemAtFirstFreeCell(const ItemData& data, const engine::Vec3& from) {
+    const auto free = EmptyAndActiveCells();
+    if (free.empty() || !_config.draggableFabric) return nullptr;
+    DraggableObject* item = _config.draggableFabric->CreateObject(data);
+    if (!item) return nullptr;
+    item->GetTransform().SetPosition(from);
+    MoveItemToCell(*item, *free.front());
+    onItemAdded(*item);
+    return item;
+}
+
+DraggableObject* MergeManager::ReplaceItem(DraggableObject& oldObj, const ItemData& newItemData) {
+    Cell* cell = oldObj.GetCell();
+    engine::SceneObject::Destroy(&oldObj.GetObject());
+    if (!cell) return nullptr;
+    return AddItemAtCell(newItemData, *cell);
+}
+
+void MergeManager::AddItemForSaves(const ItemData& data, const Cell& cell) {
+    const int index = GetCellIndex(cell);
+    if (index < 0) return;
+    auto& items = GameSaver::Save().InventoryItems;
+    if (static_cast<int>(items.size()) <= index) items.resize(static_cast<std::size_t>(index) + 1);
+    items[static_cast<std::size_t>(index)] = data;
+    GameSaver::SaveChanged();
+}
+
+void MergeManager::RemoveItemForSaves(const Cell& cell) {
+    AddItemForSaves(ItemData(ItemType::Ball, -1), cell);
+}
+
+void MergeManager::CheckEmptyInventory() {
+    auto& items = GameSaver::Save().InventoryItems;
+    while (items.size() < _cells.size())
+        items.emplace_back(ItemType::Ball, -1);
+    GameSaver::SaveChanged();
+}
+
+void MergeManager::LoadInventory() {
+    CheckEmptyInventory();
+    auto& save = GameSaver::Save();
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        // A copy: creating the item writes the same entry again.
+        const ItemData entry = save.InventoryItems[i];
+        if (entry.Level >= 0 && _cells[i]) AddItemAtCell(entry, *_cells[i]);
+    }
+    const int pending = std::min(static_cast<int>(EmptyAndActiveCells().size()), save.BallGifts.Count);
+    for (int i = 0; i < pending; ++i) {
+        AddItemAtFirstFreeCell(ItemData(ItemType::Gift, 0));
+        save.BallGifts.Remove();
+    }
+}
+
+void MergeManager::PlayMergeFeedback() {}

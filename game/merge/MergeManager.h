@@ -1,0 +1,113 @@
+#pragma once
+// The merge board: the ordered cells, the items in them mirrored one-to-one into the saved board at once,
+// and what a drop does (move, swap, merge, or back home). Abstract about space: a layout creates the
+// cells, follows the pointer while dragging, converts interface positions and finds drop targets, by
+// overriding DoCells, UpdatePosition, GetWorldPositionOnGridFromUIPosition and GetDropInteractable.
+//
+// The board is built on its first frame (a layout overriding Start calls InitBoard where it fits). At most
+// one item is dragged at a time; the dragged item is held by a Ref, so an item destroyed while dragged
+// frees the board for the next drag.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/save/ItemData.h"
+
+class BallsContainer;
+class Cell;
+class CellsConfig;
+class DraggableFabric;
+class DraggableObject;
+class IDropInteractable;
+
+class MergeManager : public engine::Component {
+public:
+    struct Config {
+        /// Creates items from records.
+        engine::Ref<DraggableFabric> draggableFabric{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
+
+    /// Raised once, when the cells exist and the saved items are placed.
+    engine::Event<> onInited;
+    /// Raised after an item was created on the board.
+    engine::Event<DraggableObject&> onItemAdded;
+    /// Raised after a merge, with the level of the new ball.
+    engine::Event<int> onItemMerged;
+
+    // Views, each a fresh list in cell index order (live cells only).
+    std::vector<Cell*> Cells() const;
+    std::vector<Cell*> EmptyAndActiveCells() const;
+    std::vector<Cell*> OccupiedAndActiveCells() const;
+    std::vector<Cell*> OccupiedWithBallAndActiveCells() const;
+    bool IsInited() const { return _inited; }
+
+    /// Calls `callback` at once when the board is built, else when it is (owned by `owner`).
+    void OnInited(const engine::Object& owner, std::function<void()> callback);
+
+    /// False while another item is dragged or dragging is switched off; otherwise `obj` is the dragged item.
+    bool TryStartDragObject(DraggableObject& obj);
+    /// The release of `item` at a screen position: resolves the drop there if `item` is the dragged item.
+    void EndDragObject(DraggableObject& item, engine::Vec2 releasePosition);
+    DraggableObject* DraggedObject() const { return _draggableObject.Get(); }
+
+    /// Position of the cell in the board's list, -1 when absent.
+    int GetCellIndex(const Cell& cell) const;
+    bool TryMerge(DraggableObject& item, Cell& cell);
+    bool TrySwap(DraggableObject& item, Cell& cell);
+    /// The cell owns the item from now on (and saves it); the item flies there and settles on arrival.
+    void MoveItemToCell(DraggableObject& item, Cell& cell);
+
+    /// Creates the item for `data` in `cell` with the spawn animation; none when it cannot be created.
+    DraggableObject* AddItemAtCell(const ItemData& data, Cell& cell);
+    /// In the first empty active cell; on a full board nothing happens (callers check EmptyAndActiveCells).
+    DraggableObject* AddItemAtFirstFreeCell(const ItemData& data);
+    /// Created at the world position `from` and flown to the first empty active cell, if there is one.
+    DraggableObject* AddItemAtFirstFreeCell(const ItemData& data, const engine::Vec3& from);
+    /// Destroys `oldObj` and creates an item for `newItemData` in its cell.
+    DraggableObject* ReplaceItem(DraggableObject& oldObj, const ItemData& newItemData);
+    void SetDraggableState(bool can) { _canDrag = can; }
+    bool CanDrag() const { return _canDrag; }
+
+    // What a layout supplies.
+    /// Every frame of a drag, with the pointer's screen position.
+    virtual void UpdatePosition(DraggableObject& obj, engine::Vec2 pointerPosition) = 0;
+    /// A board position for an interface position (a bought ball starts its flight there).
+    virtual engine::Vec3 GetWorldPositionOnGridFromUIPosition(engine::Vec2 uiPosition) = 0;
+    /// The drop target at a screen position (the release point of the drag being resolved): the first
+    /// interface element there, front-most first, that carries one on itself or an ancestor; none else.
+    virtual IDropInteractable* GetDropInteractable(engine::Vec2 screenPosition);
+
+protected:
+    void Inject(engine::Context& context) override;
+    void Start() override;
+    /// The board's first-frame step: cells, saved items and pending gifts, then onInited.
+    void InitBoard();
+    /// Creates rows x columns cells and appends them in index order (AppendCell).
+    virtual void DoCells(int rows, int columns) = 0;
+    void AppendCell(Cell& cell);
+    const BallsContainer* Balls() const { return _ballsContainer; }
+
+private:
+    friend class Cell;
+    /// Stores `data` at the cell's index of the saved board and writes the profile.
+    void AddItemForSaves(const ItemData& data, const Cell& cell);
+    /// Stores an empty record at the cell's index and writes the profile.
+    void RemoveItemForSaves(const Cell& cell);
+    void LoadInventory();
+    void CheckEmptyInventory();
+    void PlayMergeFeedback();
+
+    Config _config;
+    const BallsContainer* _ballsContainer = nullptr;
+    const CellsConfig* _cellsConfig = nullptr;
+    std::vector<engine::Ref<Cell>> _cells;
+    engine::Ref<DraggableObject> _draggableObject;
+    bool _canDrag = true;
+    bool _inited = false;
+};
