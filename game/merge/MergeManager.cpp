@@ -101,7 +101,9 @@ int MergeManager::GetCellIndex(const Cell& cell) const {
 bool MergeManager::TryMerge(DraggableObject& item, Cell& cell) {
     DraggableObject* other = cell.Item();
     const int level = item.Info().Level;
-    if (!other || level != other->Info().Level || _ballsContainer->IsMaxLevel(level)) return false;
+    // An item dropped on its own cell is no pair: merging it would turn one ball into a better one.
+    if (!other || other == &item || level != other->Info().Level || _ballsContainer->IsMaxLevel(level))
+        return false;
     if (Cell* home = item.GetCell()) home->MarkFree();
     engine::SceneObject::Destroy(&item.GetObject());
     engine::SceneObject::Destroy(&other->GetObject());

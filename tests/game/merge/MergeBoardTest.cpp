@@ -236,3 +236,12 @@ TEST_F(MergeBoardTest, AnUnknownItemTypeIsNotCreated) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "7 not realized"));
     EXPECT_EQ(SavedLevels()[1], -1);
 }
+
+TEST_F(MergeBoardTest, AnItemDoesNotMergeWithItself) {
+    GivenProfile({0});
+    LoadBoard();
+    EXPECT_FALSE(board->TryMerge(*ItemAt(0), CellAt(0)));
+    EXPECT_EQ(Shown(), (Levels{0, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(SavedLevels(), (Levels{0, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_TRUE(merged.empty());
+}
