@@ -2,6 +2,6 @@
 # board and item factory are abstract over their layout (3D or flat interface).
 shatter_module(NAME game_merge
   DIRS game/merge
-  DEPS game_save game_catalogues engine_tween engine_ui engine_render engine_parts
+  DEPS game_save game_catalogues game_services engine_tween engine_ui engine_render engine_parts
   TEST_DIRS tests/game/merge
   TEST_DEPS engine_ui_physics engine_physics)

@@ -14,10 +14,13 @@
 #include "game/merge/DraggableObjectVisualizer.h"
 #include "game/merge/IDropInteractable.h"
 #include "game/save/GameSaver.h"
+#include "game/services/haptics/HapticsManager.h"
+#include "game/services/sounds/SoundsManager.h"
 
 void MergeManager::Inject(engine::Context& context) {
     _ballsContainer = &context.Resolve<BallsContainer>();
     _cellsConfig = &context.Resolve<CellsConfig>();
+    _soundsManager = context.Resolve<SoundsManager>();
 }
 
 void MergeManager::Start() {
@@ -204,4 +207,7 @@ void MergeManager::LoadInventory() {
     }
 }
 
-void MergeManager::PlayMergeFeedback() {}
+void MergeManager::PlayMergeFeedback() {
+    if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::Merge);
+    HapticsManager::DoHaptic(engine::HapticPattern::Success);
+}

@@ -23,6 +23,7 @@ class CellsConfig;
 class DraggableFabric;
 class DraggableObject;
 class IDropInteractable;
+class SoundsManager;
 
 class MergeManager : public engine::Component {
 public:
@@ -101,11 +102,13 @@ private:
     void RemoveItemForSaves(const Cell& cell);
     void LoadInventory();
     void CheckEmptyInventory();
+    /// The merge sound, then the success haptic.
     void PlayMergeFeedback();
 
     Config _config;
     const BallsContainer* _ballsContainer = nullptr;
     const CellsConfig* _cellsConfig = nullptr;
+    engine::Ref<SoundsManager> _soundsManager;
     std::vector<engine::Ref<Cell>> _cells;
     engine::Ref<DraggableObject> _draggableObject;
     bool _canDrag = true;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
+#include "engine/platform/services/DesktopHaptics.h"
+#include "engine/platform/services/PlatformServices.h"
+#include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/MergeBoardFixture.h"
 
 using namespace merge_test;
@@ -37,6 +42,10 @@ TEST_F(MergeBoardTest, ASavedBoardLongerThanTheGridKeepsItsExtraEntriesUnshown) 
 TEST_F(MergeBoardTest, TwoEqualBallsMergeIntoOneOfTheNextLevelInTheTargetCell) {
     GivenProfile({0, 0});
     LoadBoard();
+    auto& audio = *engine::AudioSystem::Current().NullServer();
+    auto& haptics = dynamic_cast<engine::DesktopHaptics&>(engine::PlatformServices::Haptics());
+    audio.ClearHistory();
+    haptics.Clear();
     DragCell(1, 0);
     EXPECT_EQ(Shown(), (Levels{1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(SavedLevels(), (Levels{1, -1, -1, -1, -1, -1, -1, -1}));
@@ -45,6 +54,11 @@ TEST_F(MergeBoardTest, TwoEqualBallsMergeIntoOneOfTheNextLevelInTheTargetCell) {
     EXPECT_EQ(merged, (Levels{1}));
     EXPECT_EQ(engine::FindObjectsOfType<DraggableObject>().size(), 1u) << "both balls are gone";
     EXPECT_EQ(board->DraggedObject(), nullptr);
+    const auto& chime =
+        engine::AssetDatabase::Load<SoundsContainer>("SoundsContainer").GetSound(SoundPlace::Merge);
+    EXPECT_EQ(audio.TotalPlays(), 1);
+    EXPECT_EQ(audio.PlayCount(chime.Clip->Name()), 1) << "the merge sound";
+    EXPECT_EQ(haptics.Patterns(), (std::vector<engine::HapticPattern>{engine::HapticPattern::Success}));
 }
 
 TEST_F(MergeBoardTest, AGiftRecordMergesWithABallOfItsLevel) {
