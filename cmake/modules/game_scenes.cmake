@@ -1,8 +1,10 @@
 # The scenes of the build (boot, menu, game, bonus) and what starts them.
 shatter_module(NAME game_scenes
   DIRS game/scenes
-  DEPS game_save game_catalogues game_services engine_render engine_ui
-  TEST_DIRS tests/game/scenes)
+  DEPS game_save game_catalogues game_services game_navigation engine_render engine_ui engine_parts
+       engine_physics engine_ui_physics
+  TEST_DIRS tests/game/scenes
+  TEST_DEPS engine_sdl)
 
 # The harness registers the game's templates and installs the project at start-up as the executable does.
 target_link_libraries(test_support PUBLIC game_scenes)

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/catalogues/LevelsContainer.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/SDKInit.h"
 #include "game/scenes/SceneBackdrop.h"
 
@@ -31,6 +32,6 @@ void RegisterPlaceholder(const std::string& path, const std::string& title) {
 void GameScenes::Register() {
     engine::SceneRegistry::Register(Boot, BuildBoot, 0);
     RegisterPlaceholder(Menu, "Menu");
-    RegisterPlaceholder(Game, "Level");
+    GameScene::Register();
     RegisterPlaceholder(Bonus, "Bonus level");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of the build: the boot scene (build index 0) and the menu, game and bonus scenes by path.
-// Scenes that have no real content yet are registered as placeholders (an empty scene with a marker
-// object), so the flow between them is the game's real one.
+// The game scene is GameScene; the scenes that have no real content yet are registered as placeholders (an
+// empty scene with a marker object), so the flow between them is the game's real one.
 
 class GameScenes {
 public:
@@ -10,7 +10,7 @@ public:
     static constexpr const char* Game = "Scenes/Game";
     static constexpr const char* Bonus = "Scenes/Bonus";
 
-    /// Registers every scene; a scene already registered under its path (the real one) is kept.
+    /// Registers every scene; a placeholder's path already registered (the real scene) is kept.
     static void Register();
 };
 

@@ -12,6 +12,7 @@
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "tests/game/catalogues/CatalogueFixture.h"
+#include "tests/support/TemplateStandIns.h"
 
 namespace {
 
@@ -24,22 +25,7 @@ protected:
         for (const char* scene : {"Scenes/Menu", "Scenes/Game", "Scenes/Bonus"})
             if (!engine::SceneRegistry::Find(scene))
                 engine::SceneRegistry::Register(scene, [](engine::Scene&) {});
-        // Until the real templates exist, stand-ins under the names the content uses; real ones win.
-        const auto config = engine::AssetDatabase::Root() / "config";
-        for (const auto& entry : std::filesystem::directory_iterator(config)) {
-            if (entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            const auto json = nlohmann::json::parse(in);
-            auto need = [](const nlohmann::json& name) {
-                if (name.is_string() && !engine::PrefabRegistry::Contains(name.get<std::string>()))
-                    engine::PrefabRegistry::Register(name.get<std::string>(), [](engine::SceneObject&) {});
-            };
-            for (const char* key : {"Template", "VisualTemplate", "Model"})
-                if (json.contains(key)) need(json[key]);
-            if (json.contains("Bottles"))
-                for (const auto& pair : json["Bottles"])
-                    need(pair["Bottle"]);
-        }
+        testing_support::RegisterTemplateStandIns();
     }
 };
 

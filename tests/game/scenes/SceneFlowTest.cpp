@@ -70,11 +70,11 @@ protected:
 TEST_F(SceneFlowTest, NewInstallationGoesStraightIntoTheFirstLevel) {
     EXPECT_EQ(Boot(), GameScenes::Game);
     EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the boot reads (and so creates) the profile";
-    EXPECT_TRUE(App().FindObject("Placeholder Scenes/Game"));
+    EXPECT_TRUE(App().FindObject("Board")) << "the game scene's own world";
 }
 
-// The splash and the stand-in scenes are something to look at: a main camera and a title over it.
-TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsTitle) {
+// The splash is something to look at: a main camera and a title over it; the first level shows its label.
+TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsLabel) {
     auto titles = [] {
         std::vector<std::string> out;
         for (auto* t : engine::FindObjectsOfType<engine::ui::Text>())
@@ -86,7 +86,7 @@ TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsTitle) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Loading\u2026"}));
     App().StepUntil([this] { return ActiveScene() != GameScenes::Boot; }, 2.0f);
     ASSERT_NE(engine::Camera::Main(), nullptr);
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Level"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Level 1"}));
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerLandsInTheMenuAndPlaysOnFromThere) {

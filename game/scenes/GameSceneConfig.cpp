@@ -1,0 +1,146 @@
+#include "game/scenes/GameSceneConfig.h"
+
+#include <sstream>
+
+#include "engine/assets/AssetReader.h"
+
+namespace {
+
+// Numbers as a designer typed them ("0.3", not "0.300000").
+template <class T>
+std::string Text(T value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+void AtLeast(engine::AssetReader& r, const char* key, float value, float min) {
+    if (value < min) r.Fail(key, "must be at least " + Text(min) + ", found " + Text(value));
+}
+void Above(engine::AssetReader& r, const char* key, float value, float min) {
+    if (!(value > min)) r.Fail(key, "must be above " + Text(min) + ", found " + Text(value));
+}
+void AtLeast(engine::AssetReader& r, const char* key, int value, int min) {
+    if (value < min) r.Fail(key, "must be at least " + Text(min) + ", found " + Text(value));
+}
+
+} // namespace
+
+void GameSceneConfig::Pose::Read(engine::AssetReader& r) {
+    r.Field("_position", position);
+    r.Field("_eulerAngles", eulerAngles);
+}
+
+void GameSceneConfig::Sky::Read(engine::AssetReader& r) {
+    r.Field("_color", color);
+    r.Field("_ambientLight", ambientLight);
+    r.Field("_fogStart", fogStart);
+    r.Field("_fogEnd", fogEnd);
+    AtLeast(r, "_fogStart", fogStart, 0.0f);
+    Above(r, "_fogEnd", fogEnd, fogStart);
+}
+
+void GameSceneConfig::Sun::Read(engine::AssetReader& r) {
+    r.Field("_eulerAngles", eulerAngles);
+    r.Field("_color", color);
+    r.Field("_intensity", intensity);
+    AtLeast(r, "_intensity", intensity, 0.0f);
+}
+
+void GameSceneConfig::MainCamera::Read(engine::AssetReader& r) {
+    r.Field("_nearClip", nearClip);
+    r.Field("_farClip", farClip);
+    r.Field("_blendTime", blendTime);
+    Above(r, "_nearClip", nearClip, 0.0f);
+    Above(r, "_farClip", farClip, nearClip);
+    AtLeast(r, "_blendTime", blendTime, 0.0f);
+}
+
+void GameSceneConfig::MergeCamera::Read(engine::AssetReader& r) {
+    r.Field("_pose", pose);
+    r.Field("_fieldOfView", fieldOfView);
+    r.Field("_priority", priority);
+    AtLeast(r, "_fieldOfView", fieldOfView, 1.0f);
+    if (fieldOfView > 179.0f) r.Fail("_fieldOfView", "must be at most 179 degrees");
+}
+
+void GameSceneConfig::Board::Read(engine::AssetReader& r) {
+    r.Field("_pose", pose);
+    r.Field("_columns", columns);
+    r.Field("_rows", rows);
+    r.Field("_sellAreaYOffset", sellAreaYOffset);
+    r.Field("_sellAreaColumn", sellAreaColumn);
+    AtLeast(r, "_columns", columns, 1);
+    AtLeast(r, "_rows", rows, 1);
+}
+
+void GameSceneConfig::Track::Read(engine::AssetReader& r) {
+    r.Field("_startZ", startZ);
+    r.Field("_length", length);
+    r.Field("_laneWidth", laneWidth);
+    r.Field("_stripeWidth", stripeWidth);
+    r.Field("_borderWidth", borderWidth);
+    r.Field("_thickness", thickness);
+    r.Field("_inlayDepth", inlayDepth);
+    r.Field("_laneColor", laneColor);
+    r.Field("_stripeColor", stripeColor);
+    Above(r, "_length", length, 0.0f);
+    Above(r, "_laneWidth", laneWidth, 0.0f);
+    AtLeast(r, "_stripeWidth", stripeWidth, 0.0f);
+    // A stripe as wide as the lane leaves no lane to see.
+    if (stripeWidth >= laneWidth) r.Fail("_stripeWidth", "must be narrower than the lane (_laneWidth)");
+    AtLeast(r, "_borderWidth", borderWidth, 0.0f);
+    Above(r, "_thickness", thickness, 0.0f);
+    Above(r, "_inlayDepth", inlayDepth, 0.0f);
+    if (inlayDepth >= thickness) r.Fail("_inlayDepth", "must be less than the strip's _thickness");
+}
+
+void GameSceneConfig::Finish::Read(engine::AssetReader& r) {
+    r.Field("_z", z);
+    r.Field("_rows", rows);
+    r.Field("_tileSize", tileSize);
+    r.Field("_lift", lift);
+    r.Field("_colorA", colorA);
+    r.Field("_colorB", colorB);
+    AtLeast(r, "_rows", rows, 1);
+    Above(r, "_tileSize", tileSize, 0.0f);
+    Above(r, "_lift", lift, 0.0f);
+}
+
+void GameSceneConfig::Field::Read(engine::AssetReader& r) {
+    r.Field("_color", color);
+    r.Field("_size", size);
+    Above(r, "_size", size, 0.0f);
+}
+
+void GameSceneConfig::LevelLabel::Read(engine::AssetReader& r) {
+    r.Field("_text", text);
+    r.Field("_fontSize", fontSize);
+    r.Field("_top", top);
+    r.Field("_color", color);
+    Above(r, "_fontSize", fontSize, 0.0f);
+}
+
+void GameSceneConfig::Read(engine::AssetReader& r) {
+    r.Field("_sky", _sky);
+    r.Field("_sun", _sun);
+    r.Field("_mainCamera", _mainCamera);
+    r.Field("_mergeCamera", _mergeCamera);
+    r.Field("_board", _board);
+    r.Field("_track", _track);
+    r.Field("_finish", _finish);
+    r.Field("_field", _field);
+    r.Field("_levelLabel", _levelLabel);
+}
+
+void GameSceneConfig::OnLoaded(engine::AssetReader& r) {
+    if (_board.sellAreaColumn < 0 || _board.sellAreaColumn >= _board.columns)
+        r.Fail("_board._sellAreaColumn", "must name one of the board's " + Text(_board.columns) +
+                                             " columns (0 to " + Text(_board.columns - 1) + ")");
+    // The finish squares must lie on the strip, or the balls would never reach them.
+    const float end = _track.startZ + _track.length;
+    if (_finish.z < _track.startZ || _finish.z > end)
+        r.Fail("_finish._z", "must lie on the track, from " + Text(_track.startZ) + " to " + Text(end));
+    if (_field.size < _track.length)
+        r.Fail("_field._size", "must be at least the track's _length, so the track lies on the field");
+}

@@ -1,0 +1,128 @@
+#pragma once
+// What a designer tunes in the game scene (assets/config/scenes/GameScene.json): the sky, fog and sun, the
+// cameras, where the board and the sell area hang, and the track's lanes, stripes and finish line. The
+// constructor defaults are the shipped look, so a scene whose asset cannot be read still looks right.
+// Every value is checked at load: a bad one is an error naming the file and the key.
+
+#include <string>
+
+#include "engine/assets/ConfigAsset.h"
+#include "engine/core/Math.h"
+
+class GameSceneConfig : public engine::ConfigAsset {
+public:
+    static constexpr const char* kAssetName = "scenes/GameScene";
+
+    struct Pose {
+        engine::Vec3 position{0, 0, 0};
+        /// Degrees.
+        engine::Vec3 eulerAngles{0, 0, 0};
+        void Read(engine::AssetReader& r);
+    };
+    struct Sky {
+        engine::Color color = engine::Color::FromHex(0xCFEAFB);
+        engine::Color ambientLight = engine::Color::FromHex(0x8A93A6);
+        /// Distances from the camera where the fog starts and where it hides everything.
+        float fogStart = 22.0f;
+        float fogEnd = 85.0f;
+        void Read(engine::AssetReader& r);
+    };
+    struct Sun {
+        engine::Vec3 eulerAngles{60, -30, 0};
+        engine::Color color = engine::Color::FromHex(0xFFF7EA);
+        float intensity = 0.5f;
+        void Read(engine::AssetReader& r);
+    };
+    struct MainCamera {
+        float nearClip = 0.3f;
+        float farClip = 200.0f;
+        /// Seconds to glide between the board view and the run's views.
+        float blendTime = 1.0f;
+        void Read(engine::AssetReader& r);
+    };
+    struct MergeCamera {
+        Pose pose{{0, 6.0f, -17.0f}, {19, 0, 0}};
+        float fieldOfView = 60.0f;
+        int priority = 10;
+        void Read(engine::AssetReader& r);
+    };
+    struct Board {
+        /// The centre of the grid; the board's cells face the merge camera from here.
+        Pose pose{{0, 1.6f, -10.0f}, {0, 0, 0}};
+        /// Columns of the grid, one lane each (used while the board's own cell configuration is absent).
+        int columns = 4;
+        /// Rows of a fresh board, where the sell area is first placed (the board moves it to its top row).
+        int rows = 2;
+        /// The sell area sits this high above the centre of the top row, over this column.
+        float sellAreaYOffset = 1.25f;
+        int sellAreaColumn = 3;
+        void Read(engine::AssetReader& r);
+    };
+    struct Track {
+        /// Where the strip begins (under the board) and how far it runs along +Z.
+        float startZ = -14.0f;
+        float length = 62.0f;
+        /// Also the distance between neighbouring board cells, so each lane lies under its column.
+        float laneWidth = 1.15f;
+        /// The thin stripes between lanes and the margin outside the outer lanes.
+        float stripeWidth = 0.12f;
+        float borderWidth = 0.3f;
+        /// The strip's own height above the field around it, and how deep the lanes lie inlaid in it.
+        float thickness = 0.3f;
+        float inlayDepth = 0.02f;
+        engine::Color laneColor = engine::Color::FromHex(0xFBE3BD);
+        engine::Color stripeColor = engine::Color::FromHex(0xFFFFFF);
+        void Read(engine::AssetReader& r);
+    };
+    struct Finish {
+        /// Where the finish line lies until the line generator moves it after the level's bottles.
+        float z = 25.0f;
+        int rows = 2;
+        /// Edge of one chequer square; the row is as many squares as fill the strip's width.
+        float tileSize = 0.7f;
+        /// Height of the squares above the lanes.
+        float lift = 0.01f;
+        engine::Color colorA = engine::Color::FromHex(0x2B2D42);
+        engine::Color colorB = engine::Color::FromHex(0xFFFFFF);
+        void Read(engine::AssetReader& r);
+    };
+    struct Field {
+        /// The meadow around the track, a square this wide under the strip.
+        engine::Color color = engine::Color::FromHex(0xBDE8C4);
+        float size = 400.0f;
+        void Read(engine::AssetReader& r);
+    };
+    struct LevelLabel {
+        /// "{0}" is the level number the player sees.
+        std::string text = "Level {0}";
+        float fontSize = 64.0f;
+        /// Distance of the label's centre from the top of the reference screen, in reference pixels.
+        float top = 230.0f;
+        engine::Color color = engine::Color::FromHex(0x2B4C7E);
+        void Read(engine::AssetReader& r);
+    };
+
+    const Sky& GetSky() const { return _sky; }
+    const Sun& GetSun() const { return _sun; }
+    const MainCamera& GetMainCamera() const { return _mainCamera; }
+    const MergeCamera& GetMergeCamera() const { return _mergeCamera; }
+    const Board& GetBoard() const { return _board; }
+    const Track& GetTrack() const { return _track; }
+    const Finish& GetFinish() const { return _finish; }
+    const Field& GetField() const { return _field; }
+    const LevelLabel& GetLevelLabel() const { return _levelLabel; }
+
+    void Read(engine::AssetReader& reader) override;
+    void OnLoaded(engine::AssetReader& reader) override;
+
+private:
+    Sky _sky;
+    Sun _sun;
+    MainCamera _mainCamera;
+    MergeCamera _mergeCamera;
+    Board _board;
+    Track _track;
+    Finish _finish;
+    Field _field;
+    LevelLabel _levelLabel;
+};

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/App.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Context.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/physics/PhysicsRaycaster.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameProject.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GameTemplates.h"
+#include "tests/game/save/SaveTestFixture.h"
+#include "tests/support/TemplateStandIns.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+const std::filesystem::path kShippedAssets = std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets";
+
+nlohmann::json ShippedSceneAsset() {
+    std::ifstream in(kShippedAssets / "config" / "scenes" / "GameScene.json");
+    return nlohmann::json::parse(in);
+}
+
+/// The shipped scene asset with `patch` merged over it.
+std::string SceneAssetWith(const std::string& patch) {
+    auto asset = ShippedSceneAsset();
+    asset.merge_patch(nlohmann::json::parse(patch));
+    return asset.dump();
+}
+
+engine::SceneObject& Named(const std::string& name) {
+    engine::SceneObject* o = engine::FindObjectByName(name);
+    if (!o) throw std::runtime_error("no object named " + name);
+    return *o;
+}
+
+Vec3 ScreenOf(const Vec3& world) {
+    return engine::Camera::Main()->WorldToScreenPoint(world);
+}
+
+class GameSceneTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        engine::AssetDatabase::Clear();
+        testing_support::RegisterTemplateStandIns();
+        RegisterGameScenes();
+    }
+    void TearDown() override {
+        engine::AssetDatabase::SetRoot(kShippedAssets);
+        engine::AssetDatabase::Clear();
+        SaveTest::TearDown();
+    }
+
+    /// Loads the game scene and runs a frame, so the cameras have taken their poses.
+    void LoadGameScene() {
+        App().LoadScene(GameScenes::Game);
+        App().Step();
+    }
+
+    static const GameSceneConfig& Config() {
+        return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
+    }
+
+    static std::vector<engine::SceneObject*> Lanes() {
+        std::vector<engine::SceneObject*> lanes;
+        for (int i = 0; auto* lane = engine::FindObjectByName("Lane " + std::to_string(i)); ++i)
+            lanes.push_back(lane);
+        return lanes;
+    }
+};
+
+} // namespace
+
+TEST_F(GameSceneTest, LoadsHeadlessWithItsWorldCamerasAnchorsAndCatalogues) {
+    engine::CaptureLogSink log;
+    LoadGameScene();
+    App().StepSeconds(0.5f);
+    for (const auto& e : log.Entries())
+        EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().Path(), GameScenes::Game);
+
+    auto& context = engine::SceneManager::GetActiveScene().GetContext();
+    EXPECT_NE(context.TryResolve<BallsContainer>(), nullptr);
+    EXPECT_NE(context.TryResolve<LevelsContainer>(), nullptr);
+    EXPECT_NE(context.TryResolve<DestructibleObjectsConfig>(), nullptr);
+
+    const auto& config = Config();
+    EXPECT_EQ(Named("Board").GetTransform().Position(), config.GetBoard().pose.position);
+    EXPECT_EQ(Named("Board").GetTransform().ChildCount(), 0u) << "the board fills its anchor itself";
+    EXPECT_GT(Named("Sell Area").GetTransform().Position().y, config.GetBoard().pose.position.y);
+
+    auto* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto* brain = camera->GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
+    EXPECT_EQ(&brain->ActiveVirtualCamera()->GetObject(), &Named("Merge Camera"));
+    EXPECT_FLOAT_EQ(camera->fieldOfView, config.GetMergeCamera().fieldOfView);
+
+    auto& look = engine::SceneManager::GetActiveScene().Service<engine::RenderSettings>();
+    EXPECT_TRUE(look.fog);
+    EXPECT_EQ(look.fogColor, camera->backgroundColor) << "the ground fades into the sky";
+
+    auto* label = Named("Level Label").GetComponent<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Level 1");
+}
+
+// The balls roll on the ground and the pointer reaches 3D objects through the main camera.
+TEST_F(GameSceneTest, GroundIsAStaticColliderOnTheGroundLayerUnderEveryLane) {
+    LoadGameScene();
+    engine::SceneObject& ground = Named("Ground");
+    EXPECT_EQ(ground.Layer(), engine::LayerMask::NameToLayer("Ground"));
+    const engine::LayerMask groundMask = engine::LayerMask::GetMask("Ground");
+    const auto& track = Config().GetTrack();
+    for (auto* lane : Lanes())
+        for (float z : {track.startZ + 0.5f, Config().GetFinish().z, track.startZ + track.length - 0.5f}) {
+            Vec3 above = lane->GetTransform().Position() + Vec3(0, 5, 0);
+            above.z = z;
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Raycast({above, {0, -1, 0}}, hit, 10, groundMask))
+                << lane->Name() << " at z " << z;
+            EXPECT_EQ(&hit.collider->GetObject(), &ground);
+            EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << "the lanes' surface";
+        }
+
+    auto* raycaster = engine::Camera::Main()->GetComponent<engine::ui::PhysicsRaycaster>();
+    ASSERT_NE(raycaster, nullptr);
+    std::vector<engine::ui::RaycastResult> hits;
+    Vec3 lanePoint = Named("Lane 1").GetTransform().Position();
+    lanePoint.z = Config().GetFinish().z - 5;
+    raycaster->Raycast(Vec2(ScreenOf(lanePoint)), hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, &ground);
+    EXPECT_NEAR(hits.front().worldPosition.z, lanePoint.z, 0.05f);
+}
+
+TEST_F(GameSceneTest, BadSceneAssetValuesAreErrorsNamingTheFileAndKey) {
+    struct Case {
+        const char* patch;
+        const char* key;
+    };
+    for (const Case& c : {
+             Case{R"({"_track":{"_laneWidth":0}})", "_track._laneWidth"},
+             Case{R"({"_track":{"_stripeWidth":1.15}})", "_track._stripeWidth"},
+             Case{R"({"_track":{"_stripeWidth":-0.1}})", "_track._stripeWidth"},
+             Case{R"({"_track":{"_length":-3}})", "_track._length"},
+             Case{R"({"_track":{"_inlayDepth":0.3}})", "_track._inlayDepth"},
+             Case{R"({"_track":{"_laneColor":"sand"}})", "_track._laneColor"},
+             Case{R"({"_track":{"_lanes":4}})", "_track._lanes"},
+             Case{R"({"_mergeCamera":{"_fieldOfView":0}})", "_mergeCamera._fieldOfView"},
+             Case{R"({"_mergeCamera":{"_fieldOfView":180}})", "_mergeCamera._fieldOfView"},
+             Case{R"({"_mergeCamera":{"_pose":{"_position":[0,6]}}})", "_mergeCamera._pose._position"},
+             Case{R"({"_mergeCamera":{"_pose":"behind"}})", "_mergeCamera._pose"},
+             Case{R"({"_mainCamera":{"_farClip":0.2}})", "_mainCamera._farClip"},
+             Case{R"({"_mainCamera":{"_blendTime":-1}})", "_mainCamera._blendTime"},
+             Case{R"({"_sky":{"_fogEnd":10}})", "_sky._fogEnd"},
+             Case{R"({"_sun":{"_intensity":-0.5}})", "_sun._intensity"},
+             Case{R"({"_board":{"_columns":0}})", "_board._columns"},
+             Case{R"({"_board":{"_rows":"two"}})", "_board._rows"},
+             Case{R"({"_board":{"_sellAreaColumn":4}})", "_board._sellAreaColumn"},
+             Case{R"({"_finish":{"_z":48.5}})", "_finish._z"},
+             Case{R"({"_finish":{"_tileSize":0}})", "_finish._tileSize"},
+             Case{R"({"_field":{"_size":10}})", "_field._size"},
+             Case{R"({"_levelLabel":{"_fontSize":0}})", "_levelLabel._fontSize"},
+             Case{R"({"_cameras":{}})", "_cameras"},
+         }) {
+        SCOPED_TRACE(c.patch);
+        try {
+            engine::AssetDatabase::LoadFromText<GameSceneConfig>("BadGameScene", SceneAssetWith(c.patch));
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.Key(), c.key) << e.what();
+        }
+    }
+    // The edges of the ranges are fine: a finish at the very end of the track, stripes of nothing.
+    EXPECT_NO_THROW(engine::AssetDatabase::LoadFromText<GameSceneConfig>(
+        "EdgeGameScene", SceneAssetWith(R"({"_finish":{"_z":48},"_track":{"_stripeWidth":0}})")));
+}
+
+// A designer's typo does not cost the player the level: the error names the file and the key, and the
+// scene is built on the defaults.
+TEST_F(GameSceneTest, BrokenSceneAssetIsReportedAndTheSceneLoadsOnDefaults) {
+    const auto assets = DataDir() / "broken-assets";
+    std::filesystem::copy(kShippedAssets, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "config" / "scenes" / "GameScene.json", std::ios::trunc)
+        << SceneAssetWith(R"({"_track":{"_laneWidth":-1}})");
+    engine::AssetDatabase::SetRoot(assets);
+    engine::AssetDatabase::Clear();
+    engine::CaptureLogSink log;
+    LoadGameScene();
+    EXPECT_TRUE(log.ContainsError("GameScene.json: key '_track._laneWidth': must be above 0"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "nothing else goes wrong";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Path(), GameScenes::Game);
+
+    const GameSceneConfig defaults;
+    const auto lanes = Lanes();
+    ASSERT_EQ(lanes.size(), static_cast<std::size_t>(defaults.GetBoard().columns));
+    EXPECT_NEAR(lanes[1]->GetTransform().Position().x - lanes[0]->GetTransform().Position().x,
+                defaults.GetTrack().laneWidth, 1e-5f);
+    EXPECT_EQ(Named("Board").GetTransform().Position(), defaults.GetBoard().pose.position);
+}
+
+TEST_F(GameSceneTest, LanesFollowTheBoardsColumns) {
+    struct Case {
+        int columns;
+        float boardX;
+        float laneWidth;
+    };
+    for (const Case& c : {Case{4, 0, 1.15f}, Case{1, 0, 1.15f}, Case{3, 2.5f, 1.0f}, Case{6, -1, 0.8f}}) {
+        SCOPED_TRACE(c.columns);
+        engine::AssetDatabase::LoadFromText<GameSceneConfig>(
+            GameSceneConfig::kAssetName,
+            SceneAssetWith(nlohmann::json{{"_board",
+                                           {{"_columns", c.columns},
+                                            {"_sellAreaColumn", c.columns - 1},
+                                            {"_pose", {{"_position", {c.boardX, 1.6, -10}}}}}},
+                                          {"_track", {{"_laneWidth", c.laneWidth}}}}
+                               .dump()));
+        LoadGameScene();
+        const auto lanes = Lanes();
+        ASSERT_EQ(lanes.size(), static_cast<std::size_t>(c.columns));
+        const float left = c.boardX - (static_cast<float>(c.columns) - 1) * 0.5f * c.laneWidth;
+        for (int i = 0; i < c.columns; ++i) {
+            const Vec3 p = lanes[static_cast<std::size_t>(i)]->GetTransform().Position();
+            EXPECT_NEAR(p.x, left + static_cast<float>(i) * c.laneWidth, 1e-4f) << "lane " << i;
+            EXPECT_NEAR(p.y, 0.0f, 1e-6f);
+        }
+        const auto& track = Config().GetTrack();
+        auto* collider = Named("Ground").GetComponent<engine::BoxCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_NEAR(collider->Size().x, static_cast<float>(c.columns) * c.laneWidth + 2 * track.borderWidth,
+                    1e-4f);
+        // The sell area hangs over the configured column, over that column's lane.
+        EXPECT_NEAR(Named("Sell Area").GetTransform().Position().x, lanes.back()->GetTransform().Position().x,
+                    1e-4f);
+    }
+}
+
+// The board's view: the board fills the lower half of the portrait screen and the track runs up into the
+// distance above it.
+TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) {
+    LoadGameScene();
+    const auto& config = Config();
+    const auto& board = config.GetBoard();
+    const float step = config.GetTrack().laneWidth;
+    const float w = static_cast<float>(engine::Screen::width);
+    const float h = static_cast<float>(engine::Screen::height);
+    const Vec3 centre = board.pose.position;
+
+    const Vec3 boardOnScreen = ScreenOf(centre);
+    EXPECT_GT(boardOnScreen.z, 0.0f) << "in front of the camera";
+    EXPECT_LT(boardOnScreen.y, h * 0.5f);
+    EXPECT_GT(boardOnScreen.y, h * 0.1f);
+    EXPECT_NEAR(boardOnScreen.x, w * 0.5f, 1.0f);
+    // Every cell of the grid, rows added as the player progresses included, is on the lower half.
+    for (int rows : {board.rows, 4}) {
+        const float halfW = (static_cast<float>(board.columns) - 1) * 0.5f * step + step * 0.5f;
+        const float halfH = (static_cast<float>(rows) - 1) * 0.5f * step + step * 0.5f;
+        for (Vec3 corner : {centre + Vec3(-halfW, halfH, 0), centre + Vec3(halfW, -halfH, 0)}) {
+            const Vec3 s = ScreenOf(corner);
+            EXPECT_GT(s.x, 0.0f) << rows << " rows";
+            EXPECT_LT(s.x, w) << rows << " rows";
+            EXPECT_GT(s.y, 0.0f) << rows << " rows";
+            EXPECT_LT(s.y, h * 0.55f) << rows << " rows";
+        }
+    }
+    // The board is wide on the screen: its columns span most of the width.
+    const Vec3 left = ScreenOf(centre - Vec3(board.columns * step * 0.5f, 0, 0));
+    const Vec3 right = ScreenOf(centre + Vec3(board.columns * step * 0.5f, 0, 0));
+    EXPECT_GT(right.x - left.x, w * 0.6f);
+
+    // The lanes, from the bottles' second place on, rise above the board's top edge.
+    const float top = centre.y + static_cast<float>(board.rows) * 0.5f * step;
+    EXPECT_GT(ScreenOf({centre.x, 0, 0}).y, ScreenOf({centre.x, top, centre.z}).y);
+    const auto& track = config.GetTrack();
+    const Vec3 far = ScreenOf({centre.x, 0, track.startZ + track.length});
+    const Vec3 finish = ScreenOf({centre.x, 0, config.GetFinish().z});
+    EXPECT_GT(finish.y, boardOnScreen.y + h * 0.15f) << "the finish is seen above the board";
+    EXPECT_GT(far.y, finish.y);
+    EXPECT_LT(far.y, h) << "the end of the track is in view";
+    EXPECT_GT(ScreenOf(Named("Sell Area").GetTransform().Position()).y, boardOnScreen.y);
+    EXPECT_LT(ScreenOf(Named("Sell Area").GetTransform().Position()).y, h);
+}
+
+// Draws the game scene offscreen through the real window path and checks the picture: the pale sky at
+// the top, the lanes' colour in the middle, and more than one colour.
+TEST(GameSceneScreenshot, OffscreenScreenshotShowsSkyAboveTheLanes) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto dir = std::filesystem::temp_directory_path() / ("shatterlane-game-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / "game.png").string();
+
+    engine::AppOptions o;
+    o.frames = 4;
+    o.seed = 1;
+    o.dataDir = (dir / "data").string();
+    o.assetsDir = kShippedAssets.string();
+    o.screenshot = shot;
+    engine::AssetDatabase::Clear();
+    auto app = std::make_unique<engine::App>(o);
+    RegisterGameTemplates(); // as the executable does
+    GameProject::Install();
+    testing_support::RegisterTemplateStandIns();
+    RegisterGameScenes();
+    const int rc = app->Run(engine::SceneRegistry::Find(GameScenes::Game)->buildIndex);
+    auto* platform = app->GetRuntime().FindSubsystem<engine::SdlPlatform>();
+    if (!platform || !platform->IsOpen()) {
+        app.reset();
+        GameSaver::Unload();
+        GTEST_SKIP() << "no GLES 3 context available offscreen on this machine";
+    }
+    EXPECT_EQ(rc, 0);
+    std::string error;
+    auto img = engine::Image::LoadPng(shot, &error);
+    ASSERT_TRUE(img) << error;
+    ASSERT_EQ(img->width, 540);
+    ASSERT_EQ(img->height, 960);
+    auto pixel = [&](Vec2 screen) { // screen space is y-up, image rows run from the top
+        return img->At(static_cast<int>(screen.x), img->height - 1 - static_cast<int>(screen.y));
+    };
+    auto near = [](const engine::Color& a, const engine::Color& b, float tolerance) {
+        return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+               std::abs(a.b - b.b) < tolerance;
+    };
+    const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
+    const engine::Color sky = config.GetSky().color;
+    for (float x : {10.0f, 270.0f, 530.0f})
+        EXPECT_TRUE(near(pixel({x, 950}), sky, 0.03f)) << "sky at the top, x " << x;
+
+    // The middle of the picture: a lane's centre line, where it crosses the screen's middle height.
+    Vec3 lane = engine::FindObjectByName("Lane 1")->GetTransform().Position();
+    Vec3 best = lane;
+    for (float z = config.GetTrack().startZ; z < config.GetFinish().z; z += 0.1f) {
+        lane.z = z;
+        if (std::abs(ScreenOf(lane).y - 480) < std::abs(ScreenOf(best).y - 480)) best = lane;
+    }
+    const Vec3 middle = ScreenOf(best);
+    EXPECT_NEAR(middle.y, 480, 10);
+    const engine::Color laneColor = config.GetTrack().laneColor;
+    EXPECT_TRUE(near(pixel(Vec2(middle)), laneColor, 0.1f))
+        << "lane colour in the middle, found " << pixel(Vec2(middle)).r << " " << pixel(Vec2(middle)).g << " "
+        << pixel(Vec2(middle)).b;
+
+    // Not a blank frame: many rows differ from the sky.
+    int ground = 0;
+    for (int y = 0; y < 960; y += 8)
+        ground += !near(pixel({270, static_cast<float>(y)}), sky, 0.05f);
+    EXPECT_GT(ground, 40);
+    app.reset();
+    GameSaver::Unload();
+    engine::AssetDatabase::Clear();
+    if (!HasFailure()) std::filesystem::remove_all(dir); // a failed run keeps the picture to look at
+}
