@@ -13,6 +13,7 @@
 #include "game/services/sounds/SoundPlaces.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/TemplateStandIns.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST_F(BrokenSoundsTableTest, TheGameReportsItAtStartAndPlaysOnSilently) {
     EXPECT_TRUE(log.ContainsError("SoundsContainer.json: key '_sounds.Explosion'")) << "reported at start-up";
     const int errors = log.Count(engine::LogLevel::Error);
 
+    testing_support::RegisterTemplateStandIns(); // the game scene the boot opens loads the catalogues
     RegisterGameScenes();
     App().LoadScene(GameScenes::Boot);
     App().Step(30);
