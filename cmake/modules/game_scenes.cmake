@@ -1,7 +1,7 @@
 # The scenes of the build (boot, menu, game, bonus) and what starts them.
 shatter_module(NAME game_scenes
   DIRS game/scenes
-  DEPS game_save game_catalogues game_services game_navigation engine_render engine_ui engine_parts
+  DEPS game_save game_catalogues game_services game_navigation game_merge engine_render engine_ui engine_parts
        engine_physics engine_ui_physics
   TEST_DIRS tests/game/scenes
   TEST_DEPS engine_sdl)

@@ -16,6 +16,7 @@
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
+#include "game/merge/CellsConfig.h"
 #include "game/save/navigation/LevelView.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
@@ -67,16 +68,16 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config) {
     virtualCamera.priority = merge.priority;
 }
 
-// Empty anchors: the board lays its cells out around "Board" and moves "Sell Area" above its top row.
-void BuildBoardAnchors(engine::Scene& scene, const GameSceneConfig& config, int columns) {
+// Empty anchors: the board lays its cells out around "Board" and moves "Sell Area" above its top row; the
+// sell area starts where the board of this progress puts it.
+void BuildBoardAnchors(engine::Scene& scene, const GameSceneConfig& config, int rows) {
     const auto& board = config.GetBoard();
     const float step = config.GetTrack().laneWidth;
     SetPose(scene.CreateObject("Board"), board.pose);
     GameSceneConfig::Pose sellArea = board.pose;
     const engine::Vec3& centre = board.pose.position;
-    const float topRowY = centre.y + (static_cast<float>(board.rows) - 1) * 0.5f * step;
-    sellArea.position = {GameTrack::LaneX(board.sellAreaColumn, columns, step, centre.x),
-                         topRowY + board.sellAreaYOffset, centre.z};
+    const float topRowY = centre.y + (static_cast<float>(rows) - 1) * 0.5f * step;
+    sellArea.position = {centre.x + board.sellAreaX, topRowY + board.sellAreaYOffset, centre.z};
     SetPose(scene.CreateObject("Sell Area"), sellArea);
 }
 
@@ -106,12 +107,13 @@ void GameScene::Build(engine::Scene& scene) {
     scene.AddInstaller(engine::AssetDatabase::Get<BallsContainer>("BallsContainer"));
     scene.AddInstaller(engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer"));
     scene.AddInstaller(engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig"));
+    auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
+    scene.AddInstaller(cells);
 
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
-    const int columns = config.GetBoard().columns;
     BuildLook(scene, config);
     BuildCameras(scene, config);
-    GameTrack::Build(scene, config, columns, config.GetBoard().pose.position.x);
-    BuildBoardAnchors(scene, config, columns);
+    GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
+    BuildBoardAnchors(scene, config, cells.GetRowsCount());
     BuildInterface(scene, config);
 }

@@ -66,12 +66,8 @@ void GameSceneConfig::MergeCamera::Read(engine::AssetReader& r) {
 
 void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     r.Field("_pose", pose);
-    r.Field("_columns", columns);
-    r.Field("_rows", rows);
     r.Field("_sellAreaYOffset", sellAreaYOffset);
-    r.Field("_sellAreaColumn", sellAreaColumn);
-    AtLeast(r, "_columns", columns, 1);
-    AtLeast(r, "_rows", rows, 1);
+    r.Field("_sellAreaX", sellAreaX);
 }
 
 void GameSceneConfig::Track::Read(engine::AssetReader& r) {
@@ -134,9 +130,6 @@ void GameSceneConfig::Read(engine::AssetReader& r) {
 }
 
 void GameSceneConfig::OnLoaded(engine::AssetReader& r) {
-    if (_board.sellAreaColumn < 0 || _board.sellAreaColumn >= _board.columns)
-        r.Fail("_board._sellAreaColumn", "must name one of the board's " + Text(_board.columns) +
-                                             " columns (0 to " + Text(_board.columns - 1) + ")");
     // The finish squares must lie on the strip, or the balls would never reach them.
     const float end = _track.startZ + _track.length;
     if (_finish.z < _track.startZ || _finish.z > end)

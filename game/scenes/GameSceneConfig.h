@@ -1,6 +1,7 @@
 #pragma once
 // What a designer tunes in the game scene (assets/config/scenes/GameScene.json): the sky, fog and sun, the
-// cameras, where the board and the sell area hang, and the track's lanes, stripes and finish line. The
+// cameras, where the board and the sell area hang, and the track's lanes, stripes and finish line (the
+// number of lanes is the board's column count, from CellsConfig). The
 // constructor defaults are the shipped look, so a scene whose asset cannot be read still looks right.
 // Every value is checked at load: a bad one is an error naming the file and the key.
 
@@ -49,13 +50,10 @@ public:
     struct Board {
         /// The centre of the grid; the board's cells face the merge camera from here.
         Pose pose{{0, 1.6f, -10.0f}, {0, 0, 0}};
-        /// Columns of the grid, one lane each (used while the board's own cell configuration is absent).
-        int columns = 4;
-        /// Rows of a fresh board, where the sell area is first placed (the board moves it to its top row).
-        int rows = 2;
-        /// The sell area sits this high above the centre of the top row, over this column.
+        /// The sell area sits this high above the centre of the board's top row (the board's rows and
+        /// columns are its CellsConfig's), this far along X from the board's centre: over the right column.
         float sellAreaYOffset = 1.25f;
-        int sellAreaColumn = 3;
+        float sellAreaX = 1.725f;
         void Read(engine::AssetReader& r);
     };
     struct Track {
@@ -77,9 +75,9 @@ public:
     struct Finish {
         /// Where the finish line lies until the line generator moves it after the level's bottles.
         float z = 25.0f;
-        int rows = 2;
+        int rows = 3;
         /// Edge of one chequer square; the row is as many squares as fill the strip's width.
-        float tileSize = 0.7f;
+        float tileSize = 0.75f;
         /// Height of the squares above the lanes.
         float lift = 0.01f;
         engine::Color colorA = engine::Color::FromHex(0x2B2D42);

@@ -30,6 +30,7 @@
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
+#include "game/merge/CellsConfig.h"
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
@@ -90,6 +91,8 @@ protected:
         return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
     }
 
+    static const CellsConfig& Cells() { return engine::AssetDatabase::Get<CellsConfig>("CellsConfig"); }
+
     static std::vector<engine::SceneObject*> Lanes() {
         std::vector<engine::SceneObject*> lanes;
         for (int i = 0; auto* lane = engine::FindObjectByName("Lane " + std::to_string(i)); ++i)
@@ -112,6 +115,7 @@ TEST_F(GameSceneTest, LoadsHeadlessWithItsWorldCamerasAnchorsAndCatalogues) {
     EXPECT_NE(context.TryResolve<BallsContainer>(), nullptr);
     EXPECT_NE(context.TryResolve<LevelsContainer>(), nullptr);
     EXPECT_NE(context.TryResolve<DestructibleObjectsConfig>(), nullptr);
+    EXPECT_NE(context.TryResolve<CellsConfig>(), nullptr);
 
     const auto& config = Config();
     EXPECT_EQ(Named("Board").GetTransform().Position(), config.GetBoard().pose.position);
@@ -185,9 +189,9 @@ TEST_F(GameSceneTest, BadSceneAssetValuesAreErrorsNamingTheFileAndKey) {
              Case{R"({"_mainCamera":{"_blendTime":-1}})", "_mainCamera._blendTime"},
              Case{R"({"_sky":{"_fogEnd":10}})", "_sky._fogEnd"},
              Case{R"({"_sun":{"_intensity":-0.5}})", "_sun._intensity"},
-             Case{R"({"_board":{"_columns":0}})", "_board._columns"},
-             Case{R"({"_board":{"_rows":"two"}})", "_board._rows"},
-             Case{R"({"_board":{"_sellAreaColumn":4}})", "_board._sellAreaColumn"},
+             Case{R"({"_board":{"_sellAreaX":"right"}})", "_board._sellAreaX"},
+             Case{R"({"_board":{"_columns":4}})", "_board._columns"},
+             Case{R"({"_finish":{"_rows":0}})", "_finish._rows"},
              Case{R"({"_finish":{"_z":48.5}})", "_finish._z"},
              Case{R"({"_finish":{"_tileSize":0}})", "_finish._tileSize"},
              Case{R"({"_field":{"_size":10}})", "_field._size"},
@@ -224,26 +228,32 @@ TEST_F(GameSceneTest, BrokenSceneAssetIsReportedAndTheSceneLoadsOnDefaults) {
 
     const GameSceneConfig defaults;
     const auto lanes = Lanes();
-    ASSERT_EQ(lanes.size(), static_cast<std::size_t>(defaults.GetBoard().columns));
+    ASSERT_EQ(lanes.size(), static_cast<std::size_t>(Cells().Columns()));
     EXPECT_NEAR(lanes[1]->GetTransform().Position().x - lanes[0]->GetTransform().Position().x,
                 defaults.GetTrack().laneWidth, 1e-5f);
     EXPECT_EQ(Named("Board").GetTransform().Position(), defaults.GetBoard().pose.position);
 }
 
-TEST_F(GameSceneTest, LanesFollowTheBoardsColumns) {
+// One lane under each column of the board, whatever its size; the sell area starts over the top row of
+// the board this progress gets.
+TEST_F(GameSceneTest, LanesAndTheSellAreaFollowTheBoardsCells) {
     struct Case {
-        int columns;
-        float boardX;
-        float laneWidth;
+        int columns, rows;
+        float boardX, laneWidth;
     };
-    for (const Case& c : {Case{4, 0, 1.15f}, Case{1, 0, 1.15f}, Case{3, 2.5f, 1.0f}, Case{6, -1, 0.8f}}) {
+    for (const Case& c :
+         {Case{4, 2, 0, 1.15f}, Case{1, 1, 0, 1.15f}, Case{3, 3, 2.5f, 1.0f}, Case{6, 4, -1, 0.8f}}) {
         SCOPED_TRACE(c.columns);
+        engine::AssetDatabase::LoadFromText<CellsConfig>(
+            "CellsConfig",
+            nlohmann::json{
+                {"Columns", c.columns},
+                {"_pairs", {{{"Level", 0}, {"RowsCount", 1}}, {{"Level", 3}, {"RowsCount", c.rows}}}}}
+                .dump());
+        GameSaver::Save().LevelProgress.Index = 3;
         engine::AssetDatabase::LoadFromText<GameSceneConfig>(
             GameSceneConfig::kAssetName,
-            SceneAssetWith(nlohmann::json{{"_board",
-                                           {{"_columns", c.columns},
-                                            {"_sellAreaColumn", c.columns - 1},
-                                            {"_pose", {{"_position", {c.boardX, 1.6, -10}}}}}},
+            SceneAssetWith(nlohmann::json{{"_board", {{"_pose", {{"_position", {c.boardX, 1.6, -10}}}}}},
                                           {"_track", {{"_laneWidth", c.laneWidth}}}}
                                .dump()));
         LoadGameScene();
@@ -255,13 +265,16 @@ TEST_F(GameSceneTest, LanesFollowTheBoardsColumns) {
             EXPECT_NEAR(p.x, left + static_cast<float>(i) * c.laneWidth, 1e-4f) << "lane " << i;
             EXPECT_NEAR(p.y, 0.0f, 1e-6f);
         }
-        const auto& track = Config().GetTrack();
+        const auto& config = Config();
         auto* collider = Named("Ground").GetComponent<engine::BoxCollider>();
         ASSERT_NE(collider, nullptr);
-        EXPECT_NEAR(collider->Size().x, static_cast<float>(c.columns) * c.laneWidth + 2 * track.borderWidth,
-                    1e-4f);
-        // The sell area hangs over the configured column, over that column's lane.
-        EXPECT_NEAR(Named("Sell Area").GetTransform().Position().x, lanes.back()->GetTransform().Position().x,
+        EXPECT_NEAR(collider->Size().x,
+                    static_cast<float>(c.columns) * c.laneWidth + 2 * config.GetTrack().borderWidth, 1e-4f);
+        const Vec3 sellArea = Named("Sell Area").GetTransform().Position();
+        const auto& board = config.GetBoard();
+        EXPECT_NEAR(sellArea.x, c.boardX + board.sellAreaX, 1e-4f);
+        EXPECT_NEAR(sellArea.y,
+                    1.6f + (static_cast<float>(c.rows) - 1) * 0.5f * c.laneWidth + board.sellAreaYOffset,
                     1e-4f);
     }
 }
@@ -272,6 +285,8 @@ TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) 
     LoadGameScene();
     const auto& config = Config();
     const auto& board = config.GetBoard();
+    const int columns = Cells().Columns();
+    const int rowsNow = Cells().GetRowsCount();
     const float step = config.GetTrack().laneWidth;
     const float w = static_cast<float>(engine::Screen::width);
     const float h = static_cast<float>(engine::Screen::height);
@@ -283,8 +298,8 @@ TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) 
     EXPECT_GT(boardOnScreen.y, h * 0.1f);
     EXPECT_NEAR(boardOnScreen.x, w * 0.5f, 1.0f);
     // Every cell of the grid, rows added as the player progresses included, is on the lower half.
-    for (int rows : {board.rows, 4}) {
-        const float halfW = (static_cast<float>(board.columns) - 1) * 0.5f * step + step * 0.5f;
+    for (int rows : {rowsNow, 4}) {
+        const float halfW = (static_cast<float>(columns) - 1) * 0.5f * step + step * 0.5f;
         const float halfH = (static_cast<float>(rows) - 1) * 0.5f * step + step * 0.5f;
         for (Vec3 corner : {centre + Vec3(-halfW, halfH, 0), centre + Vec3(halfW, -halfH, 0)}) {
             const Vec3 s = ScreenOf(corner);
@@ -295,12 +310,12 @@ TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) 
         }
     }
     // The board is wide on the screen: its columns span most of the width.
-    const Vec3 left = ScreenOf(centre - Vec3(board.columns * step * 0.5f, 0, 0));
-    const Vec3 right = ScreenOf(centre + Vec3(board.columns * step * 0.5f, 0, 0));
+    const Vec3 left = ScreenOf(centre - Vec3(static_cast<float>(columns) * step * 0.5f, 0, 0));
+    const Vec3 right = ScreenOf(centre + Vec3(static_cast<float>(columns) * step * 0.5f, 0, 0));
     EXPECT_GT(right.x - left.x, w * 0.6f);
 
     // The lanes, from the bottles' second place on, rise above the board's top edge.
-    const float top = centre.y + static_cast<float>(board.rows) * 0.5f * step;
+    const float top = centre.y + static_cast<float>(rowsNow) * 0.5f * step;
     EXPECT_GT(ScreenOf({centre.x, 0, 0}).y, ScreenOf({centre.x, top, centre.z}).y);
     const auto& track = config.GetTrack();
     const Vec3 far = ScreenOf({centre.x, 0, track.startZ + track.length});
