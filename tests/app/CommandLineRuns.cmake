@@ -52,3 +52,13 @@ file(WRITE ${_huge_assets}/Resources/GameSaverSettings.json "{\"_encryptionKey\"
 shatter_expect_run(NAME save_show_huge_number EXIT 1
                    OUTPUT "GameSaverSettings.json: key '_encryptionKey': is not valid JSON: number overflow.*there is no save at"
                    ARGS --assets-dir ${_huge_assets} save show --data-dir ${_runs_dir}/empty-profile)
+
+# A sounds table naming a place that does not exist: the run reports the file and the key at start-up and
+# plays on (silently) to its last frame.
+set(_bad_sounds_assets ${_runs_dir}/bad-sounds-assets)
+file(COPY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${_bad_sounds_assets})
+file(WRITE ${_bad_sounds_assets}/config/SoundsContainer.json
+     "{\"_sounds\": {\"Explosion\": {\"Clip\": \"GlassCrash\"}}}\n")
+shatter_expect_run(NAME bad_sounds_table EXIT 0
+                   OUTPUT "SoundsContainer.json: key '_sounds.Explosion': not a sound place"
+                   ARGS --headless --frames 30 --assets-dir ${_bad_sounds_assets} ${_play})

@@ -19,6 +19,7 @@ protected:
         _token = HapticsManager::onHapticsChanged.SubscribeUnowned([this] {
             ++raised;
             seenInHandler = HapticsManager::HapticsOn();
+            writesSeen = writes;
         });
         Haptics().Clear();
     }
@@ -32,6 +33,7 @@ protected:
 
     int raised = 0;
     bool seenInHandler = true;
+    int writesSeen = 0;
 
 private:
     engine::EventToken _token = 0;
@@ -59,8 +61,10 @@ TEST_F(HapticsManagerTest, EverySetRaisesOnceAndIsSavedForTheNextProcess) {
     HapticsManager::SetHapticsOn(false);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(seenInHandler) << "the switch is stored before listeners hear of it";
+    EXPECT_EQ(writesSeen, 1) << "and the profile is written before they hear of it";
     HapticsManager::SetHapticsOn(false);
     EXPECT_EQ(raised, 2) << "setting the same value still notifies";
+    EXPECT_EQ(writes, 2) << "and still writes";
 
     Boot(); // a fresh process on the same data directory
     EXPECT_FALSE(HapticsManager::HapticsOn());

@@ -30,8 +30,11 @@ protected:
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         _dataDir = tmpl;
         Boot();
+        GameSaver::Save(); // a fresh profile is written when first read; count only the writes after it
+        GameSaver::OnSavedSave = [this] { ++writes; };
     }
     void TearDown() override {
+        GameSaver::OnSavedSave = nullptr;
         _app.reset();
         GameSaver::Unload();
         engine::AssetDatabase::Clear();
@@ -63,6 +66,9 @@ protected:
         return dynamic_cast<engine::DesktopHaptics&>(engine::PlatformServices::Haptics());
     }
     const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    /// Writes of the profile since the test began.
+    int writes = 0;
 
 private:
     std::filesystem::path _dataDir;

@@ -93,15 +93,19 @@ TEST_F(SoundsManagerTest, WithSoundsOffNothingPlaysAndTheSourceIsUntouched) {
 TEST_F(SoundsManagerTest, EverySetRaisesOnceAndIsSavedForTheNextProcess) {
     int raised = 0;
     bool seenInHandler = true;
+    int writesSeen = 0;
     Sounds()->onSoundsChanged.SubscribeUnowned([&] {
         ++raised;
         seenInHandler = Sounds()->SoundsOn();
+        writesSeen = writes;
     });
     Sounds()->SetSoundsOn(false);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(seenInHandler) << "the switch is stored before listeners hear of it";
+    EXPECT_EQ(writesSeen, 1) << "and the profile is written before they hear of it";
     Sounds()->SetSoundsOn(false);
     EXPECT_EQ(raised, 2) << "setting the same value still notifies";
+    EXPECT_EQ(writes, 2) << "and still writes";
 
     Boot(); // a fresh process on the same data directory
     EXPECT_FALSE(Sounds()->SoundsOn());
