@@ -38,8 +38,8 @@ struct World {
     std::unique_ptr<engine::App> app;
     bool ok = false;
     GLuint program = 0, white = 0;
-    GLint uViewProj, uModel, uColor, uTexST, uLit, uLightDir, uLightColor, uAmbient, uFogColor, uFogRange,
-        uCamPos;
+    GLint uViewProj, uModel, uColor, uTexST, uLit, uLightDir, uLightColor, uAmbient, uSpecular, uFogColor,
+        uFogRange, uCamPos;
     RawMesh raw[3];
     std::vector<RawDraw> draws;
     engine::Mat4 viewProj;
@@ -122,6 +122,7 @@ struct World {
         uLightDir = loc("uLightDir");
         uLightColor = loc("uLightColor");
         uAmbient = loc("uAmbient");
+        uSpecular = loc("uSpecular");
         uFogColor = loc("uFogColor");
         uFogRange = loc("uFogRange");
         uCamPos = loc("uCamPos");
@@ -178,6 +179,7 @@ struct World {
             glUniform4f(uColor, d.color.r, d.color.g, d.color.b, d.color.a);
             glUniform4f(uTexST, 1, 1, 0, 0);
             glUniform1f(uLit, 1);
+            glUniform2f(uSpecular, 0, 32);
             glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
         }
     }

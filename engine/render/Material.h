@@ -33,6 +33,14 @@ public:
     bool lit = true;
     RenderMode renderMode = RenderMode::Opaque;
 
+    /// Gloss of a lit surface: a highlight of the light's colour where the surface mirrors the light
+    /// towards the camera. Strength 0 (the default) draws none; higher shininess makes the spot smaller.
+    float Specular() const { return _specular; }
+    void SetSpecular(float strength) { _specular = strength < 0 ? 0 : strength; }
+    float Shininess() const { return _shininess; }
+    /// Raised to 1: a smaller exponent would spread the highlight past the lit side.
+    void SetShininess(float exponent) { _shininess = exponent < 1 ? 1 : exponent; }
+
     Color GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
     std::shared_ptr<Texture> MainTexture() const { return _mainTexture; }
@@ -75,6 +83,8 @@ private:
     std::shared_ptr<Texture> _mainTexture;
     Vec2 _mainOffset{0, 0};
     Vec2 _mainScale{1, 1};
+    float _specular = 0;
+    float _shininess = 32;
     Props<Color> _colors;
     Props<float> _floats;
     Props<Vec4> _vectors;

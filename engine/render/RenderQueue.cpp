@@ -40,6 +40,8 @@ void RenderQueue::AddMesh(const Mesh& mesh, const SubMesh& sub, const Mat4& mode
     Vec2 s = material.MainTextureScale(), o = material.MainTextureOffset();
     item.mesh.textureST = {s.x, s.y, o.x, o.y};
     item.mesh.lit = material.lit;
+    item.mesh.specular = material.Specular();
+    item.mesh.shininess = material.Shininess();
     item.mesh.blend = material.Blend();
     item.blend = item.mesh.blend;
     if (item.blend == BlendMode::Opaque) {

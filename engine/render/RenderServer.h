@@ -82,6 +82,9 @@ struct MeshDraw {
     /// Texture scale (xy) and offset (zw).
     Vec4 textureST{1, 1, 0, 0};
     bool lit = true;
+    /// Highlight strength (0: none) and its exponent; lit draws only.
+    float specular = 0;
+    float shininess = 32;
     BlendMode blend = BlendMode::Opaque;
 };
 

@@ -223,6 +223,7 @@ bool GlesRenderServer::BuildProgram(Program& p, const char* vs, const char* fs, 
     p.lightDir = loc("uLightDir");
     p.lightColor = loc("uLightColor");
     p.ambient = loc("uAmbient");
+    p.specular = loc("uSpecular");
     p.fogColor = loc("uFogColor");
     p.fogRange = loc("uFogRange");
     p.camPos = loc("uCamPos");
@@ -477,6 +478,7 @@ void GlesRenderServer::DrawMesh(const MeshDraw& d) {
     glUniform4f(_lit.color, d.color.r, d.color.g, d.color.b, d.color.a);
     glUniform4f(_lit.texST, d.textureST.x, d.textureST.y, d.textureST.z, d.textureST.w);
     glUniform1f(_lit.lit, d.lit ? 1.0f : 0.0f);
+    glUniform2f(_lit.specular, d.specular, d.shininess);
     std::uint32_t count = d.indexCount ? d.indexCount : _meshIndexCounts[d.mesh] - d.indexStart;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.indexStart) * 4));

@@ -63,7 +63,7 @@ private:
     struct Program {
         unsigned id = 0;
         int viewProj = -1, model = -1, color = -1, texST = -1, lit = -1, lightDir = -1, lightColor = -1,
-            ambient = -1, fogColor = -1, fogRange = -1, camPos = -1, tex = -1, screen = -1;
+            ambient = -1, specular = -1, fogColor = -1, fogRange = -1, camPos = -1, tex = -1, screen = -1;
     };
     struct Vertex2D {
         Vec2 position;

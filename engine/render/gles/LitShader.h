@@ -24,7 +24,8 @@ void main() {
 }
 )";
 
-/// Fragment stage: texture times colour, Lambert light over ambient when lit, linear fog.
+/// Fragment stage: texture times colour, Lambert light over ambient when lit plus a Blinn-Phong highlight
+/// when the material is glossy, linear fog.
 inline constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
@@ -36,6 +37,7 @@ uniform float uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec2 uSpecular;
 uniform vec4 uFogColor;
 uniform vec3 uFogRange;
 uniform vec3 uCamPos;
@@ -47,6 +49,10 @@ void main() {
         vec3 n = normalize(vNormal);
         float ndl = max(dot(n, -uLightDir), 0.0);
         c = base.rgb * (uAmbient + uLightColor * ndl);
+        if (uSpecular.x > 0.0 && ndl > 0.0) {
+            vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
+            c += uLightColor * (uSpecular.x * pow(max(dot(n, h), 0.0), uSpecular.y));
+        }
     }
     if (uFogRange.z > 0.5) {
         float d = distance(vWorld, uCamPos);

@@ -81,3 +81,27 @@ TEST(Material, TextureOffsetAndTextureReachTheDraw) {
     EXPECT_EQ(d.texture, tex->Handle(server));
     EXPECT_NE(d.texture, 0u);
 }
+
+// Gloss travels with the material to the draw; a plain material draws no highlight, and values a shader
+// cannot use (a negative strength, an exponent below 1) are raised to the nearest usable one.
+TEST(Material, GlossReachesTheDrawAndStaysUsable) {
+    Material plain;
+    EXPECT_EQ(plain.Specular(), 0.0f);
+    Material odd;
+    odd.SetSpecular(-2);
+    odd.SetShininess(0.1f);
+    EXPECT_EQ(odd.Specular(), 0.0f);
+    EXPECT_EQ(odd.Shininess(), 1.0f);
+
+    testing_support::TestApp app;
+    app.LoadEmptyScene();
+    SceneObject::Create("cam").AddComponent<Camera>().GetTransform().SetPosition({0, 0, -5});
+    auto& r = SceneObject::Create("ball").AddComponent<MeshRenderer>(PrimitiveType::Sphere, Shading::Flat);
+    r.GetMaterial().SetSpecular(0.6f);
+    r.GetMaterial().SetShininess(24);
+    auto& server = testing_support::RecordDraws();
+    app.Step();
+    const MeshDraw& d = server.Passes().at(0).meshes.at(0);
+    EXPECT_FLOAT_EQ(d.specular, 0.6f);
+    EXPECT_FLOAT_EQ(d.shininess, 24.0f);
+}
