@@ -1,4 +1,5 @@
-# The scenes of the build (boot, menu, game, bonus) and what starts them.
+# The scenes of the build (boot, menu, game, bonus), what starts them, and the template families that
+# compose the game's objects from parts.
 shatter_module(NAME game_scenes
   DIRS game/scenes
   DEPS game_save game_catalogues game_services game_navigation game_merge engine_render engine_ui engine_parts

@@ -1,5 +1,11 @@
 #include "game/scenes/GameTemplates.h"
 
+#include "game/scenes/BallTemplates.h"
+#include "game/scenes/BottleTemplates.h"
+#include "game/scenes/GiftTemplates.h"
+
 void RegisterGameTemplates() {
-    // The families register here, one call each, as their files are written.
+    BallTemplates::Register();
+    BottleTemplates::Register();
+    GiftTemplates::Register();
 }

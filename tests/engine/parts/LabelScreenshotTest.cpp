@@ -8,12 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/parts/Label.h"
 #include "engine/parts/PrimitivePart.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSystem.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/SceneScreenshot.h"
 
 using namespace engine;
 
@@ -26,7 +23,7 @@ bool IsTextWhite(const Color& c) {
 // Near-white pixels in a square of `half` pixels around a screen point (lower-left origin).
 int WhiteAround(const Image& shot, Vec3 screen, int half) {
     int count = 0;
-    const int cx = static_cast<int>(screen.x), cy = shot.height - 1 - static_cast<int>(screen.y);
+    const int cx = testing_support::ImageX(screen), cy = testing_support::ImageY(shot, screen);
     for (int y = cy - half; y <= cy + half; ++y)
         for (int x = cx - half; x <= cx + half; ++x)
             if (x >= 0 && y >= 0 && x < shot.width && y < shot.height && IsTextWhite(shot.At(x, y))) ++count;
@@ -38,22 +35,13 @@ int WhiteAround(const Image& shot, Vec3 screen, int half) {
 // Numbered balls seen from above and to the side: each number is drawn facing the camera on its ball, and a
 // ball behind a wall keeps its number hidden too (the text is depth-tested against the scene).
 TEST(LabelScreenshot, NumbersOnBallsFaceTheCameraAndRespectDepth) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    testing_support::TestApp app;
-    app.LoadEmptyScene();
-    auto& platform = app.App().GetRuntime().GetOrAddSubsystem<SdlPlatform>();
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
     std::string error;
-    if (!platform.Open(app.App().Options(), &error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
 
-    auto& camObj = SceneObject::Create("Main Camera");
-    camObj.GetTransform().SetPosition({4, 6, -9});
-    camObj.GetTransform().LookAt(Vec3(0, 0, 0));
-    auto& cam = camObj.AddComponent<Camera>();
-    cam.backgroundColor = Color::FromHex(0x87CEEB);
-
-    auto& sun = SceneObject::Create("Sun");
-    sun.GetTransform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<Light>();
+    Camera& cam = offscreen.Stage({4, 6, -9}, {0, 0, 0}, Color::FromHex(0x87CEEB));
+    auto& camObj = cam.GetObject();
 
     const float radius = 0.5f * 1.6f;
     std::vector<WorldText*> labels;
@@ -79,11 +67,8 @@ TEST(LabelScreenshot, NumbersOnBallsFaceTheCameraAndRespectDepth) {
     PrimitivePart::Add(wall.GetTransform(), {.color = Color::FromHex(0x303038), .scale = {3, 3, 0.2f}});
 
     app.Step(2);
-    Image shot;
-    shot.pixels = RenderSystem::Get().Server().ReadPixels(0, shot.width, shot.height);
+    const Image shot = testing_support::ReadFrame("labelled_balls.png");
     ASSERT_FALSE(shot.Empty());
-    if (const char* dir = std::getenv("SHATTERLANE_SCREENSHOT_DIR"))
-        shot.SavePng(std::string(dir) + "/labelled_balls.png");
 
     const Vec3 eye = camObj.GetTransform().Position();
     const int half = static_cast<int>(shot.height * 0.02f);

@@ -1,0 +1,93 @@
+#include "game/scenes/BottleTemplates.h"
+
+#include <memory>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Prefab.h"
+#include "engine/parts/PrimitivePart.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/scenes/BottleLook.h"
+#include "game/scenes/TemplateParts.h"
+
+using engine::PrimitiveType;
+using engine::Vec3;
+
+void BottleTemplates::BuildModel(engine::SceneObject& root, const BottleLook& look, int index, bool flask) {
+    const BottleLook::Shape& s = flask ? look.Flask() : look.Bottle();
+    const auto shading = TemplateParts::ShadingOf(look.FlatShading());
+    // One glass material for the whole body, so a recolour tints the bottle as one piece.
+    const auto glass = TemplateParts::Glossy(look.Tints().at(static_cast<std::size_t>(index)),
+                                             look.Specular(), look.Shininess());
+    auto& parent = root.GetTransform();
+    // The built-in cylinder is two units tall and one across, the sphere one unit across.
+    float neckStart = s.bodyHeight;
+    if (s.roundBody) {
+        engine::PrimitivePart::Add(parent, {.name = "Body",
+                                            .type = PrimitiveType::Sphere,
+                                            .shading = shading,
+                                            .material = glass,
+                                            .position = {0, s.bodyHeight * 0.5f, 0},
+                                            .scale = {s.bodyDiameter, s.bodyHeight, s.bodyDiameter}});
+        // The neck rises out of the sphere's top without a gap where the curve falls away.
+        neckStart -= s.neckDiameter * 0.5f;
+    } else {
+        engine::PrimitivePart::Add(parent, {.name = "Body",
+                                            .type = PrimitiveType::Cylinder,
+                                            .shading = shading,
+                                            .material = glass,
+                                            .position = {0, s.bodyHeight * 0.5f, 0},
+                                            .scale = {s.bodyDiameter, s.bodyHeight * 0.5f, s.bodyDiameter}});
+        if (s.shoulderHeight > 0)
+            engine::PrimitivePart::Add(parent,
+                                       {.name = "Shoulder",
+                                        .type = PrimitiveType::Sphere,
+                                        .shading = shading,
+                                        .material = glass,
+                                        .position = {0, s.bodyHeight, 0},
+                                        .scale = {s.bodyDiameter, s.shoulderHeight * 2, s.bodyDiameter}});
+    }
+    const float neckTop = s.bodyHeight + s.neckHeight;
+    engine::PrimitivePart::Add(parent,
+                               {.name = "Neck",
+                                .type = PrimitiveType::Cylinder,
+                                .shading = shading,
+                                .material = glass,
+                                .position = {0, (neckStart + neckTop) * 0.5f, 0},
+                                .scale = {s.neckDiameter, (neckTop - neckStart) * 0.5f, s.neckDiameter}});
+    engine::PrimitivePart::Add(parent, {.name = "Cork",
+                                        .type = PrimitiveType::Cylinder,
+                                        .shading = shading,
+                                        .color = look.CorkColor(),
+                                        .position = {0, neckTop + s.corkHeight * 0.5f, 0},
+                                        .scale = {s.corkDiameter, s.corkHeight * 0.5f, s.corkDiameter}});
+}
+
+void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook& look, int index,
+                                     bool flask) {
+    const BottleLook::Shape& s = flask ? look.Flask() : look.Bottle();
+    TemplateParts::PutOnLayer(root, "Bottle");
+    // The volume a ball passes through to hit it, on the root where the breakable object will sit.
+    auto& volume = root.AddComponent<engine::BoxCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetSize({s.bodyDiameter, s.Height(), s.bodyDiameter});
+    volume.SetCenter({0, s.Height() * 0.5f, 0});
+    BuildModel(engine::SceneObject::Create("Model", &root.GetTransform()), look, index, flask);
+}
+
+void BottleTemplates::Register() {
+    // A copy: the builders outlive any reload or clearing of the asset cache.
+    auto look =
+        std::make_shared<const BottleLook>(engine::AssetDatabase::Get<BottleLook>(BottleLook::kAssetName));
+    const int count = static_cast<int>(look->Tints().size());
+    engine::PrefabRegistry::RegisterFamily(
+        TemplateParts::LevelNames(&ModelName, count),
+        [look](engine::SceneObject& root, int i) { BuildModel(root, *look, i, false); });
+    engine::PrefabRegistry::RegisterFamily(
+        TemplateParts::LevelNames(&BottleName, count),
+        [look](engine::SceneObject& root, int i) { BuildBreakable(root, *look, i, false); });
+    engine::PrefabRegistry::RegisterFamily(
+        TemplateParts::LevelNames(&FlaskName, count),
+        [look](engine::SceneObject& root, int i) { BuildBreakable(root, *look, i, true); });
+}

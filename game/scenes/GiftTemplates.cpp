@@ -1,0 +1,60 @@
+#include "game/scenes/GiftTemplates.h"
+
+#include <memory>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Prefab.h"
+#include "engine/parts/PrimitivePart.h"
+#include "game/scenes/GiftLook.h"
+#include "game/scenes/TemplateParts.h"
+
+using engine::PrimitiveType;
+
+void GiftTemplates::BuildModel(engine::SceneObject& root, const GiftLook& look) {
+    const auto shading = TemplateParts::ShadingOf(look.FlatShading());
+    const auto wrap = TemplateParts::Glossy(look.WrapColor(), look.Specular(), look.Shininess());
+    const auto ribbon = TemplateParts::Glossy(look.RibbonColor(), look.Specular(), look.Shininess());
+    auto& parent = root.GetTransform();
+    const float size = look.Size();
+    const float band = size * look.RibbonWidth();
+    // The ribbon stands a hair proud of the paper on every side it crosses, so the two never fight for depth.
+    const float proud = size * 1.02f;
+    const float centre = size * 0.5f;
+    engine::PrimitivePart::Add(parent, {.name = "Box",
+                                        .type = PrimitiveType::Box,
+                                        .shading = shading,
+                                        .material = wrap,
+                                        .position = {0, centre, 0},
+                                        .scale = {size, size, size}});
+    engine::PrimitivePart::Add(parent, {.name = "RibbonX",
+                                        .type = PrimitiveType::Box,
+                                        .shading = shading,
+                                        .material = ribbon,
+                                        .position = {0, centre, 0},
+                                        .scale = {proud, proud, band}});
+    engine::PrimitivePart::Add(parent, {.name = "RibbonZ",
+                                        .type = PrimitiveType::Box,
+                                        .shading = shading,
+                                        .material = ribbon,
+                                        .position = {0, centre, 0},
+                                        .scale = {band, proud, proud}});
+    // Two loops leaning apart on the top face.
+    const float loop = size * look.BowSize();
+    for (const float side : {-1.0f, 1.0f})
+        engine::PrimitivePart::Add(parent, {.name = side < 0 ? "BowLeft" : "BowRight",
+                                            .type = PrimitiveType::Sphere,
+                                            .shading = shading,
+                                            .material = ribbon,
+                                            .position = {side * loop * 0.45f, size + loop * 0.3f, 0},
+                                            .eulerAngles = {0, 0, side * -35.0f},
+                                            .scale = {loop, loop * 0.6f, loop * 0.5f}});
+}
+
+void GiftTemplates::Register() {
+    // A copy: the builder outlives any reload or clearing of the asset cache.
+    auto look = std::make_shared<const GiftLook>(engine::AssetDatabase::Get<GiftLook>(GiftLook::kAssetName));
+    engine::PrefabRegistry::Register(kModelName,
+                                     [look](engine::SceneObject& root) { BuildModel(root, *look); });
+}

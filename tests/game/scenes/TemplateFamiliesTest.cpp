@@ -1,0 +1,276 @@
+// The game's template families: each registers exactly the names its catalogue lists, a normal start
+// reports no missing template, and the models follow their look assets.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Instantiator.h"
+#include "engine/di/Prefab.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "game/save/GameSaver.h"
+#include "game/scenes/BallLook.h"
+#include "game/scenes/BallTemplates.h"
+#include "game/scenes/BottleLook.h"
+#include "game/scenes/BottleTemplates.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GameTemplates.h"
+#include "game/scenes/GiftTemplates.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+
+namespace {
+
+float Distance(const Color& a, const Color& b) {
+    return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
+}
+
+// Every template name the shipped catalogue files give, by the keys that hold template names.
+std::set<std::string> NamesInShippedCatalogues() {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetDatabase::Root() / "config")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto json = nlohmann::json::parse(in);
+        for (const char* key : {"Template", "VisualTemplate", "Model"})
+            if (json.contains(key)) names.insert(json[key].get<std::string>());
+        if (json.contains("Bottles"))
+            for (const auto& pair : json["Bottles"])
+                names.insert(pair["Bottle"].get<std::string>());
+    }
+    return names;
+}
+
+SceneObject& Build(const std::string& name) {
+    const Prefab* prefab = PrefabRegistry::Find(name);
+    if (!prefab) throw std::runtime_error("no template " + name);
+    return Instantiator::Instantiate(*prefab);
+}
+
+MeshRenderer& Part(SceneObject& root, const std::string& path) {
+    SceneObject* part = root.FindChild(path);
+    if (!part || !part->GetComponent<MeshRenderer>()) throw std::runtime_error("no part " + path);
+    return *part->GetComponent<MeshRenderer>();
+}
+
+class TemplateFamilies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AssetDatabase::Clear();
+        GameSaver::Unload();
+        PrefabRegistry::Clear();
+        app = std::make_unique<testing_support::TestApp>();
+        RegisterGameScenes();
+        app->LoadEmptyScene();
+    }
+    void TearDown() override {
+        app.reset();
+        GameSaver::Unload();
+        AssetDatabase::Clear();
+        AssetDatabase::SetRoot(std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets");
+    }
+
+    std::unique_ptr<testing_support::TestApp> app;
+};
+
+// The start-up the executable makes: every shipped catalogue loads without a single config asset error,
+// and every template any catalogue names exists.
+TEST_F(TemplateFamilies, NormalStartReportsNoMissingTemplate) {
+    CaptureLogSink log;
+    AssetDatabase::Get<BallsContainer>("BallsContainer");
+    AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    AssetDatabase::Get<LevelsContainer>("LevelsContainer");
+    for (const auto& e : log.Entries())
+        ADD_FAILURE() << e.message;
+    const auto names = NamesInShippedCatalogues();
+    EXPECT_GE(names.size(), 12u * 2 + 8u * 3);
+    for (const auto& name : names)
+        EXPECT_TRUE(PrefabRegistry::Contains(name)) << name;
+    EXPECT_TRUE(PrefabRegistry::Contains(GiftTemplates::kModelName));
+}
+
+// Each family's names are the catalogue's, level for level, and not one more: a name past the last level
+// would hide a catalogue that lost an entry.
+TEST_F(TemplateFamilies, EachFamilyRegistersExactlyItsCataloguesNames) {
+    const auto& balls = AssetDatabase::Load<BallsContainer>("BallsContainer");
+    for (int level = 0; level < balls.BallsCount(); ++level) {
+        EXPECT_EQ(balls.GetConfig(level).Template().name, BallTemplates::BallName(level + 1));
+        EXPECT_EQ(balls.GetConfig(level).VisualTemplate().name, BallTemplates::ModelName(level + 1));
+    }
+    EXPECT_FALSE(PrefabRegistry::Contains(BallTemplates::BallName(balls.BallsCount() + 1)));
+    EXPECT_FALSE(PrefabRegistry::Contains(BallTemplates::ModelName(balls.BallsCount() + 1)));
+
+    const auto& bottles = AssetDatabase::Load<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    for (int level = 0; level < bottles.BottlesCount(); ++level) {
+        const BottleConfig& config = bottles.GetConfig(level);
+        EXPECT_EQ(config.Model().name, BottleTemplates::ModelName(level + 1));
+        std::set<std::string> breakables;
+        for (const auto& pair : config.Bottles())
+            breakables.insert(pair.Bottle.name);
+        EXPECT_EQ(breakables, (std::set<std::string>{BottleTemplates::BottleName(level + 1),
+                                                     BottleTemplates::FlaskName(level + 1)}));
+    }
+    for (auto name : {&BottleTemplates::ModelName, &BottleTemplates::BottleName, &BottleTemplates::FlaskName})
+        EXPECT_FALSE(PrefabRegistry::Contains(name(bottles.BottlesCount() + 1)));
+}
+
+// Every template builds without an error: parts, layers and colliders all resolve.
+TEST_F(TemplateFamilies, EveryTemplateBuildsCleanly) {
+    CaptureLogSink log;
+    auto names = NamesInShippedCatalogues();
+    names.insert(GiftTemplates::kModelName);
+    for (const auto& name : names) {
+        SceneObject& root = Build(name);
+        EXPECT_FALSE(root.GetComponentsInChildren<MeshRenderer>().empty()) << name << " shows something";
+    }
+    for (const auto& e : log.Entries())
+        ADD_FAILURE() << e.message;
+}
+
+TEST_F(TemplateFamilies, RunBallIsABodyOnTheBallLayerAroundItsModel) {
+    const auto& look = AssetDatabase::Load<BallLook>(BallLook::kAssetName);
+    for (int level : {1, 7, 12}) {
+        SceneObject& ball = Build(BallTemplates::BallName(level));
+        const float diameter = look.Levels()[level - 1].diameter;
+        EXPECT_EQ(ball.Layer(), LayerMask::NameToLayer("Ball"));
+        ASSERT_NE(ball.GetComponent<Rigidbody>(), nullptr);
+        ASSERT_NE(ball.GetComponent<SphereCollider>(), nullptr);
+        EXPECT_FLOAT_EQ(ball.GetComponent<SphereCollider>()->Radius(), diameter * 0.5f);
+        EXPECT_EQ(Part(ball, "Model/Body").SharedMaterial()->GetColor(), look.Levels()[level - 1].color);
+    }
+}
+
+TEST_F(TemplateFamilies, BreakablesStandOnTheBottleLayerWithATriggerAroundTheirGlass) {
+    const auto& look = AssetDatabase::Load<BottleLook>(BottleLook::kAssetName);
+    for (bool flask : {false, true}) {
+        const auto& shape = flask ? look.Flask() : look.Bottle();
+        SceneObject& bottle = Build(flask ? BottleTemplates::FlaskName(3) : BottleTemplates::BottleName(3));
+        EXPECT_EQ(bottle.Layer(), LayerMask::NameToLayer("Bottle"));
+        auto* volume = bottle.GetComponent<BoxCollider>();
+        ASSERT_NE(volume, nullptr);
+        EXPECT_TRUE(volume->IsTrigger());
+        EXPECT_FLOAT_EQ(volume->Size().y, shape.Height());
+        EXPECT_FLOAT_EQ(volume->Center().y, shape.Height() * 0.5f);
+        const MeshRenderer& body = Part(bottle, "Model/Body");
+        EXPECT_EQ(body.SharedMaterial()->GetColor(), look.Tints()[2]);
+        EXPECT_GT(body.SharedMaterial()->Specular(), 0.0f) << "glass is glossy";
+        EXPECT_EQ(Part(bottle, "Model/Neck").SharedMaterial(), body.SharedMaterial()) << "one glass";
+        EXPECT_EQ(Part(bottle, "Model/Cork").SharedMaterial()->GetColor(), look.CorkColor());
+        // The cork caps the bottle at its full height.
+        const auto& cork = Part(bottle, "Model/Cork").GetTransform();
+        EXPECT_NEAR(cork.LocalPosition().y + cork.LocalScale().y, shape.Height(), 1e-4f);
+    }
+    EXPECT_EQ(Build(BottleTemplates::ModelName(2)).Layer(), 0) << "a preview model is no breakable";
+}
+
+// The shipped look: every level its own colour, clearly apart from every other, and a larger ball each
+// level; the built model shows exactly that colour and size, and its number.
+TEST_F(TemplateFamilies, BallModelsFollowTheLookAndGrowWithLevel) {
+    const auto& look = AssetDatabase::Load<BallLook>(BallLook::kAssetName);
+    ASSERT_EQ(look.Levels().size(), 12u);
+    float previous = 0;
+    for (int level = 1; level <= 12; ++level) {
+        SceneObject& model = Build(BallTemplates::ModelName(level));
+        const MeshRenderer& body = Part(model, "Body");
+        const BallLook::Level& expected = look.Levels()[level - 1];
+        EXPECT_EQ(body.SharedMaterial()->GetColor(), expected.color) << level;
+        EXPECT_FLOAT_EQ(body.SharedMaterial()->Specular(), look.Specular());
+        const float diameter = body.GetTransform().LocalScale().x;
+        EXPECT_FLOAT_EQ(diameter, expected.diameter);
+        EXPECT_GT(diameter, previous) << "level " << level << " is larger than the one below";
+        previous = diameter;
+        auto* number = model.GetComponentInChildren<WorldText>();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->Text(), std::to_string(level));
+    }
+    for (std::size_t i = 0; i < look.Levels().size(); ++i)
+        for (std::size_t j = i + 1; j < look.Levels().size(); ++j)
+            EXPECT_GT(Distance(look.Levels()[i].color, look.Levels()[j].color), 0.25f)
+                << "levels " << i + 1 << " and " << j + 1 << " look alike";
+}
+
+// A designer's edit reaches the models: the family reads the asset, not values of its own.
+TEST_F(TemplateFamilies, ModelsTakeTheirValuesFromTheLookAsset) {
+    AssetDatabase::LoadFromText<BallLook>(BallLook::kAssetName, R"({
+        "_levels": [{"Color": "#102030", "Diameter": 0.5}, {"Color": "#405060", "Diameter": 0.7}],
+        "_specular": 0.25, "_shininess": 12, "_flatShading": false})");
+    BallTemplates::Register();
+    SceneObject& second = Build(BallTemplates::ModelName(2));
+    EXPECT_EQ(Part(second, "Body").SharedMaterial()->GetColor(), Color::FromHex(0x405060));
+    EXPECT_FLOAT_EQ(Part(second, "Body").SharedMaterial()->Shininess(), 12.0f);
+    EXPECT_FLOAT_EQ(Part(second, "Body").GetTransform().LocalScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(Build(BallTemplates::BallName(1)).GetComponent<SphereCollider>()->Radius(), 0.25f);
+}
+
+// A bad look file is an error naming the file and the key; the defaults stand in, so every level the
+// catalogue names still exists and the balls stay told apart.
+TEST_F(TemplateFamilies, BadLookIsAFileAndKeyErrorWithDefaultsStandingIn) {
+    struct Case {
+        const char* asset;
+        const char* json;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"BallLook",
+         R"({"_levels": [{"Color": "#FF0000", "Diameter": 1}, {"Color": "#00FF00", "Diameter": 0.9}]})",
+         "_levels[1].Diameter"},
+        {"BallLook", R"({"_levels": [{"Colour": "#FF0000"}]})", "_levels[0].Colour"},
+        {"BallLook", R"({"_levels": [{"Color": [1.5, 0, 0]}]})", "_levels[0].Color"},
+        {"BallLook", R"({"_levels": []})", "_levels"},
+        {"BottleLook", R"({"_bottle": {"NeckDiameter": 2}})", "_bottle.NeckDiameter"},
+        {"BottleLook", R"({"_tints": ["green"]})", "_tints[0]"},
+        {"GiftLook", R"({"_ribbonWidth": 1.5})", "_ribbonWidth"},
+    };
+    const auto root = std::filesystem::temp_directory_path() / "shatterlane-bad-look";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets", root,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(root / "config" / (std::string(c.asset) + ".json")) << c.json;
+        AssetDatabase::Clear();
+        AssetDatabase::SetRoot(root);
+        PrefabRegistry::Clear();
+        CaptureLogSink log;
+        RegisterGameTemplates();
+        EXPECT_TRUE(log.ContainsError(std::string(c.asset) + ".json")) << "names the file";
+        EXPECT_TRUE(log.ContainsError(std::string("'") + c.key + "'")) << "names the key";
+        EXPECT_TRUE(log.ContainsError("using defaults"));
+
+        log.Clear();
+        AssetDatabase::Get<BallsContainer>("BallsContainer");
+        AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "every catalogue name still has its template";
+        std::vector<Color> colours;
+        for (int level = 1; level <= 12; ++level)
+            colours.push_back(
+                Part(Build(BallTemplates::ModelName(level)), "Body").SharedMaterial()->GetColor());
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            for (std::size_t j = i + 1; j < colours.size(); ++j)
+                EXPECT_GT(Distance(colours[i], colours[j]), 0.25f) << i + 1 << " and " << j + 1;
+    }
+    std::filesystem::remove_all(root);
+}
+
+} // namespace
