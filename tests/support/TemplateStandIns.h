@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -12,12 +14,11 @@
 
 namespace testing_support {
 
-/// Registers a stand-in for every template named by an asset of <assets root>/config that is not
-/// registered yet.
-inline void RegisterTemplateStandIns() {
-    auto need = [](const nlohmann::json& name) {
-        if (name.is_string() && !engine::PrefabRegistry::Contains(name.get<std::string>()))
-            engine::PrefabRegistry::Register(name.get<std::string>(), [](engine::SceneObject&) {});
+/// Every template name an asset of <assets root>/config gives, by the keys that hold template names.
+inline std::set<std::string> TemplateNamesInContent() {
+    std::set<std::string> names;
+    auto add = [&](const nlohmann::json& name) {
+        if (name.is_string()) names.insert(name.get<std::string>());
     };
     const auto config = engine::AssetDatabase::Root() / "config";
     for (const auto& entry : std::filesystem::directory_iterator(config)) {
@@ -25,11 +26,20 @@ inline void RegisterTemplateStandIns() {
         std::ifstream in(entry.path());
         const auto json = nlohmann::json::parse(in);
         for (const char* key : {"Template", "VisualTemplate", "Model"})
-            if (json.contains(key)) need(json[key]);
+            if (json.contains(key)) add(json[key]);
         if (json.contains("Bottles"))
             for (const auto& pair : json["Bottles"])
-                need(pair["Bottle"]);
+                add(pair["Bottle"]);
     }
+    return names;
+}
+
+/// Registers a stand-in for every template named by an asset of <assets root>/config that is not
+/// registered yet.
+inline void RegisterTemplateStandIns() {
+    for (const auto& name : TemplateNamesInContent())
+        if (!engine::PrefabRegistry::Contains(name))
+            engine::PrefabRegistry::Register(name, [](engine::SceneObject&) {});
 }
 
 } // namespace testing_support

@@ -36,6 +36,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GiftTemplates.h"
+#include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -44,22 +45,6 @@ namespace {
 
 float Distance(const Color& a, const Color& b) {
     return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
-}
-
-// Every template name the shipped catalogue files give, by the keys that hold template names.
-std::set<std::string> NamesInShippedCatalogues() {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetDatabase::Root() / "config")) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        const auto json = nlohmann::json::parse(in);
-        for (const char* key : {"Template", "VisualTemplate", "Model"})
-            if (json.contains(key)) names.insert(json[key].get<std::string>());
-        if (json.contains("Bottles"))
-            for (const auto& pair : json["Bottles"])
-                names.insert(pair["Bottle"].get<std::string>());
-    }
-    return names;
 }
 
 SceneObject& Build(const std::string& name) {
@@ -103,7 +88,7 @@ TEST_F(TemplateFamilies, NormalStartReportsNoMissingTemplate) {
     AssetDatabase::Get<LevelsContainer>("LevelsContainer");
     for (const auto& e : log.Entries())
         ADD_FAILURE() << e.message;
-    const auto names = NamesInShippedCatalogues();
+    const auto names = testing_support::TemplateNamesInContent();
     EXPECT_GE(names.size(), 12u * 2 + 8u * 3);
     for (const auto& name : names)
         EXPECT_TRUE(PrefabRegistry::Contains(name)) << name;
@@ -138,7 +123,7 @@ TEST_F(TemplateFamilies, EachFamilyRegistersExactlyItsCataloguesNames) {
 // Every template builds without an error: parts, layers and colliders all resolve.
 TEST_F(TemplateFamilies, EveryTemplateBuildsCleanly) {
     CaptureLogSink log;
-    auto names = NamesInShippedCatalogues();
+    auto names = testing_support::TemplateNamesInContent();
     names.insert(GiftTemplates::kModelName);
     for (const auto& name : names) {
         SceneObject& root = Build(name);
