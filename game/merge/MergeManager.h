@@ -93,6 +93,8 @@ protected:
     virtual void DoCells(int rows, int columns) = 0;
     void AppendCell(Cell& cell);
     const BallsContainer* Balls() const { return _ballsContainer; }
+    /// The board's size asset, from the scene's context.
+    const CellsConfig& CellsSettings() const { return *_cellsConfig; }
 
 private:
     friend class Cell;

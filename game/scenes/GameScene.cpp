@@ -4,6 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Prefab.h"
+#include "engine/parts/PrimitivePart.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
@@ -17,10 +21,16 @@
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/merge/CellsConfig.h"
+#include "game/merge/DraggableFabric3D.h"
+#include "game/merge/MergeManager3D.h"
+#include "game/merge/MergeManager3DInstaller.h"
+#include "game/merge/MergeVisualizerConfig.h"
 #include "game/save/navigation/LevelView.h"
+#include "game/scenes/BoardTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
+#include "game/scenes/TemplateParts.h"
 
 namespace {
 
@@ -59,7 +69,11 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config) {
     camera.nearClipPlane = main.nearClip;
     camera.farClipPlane = main.farClip;
     cameraObject.AddComponent<engine::CameraBrain>().blendTime = main.blendTime;
-    cameraObject.AddComponent<engine::ui::PhysicsRaycaster>().maxDistance = main.farClip;
+    auto& raycaster = cameraObject.AddComponent<engine::ui::PhysicsRaycaster>();
+    raycaster.maxDistance = main.farClip;
+    // The board's slabs and drag surface take no presses: a press reaches the item in front of them, and
+    // the world behind the board.
+    raycaster.eventMask = engine::LayerMask(~engine::LayerMask::GetMask("Board").value);
 
     engine::SceneObject& mergeObject = scene.CreateObject("Merge Camera");
     SetPose(mergeObject, merge.pose);
@@ -68,17 +82,55 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config) {
     virtualCamera.priority = merge.priority;
 }
 
-// Empty anchors: the board lays its cells out around "Board" and moves "Sell Area" above its top row; the
-// sell area starts where the board of this progress puts it.
-void BuildBoardAnchors(engine::Scene& scene, const GameSceneConfig& config, int rows) {
+// The board hangs at "Board" and moves "Sell Area" above its top row; the sell area starts where the board
+// of this progress puts it.
+void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, int columns) {
     const auto& board = config.GetBoard();
     const float step = config.GetTrack().laneWidth;
-    SetPose(scene.CreateObject("Board"), board.pose);
-    GameSceneConfig::Pose sellArea = board.pose;
+    engine::SceneObject& anchor = scene.CreateObject("Board");
+    SetPose(anchor, board.pose);
+    GameSceneConfig::Pose sellAreaPose = board.pose;
     const engine::Vec3& centre = board.pose.position;
     const float topRowY = centre.y + (static_cast<float>(rows) - 1) * 0.5f * step;
-    sellArea.position = {centre.x + board.sellAreaX, topRowY + board.sellAreaYOffset, centre.z};
-    SetPose(scene.CreateObject("Sell Area"), sellArea);
+    sellAreaPose.position = {centre.x + board.sellAreaX, topRowY + board.sellAreaYOffset, centre.z};
+    engine::SceneObject& sellArea = scene.CreateObject("Sell Area");
+    SetPose(sellArea, sellAreaPose);
+
+    // One row high in its own space; the board stretches it to its rows.
+    engine::Transform& background =
+        engine::SceneObject::Create("Background", &anchor.GetTransform()).GetTransform();
+    engine::PrimitivePart::Add(
+        background,
+        {.name = "Backing",
+         .type = engine::PrimitiveType::Box,
+         .shading = engine::Shading::Flat,
+         .color = board.backgroundColor,
+         .position = {0, 0, board.ItemRadius(step) + 0.06f},
+         .scale = {static_cast<float>(columns) * step + 2.0f * board.backgroundMargin, step, 0.04f}});
+
+    // Just behind the cells' drop slabs, so a drop over a cell meets the cell and anywhere else nothing.
+    engine::SceneObject& surface = engine::SceneObject::Create("Drag Surface", &anchor.GetTransform());
+    TemplateParts::PutOnLayer(surface, "Board");
+    surface.GetTransform().SetLocalPosition({0, 0, 0.05f});
+    surface.AddComponent<engine::BoxCollider>().SetSize(
+        {board.dragSurfaceSize.x, board.dragSurfaceSize.y, 0.02f});
+
+    const engine::LayerMask boardMask = engine::LayerMask::GetMask("Board");
+    auto& fabric = anchor.AddComponent<DraggableFabric3D>();
+    fabric.Configure({.draggableTemplates = {engine::PrefabRegistry::Find(BoardTemplates::kBallName),
+                                             engine::PrefabRegistry::Find(BoardTemplates::kGiftName)}});
+    auto& layout = anchor.AddComponent<MergeManager3D>();
+    layout.Configure(MergeManager::Config{.draggableFabric = fabric});
+    layout.Configure(
+        MergeManager3D::Config{.dragMask = boardMask,
+                               .interactablesMask = boardMask,
+                               .cellTemplate = engine::PrefabRegistry::Find(BoardTemplates::kCellName),
+                               .cellsParent = anchor.GetTransform(),
+                               .step = step,
+                               .background = background,
+                               .sellArea = sellArea.GetTransform(),
+                               .sellAreaYOffset = board.sellAreaYOffset});
+    anchor.AddComponent<MergeManager3DInstaller>().Configure({.mergeManager = layout});
 }
 
 void BuildInterface(engine::Scene& scene, const GameSceneConfig& config) {
@@ -109,11 +161,12 @@ void GameScene::Build(engine::Scene& scene) {
     scene.AddInstaller(engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig"));
     auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
     scene.AddInstaller(cells);
+    scene.AddInstaller(engine::AssetDatabase::Get<MergeVisualizerConfig>("MergeVisualizerConfig"));
 
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
     BuildLook(scene, config);
     BuildCameras(scene, config);
     GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
-    BuildBoardAnchors(scene, config, cells.GetRowsCount());
+    BuildBoard(scene, config, cells.GetRowsCount(), cells.Columns());
     BuildInterface(scene, config);
 }

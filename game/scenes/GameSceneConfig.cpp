@@ -68,6 +68,20 @@ void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     r.Field("_pose", pose);
     r.Field("_sellAreaYOffset", sellAreaYOffset);
     r.Field("_sellAreaX", sellAreaX);
+    r.Field("_cellColor", cellColor);
+    r.Field("_cellSize", cellSize);
+    r.Field("_backgroundColor", backgroundColor);
+    r.Field("_backgroundMargin", backgroundMargin);
+    r.Field("_itemSize", itemSize);
+    r.Field("_dragSurfaceSize", dragSurfaceSize);
+    Above(r, "_cellSize", cellSize, 0.0f);
+    if (cellSize > 1.0f) r.Fail("_cellSize", "must be at most 1 (a plate as wide as the cell step)");
+    AtLeast(r, "_backgroundMargin", backgroundMargin, 0.0f);
+    // Wider than the step, neighbouring items' press targets would overlap and a press could pick either.
+    Above(r, "_itemSize", itemSize, 0.0f);
+    if (itemSize > 1.0f) r.Fail("_itemSize", "must be at most 1 (as wide as the cell step)");
+    Above(r, "_dragSurfaceSize", dragSurfaceSize.x, 0.0f);
+    Above(r, "_dragSurfaceSize", dragSurfaceSize.y, 0.0f);
 }
 
 void GameSceneConfig::Track::Read(engine::AssetReader& r) {

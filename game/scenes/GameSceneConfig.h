@@ -54,6 +54,18 @@ public:
         /// columns are its CellsConfig's), this far along X from the board's centre: over the right column.
         float sellAreaYOffset = 1.25f;
         float sellAreaX = 1.725f;
+        /// The cell plates: their colour and edge as a share of the cell step (the gaps show the backing).
+        engine::Color cellColor = engine::Color::FromHex(0xE4F1FB);
+        float cellSize = 0.86f;
+        /// The backing behind all cells, this much wider than the columns on each side.
+        engine::Color backgroundColor = engine::Color::FromHex(0x9CBBD9);
+        float backgroundMargin = 0.12f;
+        /// Diameter of an item's press target as a share of the cell step; the plates stand its radius
+        /// behind the items' centres.
+        float itemSize = 0.78f;
+        float ItemRadius(float step) const { return 0.5f * itemSize * step; }
+        /// The invisible surface a dragged item slides over: width and height around the board's centre.
+        engine::Vec2 dragSurfaceSize{12.0f, 9.0f};
         void Read(engine::AssetReader& r);
     };
     struct Track {

@@ -1,6 +1,7 @@
 #include "game/scenes/GameTemplates.h"
 
 #include "game/scenes/BallTemplates.h"
+#include "game/scenes/BoardTemplates.h"
 #include "game/scenes/BottleTemplates.h"
 #include "game/scenes/GiftTemplates.h"
 
@@ -8,4 +9,5 @@ void RegisterGameTemplates() {
     BallTemplates::Register();
     BottleTemplates::Register();
     GiftTemplates::Register();
+    BoardTemplates::Register();
 }

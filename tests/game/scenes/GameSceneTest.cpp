@@ -31,6 +31,7 @@
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/merge/CellsConfig.h"
+#include "game/merge/MergeManager.h"
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
@@ -119,7 +120,10 @@ TEST_F(GameSceneTest, LoadsHeadlessWithItsWorldCamerasAnchorsAndCatalogues) {
 
     const auto& config = Config();
     EXPECT_EQ(Named("Board").GetTransform().Position(), config.GetBoard().pose.position);
-    EXPECT_EQ(Named("Board").GetTransform().ChildCount(), 0u) << "the board fills its anchor itself";
+    auto* board = context.TryResolve<MergeManager>();
+    ASSERT_NE(board, nullptr) << "the board is the scene's MergeManager";
+    EXPECT_EQ(&board->GetObject(), &Named("Board"));
+    EXPECT_EQ(board->Cells().size(), static_cast<std::size_t>(Cells().Columns() * Cells().GetRowsCount()));
     EXPECT_GT(Named("Sell Area").GetTransform().Position().y, config.GetBoard().pose.position.y);
 
     auto* camera = engine::Camera::Main();
