@@ -30,8 +30,11 @@ Vec3 WorldText::AnchorFor(const Vec3& cameraPosition) const {
     const Vec3 toCamera = cameraPosition - origin;
     const float distance = glm::length(toCamera);
     if (_config.liftTowardsCamera == 0.0f || distance <= 1e-6f) return origin;
+    // Scaled like the text: the number of a model drawn larger must still clear the model's surface.
+    const Vec3 s = glm::abs(GetTransform().LossyScale());
+    const float lift = _config.liftTowardsCamera * std::max({s.x, s.y, s.z});
     // Never past the camera: a label lifted behind the near plane would vanish.
-    return origin + toCamera / distance * std::min(_config.liftTowardsCamera, distance * 0.5f);
+    return origin + toCamera / distance * std::min(lift, distance * 0.5f);
 }
 
 void WorldText::Submit(RenderQueue& queue, const Camera& camera) {

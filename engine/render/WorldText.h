@@ -22,7 +22,7 @@ public:
         /// Height of a line (ascent to descent) in world units, times the object's largest world scale.
         float size = 0.5f;
         Color color = Color::White();
-        /// World units from the object's position towards the camera.
+        /// World units from the object's position towards the camera, times the object's largest world scale.
         float liftTowardsCamera = 0.0f;
 
         /// From a scene or config asset, strictly, under the field names above.

@@ -21,12 +21,14 @@ void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, 
                                                      .material = TemplateParts::Glossy(
                                                          level.color, look.Specular(), look.Shininess()),
                                                      .scale = engine::Vec3(level.diameter)});
-    // The number sits on the surface nearest the camera, so the ball itself never covers it.
+    // The number sits just off the surface nearest the camera, so the ball itself never covers it: the
+    // text faces the camera's view plane, which for a ball off the view's centre is tilted against the
+    // surface, so a label lifted by the bare radius dips its lower edge into the ball.
     engine::Label::Add(root.GetTransform(),
                        {.text = std::to_string(index + 1),
                         .size = look.NumberSize() * level.diameter,
                         .color = look.NumberColor(),
-                        .liftTowardsCamera = level.diameter * 0.5f},
+                        .liftTowardsCamera = level.diameter * 0.6f},
                        {0, 0, 0}, "Number");
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -60,6 +61,28 @@ inline int ImageX(const engine::Vec3& screen) {
 }
 inline int ImageY(const engine::Image& shot, const engine::Vec3& screen) {
     return shot.height - 1 - static_cast<int>(screen.y);
+}
+
+/// The colour's direction, so a lit and a shaded side of one surface compare alike.
+inline engine::Vec3 Hue(const engine::Color& c) {
+    const engine::Vec3 v(c.r, c.g, c.b);
+    return glm::length(v) > 0 ? glm::normalize(v) : v;
+}
+
+/// Which of `palette` the pixel at a screen point (lower-left origin) looks most like, by hue.
+inline int NearestOf(const engine::Image& shot, engine::Vec3 screen,
+                     const std::vector<engine::Color>& palette) {
+    const engine::Color seen = shot.At(ImageX(screen), ImageY(shot, screen));
+    int best = -1;
+    float bestDot = -1;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const float d = glm::dot(Hue(seen), Hue(palette[i]));
+        if (d > bestDot) {
+            bestDot = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
 }
 
 } // namespace testing_support

@@ -148,6 +148,19 @@ protected:
 
 } // namespace
 
+// The lift used to stay in plain world units while the text grew with its model, so the number of a ball
+// drawn larger than its template sank inside the ball's surface and vanished.
+TEST_F(Labels, TheLiftGrowsWithTheModelsScaleLikeTheText) {
+    for (const float scale : {0.5f, 1.0f, 1.35f}) {
+        SCOPED_TRACE(scale);
+        auto& ball = SceneObject::Create("Ball");
+        ball.GetTransform().SetLocalScale({scale, scale, scale});
+        WorldText& label = Label::Add(ball.GetTransform(), {.text = "5", .liftTowardsCamera = 0.5f});
+        EXPECT_NEAR(glm::length(label.AnchorFor(camera->GetTransform().Position())), 0.5f * scale, 1e-4f);
+        SceneObject::Destroy(&ball);
+    }
+}
+
 TEST_F(Labels, NumberFacesTheCameraCentredOnItsLiftedAnchor) {
     auto& ball = SceneObject::Create("Ball");
     auto& body = PrimitivePart::Add(ball.GetTransform(), {.type = PrimitiveType::Sphere});

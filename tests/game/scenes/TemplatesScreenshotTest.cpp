@@ -22,30 +22,7 @@
 
 using namespace engine;
 
-namespace {
-
-// The colour's direction, so a lit and a shaded side of one surface compare alike.
-Vec3 Hue(const Color& c) {
-    const Vec3 v(c.r, c.g, c.b);
-    return glm::length(v) > 0 ? glm::normalize(v) : v;
-}
-
-// Which of `palette` the pixel at a screen point (lower-left origin) looks most like.
-int NearestOf(const Image& shot, Vec3 screen, const std::vector<Color>& palette) {
-    const Color seen = shot.At(testing_support::ImageX(screen), testing_support::ImageY(shot, screen));
-    int best = -1;
-    float bestDot = -1;
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const float d = glm::dot(Hue(seen), Hue(palette[i]));
-        if (d > bestDot) {
-            bestDot = d;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
-} // namespace
+using testing_support::NearestOf;
 
 // The twelve ball models in two rows of six, the eight bottles and flasks behind them and the gift in
 // front, on a pale ground under the sky: where each model projects, its own colour shows (and no other
