@@ -2,7 +2,9 @@
 // the starting ball of a new player, a merge, the saved board across a restart, and a drop on nothing.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager3D.h"
+#include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/services/sounds/SoundsContainer.h"
@@ -37,8 +40,14 @@ class GameBoardTest : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
+        engine::AssetDatabase::Clear();
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
+    }
+    void TearDown() override {
+        // The shipped assets again for whoever comes next, not a test's own board.
+        engine::AssetDatabase::Clear();
+        SaveTest::TearDown();
     }
 
     /// Boots as the game does, into the first level, and lets the board build.
@@ -214,4 +223,37 @@ TEST_F(GameBoardTest, ADropOnNothingSendsTheBallHome) {
         EXPECT_EQ(Saved(), EmptyBoardWith({{0, 0}}, count));
         EXPECT_NEAR(glm::distance(ball->GetTransform().Position(), left), 0.0f, 1e-3f) << "back in its cell";
     }
+}
+
+// A 3 x 4 board one unit a step around (0, 0, -10): cell 0 top left at (-1.5, 1), cell 3 top right, cell 11
+// bottom right; the backing is three rows high and the sell area its offset above cell 0.
+TEST_F(GameBoardTest, TheGridIsCentredOnTheAnchorWithItsBackingAndSellAreaFittingItsRows) {
+    engine::AssetDatabase::LoadFromText<CellsConfig>(
+        "CellsConfig", R"({"Columns": 4, "_pairs": [{"Level": 0, "RowsCount": 3}]})");
+    auto scene =
+        nlohmann::json::parse(std::ifstream(engine::AssetDatabase::Root() / "config/scenes/GameScene.json"));
+    scene.merge_patch(nlohmann::json::parse(R"({"_board": {"_pose": {"_position": [0, 0, -10]}},
+                                                "_track": {"_laneWidth": 1}})"));
+    const auto& config =
+        engine::AssetDatabase::LoadFromText<GameSceneConfig>(GameSceneConfig::kAssetName, scene.dump());
+    App().LoadScene(GameScenes::Game);
+    App().StepSeconds(0.2f);
+    board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->Cells().size(), 12u);
+    struct Case {
+        int cell;
+        Vec3 at;
+    };
+    for (const Case& c : {Case{0, {-1.5f, 1, -10}}, Case{3, {1.5f, 1, -10}}, Case{4, {-1.5f, 0, -10}},
+                          Case{11, {1.5f, -1, -10}}}) {
+        const Vec3 p = CellAt(c.cell).GetTransform().Position();
+        EXPECT_NEAR(glm::distance(p, c.at), 0.0f, 1e-4f) << "cell " << c.cell;
+    }
+    auto* background = App().FindObject("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_FLOAT_EQ(background->GetTransform().LocalScale().y, 3.0f) << "one unit high per row";
+    auto* sellArea = App().FindObject("Sell Area");
+    ASSERT_NE(sellArea, nullptr);
+    EXPECT_NEAR(sellArea->GetTransform().Position().y, 1.0f + config.GetBoard().sellAreaYOffset, 1e-4f);
 }
