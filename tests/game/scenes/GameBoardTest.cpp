@@ -250,10 +250,31 @@ TEST_F(GameBoardTest, TheGridIsCentredOnTheAnchorWithItsBackingAndSellAreaFittin
         const Vec3 p = CellAt(c.cell).GetTransform().Position();
         EXPECT_NEAR(glm::distance(p, c.at), 0.0f, 1e-4f) << "cell " << c.cell;
     }
+    // A bought ball starts from the drag surface under the button, or, with none there, from the button's
+    // screen coordinates taken as a world position.
+    const Vec2 overCell = ScreenOfCell(5);
+    const Vec3 onSurface = board->GetWorldPositionOnGridFromUIPosition(overCell);
+    EXPECT_NEAR(glm::distance(ScreenOf(onSurface), overCell), 0.0f, 1.0f);
+    EXPECT_NEAR(onSurface.z, -10.0f, 0.1f);
+    const Vec2 sky = ScreenOf({0, 40, 60});
+    EXPECT_EQ(board->GetWorldPositionOnGridFromUIPosition(sky), Vec3(sky, 0.0f));
     auto* background = App().FindObject("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_FLOAT_EQ(background->GetTransform().LocalScale().y, 3.0f) << "one unit high per row";
     auto* sellArea = App().FindObject("Sell Area");
     ASSERT_NE(sellArea, nullptr);
     EXPECT_NEAR(sellArea->GetTransform().Position().y, 1.0f + config.GetBoard().sellAreaYOffset, 1e-4f);
+}
+
+// A pending gift lands in the first free cell as the gift item, wearing the gift's model and no number.
+TEST_F(GameBoardTest, APendingGiftShowsAsTheGiftModelInTheFirstFreeCell) {
+    GameSaver::Save().BallGifts.Count = 1;
+    GameSaver::SaveChanged();
+    BootIntoGame();
+    DraggableObject* gift = CellAt(1).Item();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->Info().Type, ItemType::Gift);
+    EXPECT_NE(gift->GetTransform().Find("Model/GiftModel"), nullptr);
+    EXPECT_TRUE(NumbersOn(*gift).empty());
+    EXPECT_EQ(GameSaver::Save().BallGifts.Count, 0);
 }
