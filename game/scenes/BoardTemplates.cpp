@@ -30,7 +30,8 @@ DraggableObject3D& BuildItem(engine::SceneObject& root, const GameSceneConfig& c
     auto& model = engine::SceneObject::Create("Model", &root.GetTransform()).GetTransform();
     model.SetLocalPosition(modelAt);
     auto& item = root.AddComponent<DraggableObject3D>();
-    item.Configure(DraggableObject3D::Config{.modelParent = model});
+    item.Configure(
+        DraggableObject3D::Config{.modelParent = model, .clickDuration = config.GetBoard().clickDuration});
     root.AddComponent<DraggableObjectVisualizer>();
     return item;
 }

@@ -74,6 +74,7 @@ void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     r.Field("_backgroundMargin", backgroundMargin);
     r.Field("_itemSize", itemSize);
     r.Field("_dragSurfaceSize", dragSurfaceSize);
+    r.Field("_clickDuration", clickDuration);
     Above(r, "_cellSize", cellSize, 0.0f);
     if (cellSize > 1.0f) r.Fail("_cellSize", "must be at most 1 (a plate as wide as the cell step)");
     AtLeast(r, "_backgroundMargin", backgroundMargin, 0.0f);
@@ -82,6 +83,8 @@ void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     if (itemSize > 1.0f) r.Fail("_itemSize", "must be at most 1 (as wide as the cell step)");
     Above(r, "_dragSurfaceSize", dragSurfaceSize.x, 0.0f);
     Above(r, "_dragSurfaceSize", dragSurfaceSize.y, 0.0f);
+    // At zero every press would drag at once and a tap could never click a gift open.
+    Above(r, "_clickDuration", clickDuration, 0.0f);
 }
 
 void GameSceneConfig::Track::Read(engine::AssetReader& r) {

@@ -66,6 +66,8 @@ public:
         float ItemRadius(float step) const { return 0.5f * itemSize * step; }
         /// The invisible surface a dragged item slides over: width and height around the board's centre.
         engine::Vec2 dragSurfaceSize{12.0f, 9.0f};
+        /// Seconds of game time a press on an item must last before it drags; released sooner, a click.
+        float clickDuration = 0.1f;
         void Read(engine::AssetReader& r);
     };
     struct Track {

@@ -89,14 +89,14 @@ engine::SceneObject* TestApp::FindObject(const std::string& name) const {
     return engine::FindObjectByName(name);
 }
 
-void TestApp::PointerDown(engine::Vec2 p) {
-    engine::Input::InjectDown(p);
+void TestApp::PointerDown(engine::Vec2 p, int pointer) {
+    engine::Input::Inject({engine::PointerEvent::Type::Down, p, pointer});
 }
-void TestApp::PointerMove(engine::Vec2 p) {
-    engine::Input::InjectMove(p);
+void TestApp::PointerMove(engine::Vec2 p, int pointer) {
+    engine::Input::Inject({engine::PointerEvent::Type::Move, p, pointer});
 }
-void TestApp::PointerUp(engine::Vec2 p) {
-    engine::Input::InjectUp(p);
+void TestApp::PointerUp(engine::Vec2 p, int pointer) {
+    engine::Input::Inject({engine::PointerEvent::Type::Up, p, pointer});
 }
 
 void TestApp::Tap(engine::Vec2 p) {

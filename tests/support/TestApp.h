@@ -50,9 +50,10 @@ public:
     T* Find(bool includeInactive = false) const;
 
     // Pointer events (screen pixels, origin lower-left), delivered at the start of the next frame.
-    void PointerDown(engine::Vec2 p);
-    void PointerMove(engine::Vec2 p);
-    void PointerUp(engine::Vec2 p);
+    // `pointer` tells apart fingers pressed at the same time.
+    void PointerDown(engine::Vec2 p, int pointer = 0);
+    void PointerMove(engine::Vec2 p, int pointer = 0);
+    void PointerUp(engine::Vec2 p, int pointer = 0);
     /// Down and up at one point, one frame apart.
     void Tap(engine::Vec2 p);
     /// Down at `from`, moves in `steps` frames to `to`, up there.

@@ -36,6 +36,7 @@
 #include "game/merge/MergeManagerInstaller.h"
 #include "game/merge/MergeVisualizerConfig.h"
 #include "game/save/GameSaver.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/support/TestApp.h"
 
 namespace merge_test {
@@ -181,14 +182,7 @@ protected:
 
     /// The saved board before the scene loads: levels per cell (-1 empty), gifts pending, tutorial state.
     void GivenProfile(const std::vector<int>& levels, int gifts = 0, bool mergeTutorialDone = true) {
-        auto& save = GameSaver::Save();
-        save.InventoryItems.clear();
-        for (int level : levels)
-            save.InventoryItems.emplace_back(ItemType::Ball, level);
-        save.BallGifts.Count = gifts;
-        save.CompletedTutorials.clear();
-        if (mergeTutorialDone) save.CompletedTutorials.push_back(TutorialType::Merge);
-        GameSaver::SaveChanged();
+        GivenBoardProfile(levels, gifts, mergeTutorialDone);
     }
 
     /// Loads the board scene and (unless told not to) runs its first frame.
@@ -233,12 +227,7 @@ protected:
             out.push_back(LevelAt(static_cast<int>(i)));
         return out;
     }
-    static std::vector<int> SavedLevels() {
-        std::vector<int> out;
-        for (const auto& entry : GameSaver::Save().InventoryItems)
-            out.push_back(entry.Level);
-        return out;
-    }
+    static std::vector<int> SavedLevels() { return merge_test::SavedLevels(); }
     static std::string LabelOf(DraggableObject& item) { return item.GetConfig().levelLabel->Text(); }
 
     static engine::Vec2 ScreenOf(const engine::Vec3& world) {

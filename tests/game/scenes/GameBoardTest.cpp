@@ -1,5 +1,6 @@
 // The board of the real game scene, played through pointer presses at where its cells and items project:
-// the starting ball of a new player, a merge, the saved board across a restart, and a drop on nothing.
+// the starting ball of a new player, merges, swaps and refused drops, the saved board across a restart,
+// clicks against drags, pending gifts, and the rows the board grows to with progress.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,20 +20,24 @@
 #include "engine/platform/services/PlatformServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "game/catalogues/BallsContainer.h"
 #include "game/merge/Cell.h"
 #include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableObject.h"
+#include "game/merge/DraggableObjectVisualizer.h"
 #include "game/merge/MergeManager3D.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/services/sounds/SoundsContainer.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
 using engine::Vec3;
 using Levels = std::vector<int>;
+using merge_test::GivenBoardProfile;
 
 namespace {
 
@@ -55,10 +60,24 @@ protected:
         App().LoadScene(0);
         ASSERT_TRUE(App().StepUntil(
             [] { return engine::SceneManager::GetActiveScene().Path() == GameScenes::Game; }, 3.0f));
+        AwaitBoard();
+    }
+    /// The game scene as the level flow loads it for a returning player (who boots into the menu).
+    void LoadGame() {
+        App().LoadScene(GameScenes::Game);
+        AwaitBoard();
+    }
+    void AwaitBoard() {
         App().StepSeconds(0.5f);
         board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
         ASSERT_NE(board, nullptr) << "the game scene's board is its MergeManager3D";
         ASSERT_TRUE(board->IsInited());
+    }
+    /// A fresh process on the same data directory, its templates and scenes registered; not booted yet.
+    void FreshProcess() {
+        Restart();
+        testing_support::RegisterTemplateStandIns();
+        RegisterGameScenes();
     }
 
     Cell& CellAt(int i) { return *board->Cells().at(static_cast<std::size_t>(i)); }
@@ -68,17 +87,17 @@ protected:
             out.push_back(cell->Item() ? cell->Item()->Info().Level : -1);
         return out;
     }
-    static Levels Saved() {
-        Levels out;
-        for (const auto& entry : GameSaver::Save().InventoryItems)
-            out.push_back(entry.Level);
-        return out;
-    }
+    static Levels Saved() { return merge_test::SavedLevels(); }
     static Levels EmptyBoardWith(std::vector<std::pair<int, int>> levelAt, int cells) {
         Levels out(static_cast<std::size_t>(cells), -1);
         for (auto [index, level] : levelAt)
             out[static_cast<std::size_t>(index)] = level;
         return out;
+    }
+    /// The shown levels of a board of `cells` cells holding `levels` first and nothing after.
+    static Levels Padded(Levels levels, int cells) {
+        levels.resize(static_cast<std::size_t>(cells), -1);
+        return levels;
     }
     int CellCount() const {
         const auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
@@ -97,17 +116,24 @@ protected:
         return {s.x, s.y};
     }
     Vec2 ScreenOfCell(int i) { return ScreenOf(CellAt(i).GetTransform().Position()); }
+    Vec2 ScreenOfItem(int i) { return ScreenOf(CellAt(i).Item()->GetTransform().Position()); }
+    /// The scene asset's click time: presses released sooner are clicks.
+    static float ClickTime() {
+        return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName)
+            .GetBoard()
+            .clickDuration;
+    }
 
     struct Drop {
         /// The item the board was dragging just before the release, and where it showed on screen.
         DraggableObject* dragged = nullptr;
         Vec2 shownAt{};
     };
-    /// Pressed, held past the click time, moved to `to` in a few frames and released there; then every
-    /// flight is over.
-    Drop DragTo(Vec2 from, Vec2 to) {
+    /// Pressed, held past the click time, moved to `to` in a few frames and released there; the item may
+    /// still be flying.
+    Drop DropAt(Vec2 from, Vec2 to) {
         App().PointerDown(from);
-        App().StepSeconds(0.25f);
+        App().StepSeconds(ClickTime() + 0.15f);
         for (int i = 1; i <= 6; ++i) {
             App().PointerMove(from + (to - from) * (static_cast<float>(i) / 6.0f));
             App().Step();
@@ -117,9 +143,15 @@ protected:
         if (drop.dragged) drop.shownAt = ScreenOf(drop.dragged->GetTransform().Position());
         App().PointerUp(to);
         App().Step();
+        return drop;
+    }
+    /// A whole drag: dropped, and every flight over.
+    Drop DragTo(Vec2 from, Vec2 to) {
+        const Drop drop = DropAt(from, to);
         App().StepSeconds(1.0f);
         return drop;
     }
+    Drop DragCell(int from, int to) { return DragTo(ScreenOfItem(from), ScreenOfCell(to)); }
 
     MergeManager3D* board = nullptr;
 };
@@ -183,9 +215,7 @@ TEST_F(GameBoardTest, DraggingABallOntoItsEqualMergesThemAndARestartShowsTheSame
     EXPECT_EQ(audio.PlayCount(chime.Clip->Name()), 1) << "the merge sound";
     EXPECT_EQ(haptics.Patterns(), (std::vector<engine::HapticPattern>{engine::HapticPattern::Success}));
 
-    Restart();
-    testing_support::RegisterTemplateStandIns();
-    RegisterGameScenes();
+    FreshProcess();
     BootIntoGame();
     EXPECT_EQ(Shown(), EmptyBoardWith({{5, 1}}, count)) << "a fresh process shows the saved board";
     ASSERT_NE(CellAt(5).Item(), nullptr);
@@ -277,4 +307,243 @@ TEST_F(GameBoardTest, APendingGiftShowsAsTheGiftModelInTheFirstFreeCell) {
     EXPECT_NE(gift->GetTransform().Find("Model/GiftModel"), nullptr);
     EXPECT_TRUE(NumbersOn(*gift).empty());
     EXPECT_EQ(GameSaver::Save().BallGifts.Count, 0);
+}
+
+TEST_F(GameBoardTest, BallsOfDifferentLevelsSwapTheirCellsAndSavedEntries) {
+    GivenBoardProfile({0, 2});
+    BootIntoGame();
+    const int count = CellCount();
+    DraggableObject* first = CellAt(0).Item();
+    DraggableObject* second = CellAt(1).Item();
+    const Drop drop = DragTo(ScreenOfItem(0), ScreenOfItem(1));
+    EXPECT_EQ(drop.dragged, first);
+    EXPECT_EQ(CellAt(1).Item(), first);
+    EXPECT_EQ(CellAt(0).Item(), second);
+    EXPECT_EQ(Shown(), Padded({2, 0}, count));
+    EXPECT_EQ(Saved(), Padded({2, 0}, count));
+    EXPECT_NEAR(glm::distance(second->GetTransform().Position(), CellAt(0).GetTransform().Position()), 0.0f,
+                1e-3f)
+        << "the occupant flew to the dragged ball's cell";
+}
+
+// Until the merge tutorial is done the only move is onto an equal ball; afterwards an empty cell takes it.
+TEST_F(GameBoardTest, AnEmptyCellTakesABallOnlyAfterTheMergeTutorial) {
+    GivenBoardProfile({1}, 0, false);
+    BootIntoGame();
+    const int count = CellCount();
+    const int target = count - 1;
+    DraggableObject* ball = CellAt(0).Item();
+    struct Case {
+        bool tutorialDone;
+        int home;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, target}}) {
+        SCOPED_TRACE(c.tutorialDone ? "tutorial done" : "tutorial pending");
+        if (c.tutorialDone) GameSaver::Save().CompletedTutorials.push_back(TutorialType::Merge);
+        EXPECT_EQ(DragCell(0, target).dragged, ball);
+        EXPECT_EQ(CellAt(c.home).Item(), ball);
+        EXPECT_EQ(Shown(), EmptyBoardWith({{c.home, 1}}, count));
+        EXPECT_EQ(Saved(), EmptyBoardWith({{c.home, 1}}, count));
+        EXPECT_NEAR(glm::distance(ball->GetTransform().Position(), CellAt(c.home).GetTransform().Position()),
+                    0.0f, 1e-3f);
+        if (c.home != 0) {
+            EXPECT_TRUE(CellAt(0).IsEmpty());
+        }
+    }
+}
+
+TEST_F(GameBoardTest, TwoBallsOfTheTopLevelDoNotMergeAndTheDraggedOneGoesHome) {
+    const int top = engine::AssetDatabase::Get<BallsContainer>("BallsContainer").BallsCount() - 1;
+    ASSERT_GT(top, 0);
+    GivenBoardProfile({top, top});
+    BootIntoGame();
+    const int count = CellCount();
+    std::vector<int> merged;
+    board->onItemMerged.Subscribe(*board, [&](int level) { merged.push_back(level); });
+    DraggableObject* dragged = CellAt(0).Item();
+    DraggableObject* other = CellAt(1).Item();
+    EXPECT_EQ(DragTo(ScreenOfItem(0), ScreenOfItem(1)).dragged, dragged);
+    EXPECT_EQ(CellAt(0).Item(), dragged);
+    EXPECT_EQ(CellAt(1).Item(), other);
+    EXPECT_EQ(Saved(), Padded({top, top}, count));
+    EXPECT_TRUE(merged.empty());
+    EXPECT_NEAR(glm::distance(dragged->GetTransform().Position(), CellAt(0).GetTransform().Position()), 0.0f,
+                1e-3f);
+}
+
+// The click time is the scene asset's, here longer than the shipped one: a press released within it is a
+// click and leaves the ball in place; a press held past it and moved drags.
+TEST_F(GameBoardTest, HoldTimeFromTheSceneAssetTellsAClickFromADrag) {
+    auto scene =
+        nlohmann::json::parse(std::ifstream(engine::AssetDatabase::Root() / "config/scenes/GameScene.json"));
+    scene.merge_patch(nlohmann::json::parse(R"({"_board": {"_clickDuration": 0.6}})"));
+    engine::AssetDatabase::LoadFromText<GameSceneConfig>(GameSceneConfig::kAssetName, scene.dump());
+    ASSERT_FLOAT_EQ(ClickTime(), 0.6f);
+    GivenBoardProfile({0});
+    BootIntoGame();
+    ASSERT_FLOAT_EQ(ClickTime(), 0.6f) << "booting keeps the loaded asset";
+    const int count = CellCount();
+    DraggableObject* ball = CellAt(0).Item();
+    int clicks = 0;
+    ball->onClicked.Subscribe(*ball, [&] { ++clicks; });
+    const Vec3 home = ball->GetTransform().Position();
+
+    // Released at once, and released after longer than the shipped click time but within this one.
+    for (float held : {0.0f, 0.3f}) {
+        SCOPED_TRACE(testing::Message() << "held " << held << " s");
+        const int before = clicks;
+        App().PointerDown(ScreenOfItem(0));
+        App().Step();
+        App().StepSeconds(held);
+        EXPECT_EQ(board->DraggedObject(), nullptr);
+        App().PointerMove(ScreenOfCell(2));
+        App().Step();
+        App().PointerUp(ScreenOfCell(2));
+        App().Step();
+        EXPECT_EQ(clicks, before + 1) << "a click";
+        App().StepSeconds(1.0f);
+        EXPECT_EQ(board->DraggedObject(), nullptr);
+        EXPECT_EQ(CellAt(0).Item(), ball);
+        EXPECT_NEAR(glm::distance(ball->GetTransform().Position(), home), 0.0f, 1e-3f) << "not moved";
+    }
+    const int before = clicks;
+    const Drop drop = DragCell(0, 2);
+    EXPECT_EQ(drop.dragged, ball);
+    EXPECT_LT(glm::distance(drop.shownAt, ScreenOfCell(2)), 3.0f) << "it followed the pointer";
+    EXPECT_EQ(clicks, before) << "a drag is no click";
+    EXPECT_EQ(Shown(), EmptyBoardWith({{2, 0}}, count));
+    EXPECT_EQ(Saved(), EmptyBoardWith({{2, 0}}, count));
+}
+
+TEST_F(GameBoardTest, ASecondPressWhileABallIsDraggedStartsNoOtherDrag) {
+    GivenBoardProfile({0, 1});
+    BootIntoGame();
+    const int count = CellCount();
+    DraggableObject* first = CellAt(0).Item();
+    DraggableObject* second = CellAt(1).Item();
+    const Vec3 secondHome = second->GetTransform().Position();
+    App().PointerDown(ScreenOfItem(0));
+    App().StepSeconds(ClickTime() + 0.15f);
+    ASSERT_EQ(board->DraggedObject(), first);
+
+    App().PointerDown(ScreenOfItem(1), 1);
+    App().StepSeconds(ClickTime() * 3 + 0.15f);
+    App().PointerMove(ScreenOfCell(5), 1);
+    App().Step();
+    EXPECT_EQ(board->DraggedObject(), first);
+    App().PointerUp(ScreenOfCell(5), 1);
+    App().Step();
+    EXPECT_EQ(board->DraggedObject(), first) << "the other finger's release ends nothing";
+    EXPECT_NEAR(glm::distance(second->GetTransform().Position(), secondHome), 0.0f, 1e-3f);
+
+    App().PointerMove(ScreenOfCell(3));
+    App().Step();
+    App().PointerUp(ScreenOfCell(3));
+    App().StepSeconds(1.0f);
+    EXPECT_EQ(board->DraggedObject(), nullptr);
+    EXPECT_EQ(Shown(), EmptyBoardWith({{1, 1}, {3, 0}}, count));
+    EXPECT_EQ(Saved(), EmptyBoardWith({{1, 1}, {3, 0}}, count));
+}
+
+// A press on a ball flying home after a refused drop is no drag, and leaves the board free for the next.
+TEST_F(GameBoardTest, APressOnABallFlyingHomeLeavesTheBoardFreeForTheNextDrag) {
+    GivenBoardProfile({0}, 0, false);
+    BootIntoGame();
+    const int count = CellCount();
+    DraggableObject* ball = CellAt(0).Item();
+    ASSERT_EQ(DropAt(ScreenOfItem(0), ScreenOfCell(count - 1)).dragged, ball);
+    App().Step();
+    ASSERT_TRUE(ball->Visualizer()->IsMoving()) << "refused: on its way home";
+    const Vec2 inFlight = ScreenOf(ball->GetTransform().Position());
+    App().PointerDown(inFlight);
+    App().StepSeconds(ClickTime() + 0.15f);
+    App().PointerUp(inFlight);
+    App().StepSeconds(1.0f);
+    EXPECT_EQ(board->DraggedObject(), nullptr);
+    EXPECT_EQ(CellAt(0).Item(), ball);
+    EXPECT_NEAR(glm::distance(ball->GetTransform().Position(), CellAt(0).GetTransform().Position()), 0.0f,
+                1e-3f)
+        << "home";
+    EXPECT_EQ(Saved(), EmptyBoardWith({{0, 0}}, count));
+
+    GameSaver::Save().CompletedTutorials.push_back(TutorialType::Merge);
+    EXPECT_EQ(DragCell(0, 4).dragged, ball) << "the next drag starts";
+    EXPECT_EQ(Shown(), EmptyBoardWith({{4, 0}}, count));
+    EXPECT_EQ(Saved(), EmptyBoardWith({{4, 0}}, count));
+}
+
+// Gifts take the free cells from the lowest index up; what does not fit stays pending.
+TEST_F(GameBoardTest, PendingGiftsFillTheLowestFreeCellsAndTheRestStayPending) {
+    const int count = CellCount();
+    ASSERT_GE(count, 4);
+    struct Case {
+        Levels board;
+        int gifts;
+    };
+    bool first = true;
+    for (const Case& c : {Case{{0, -1, 1, -1}, 1}, Case{{0, -1, 1, -1}, 2}, Case{{0, -1, 1}, count + 3}}) {
+        SCOPED_TRACE(testing::Message() << c.gifts << " gifts");
+        if (!first) FreshProcess();
+        first = false;
+        GivenBoardProfile(c.board, c.gifts);
+        BootIntoGame();
+        ASSERT_FALSE(HasFatalFailure());
+        const Levels balls = Padded(c.board, count);
+        int placed = 0;
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(testing::Message() << "cell " << i);
+            DraggableObject* item = CellAt(i).Item();
+            const auto& saved = GameSaver::Save().InventoryItems.at(static_cast<std::size_t>(i));
+            if (balls[static_cast<std::size_t>(i)] >= 0) {
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->Info().Type, ItemType::Ball);
+                EXPECT_EQ(item->Info().Level, balls[static_cast<std::size_t>(i)]);
+            } else if (placed < c.gifts) {
+                ++placed;
+                ASSERT_NE(item, nullptr) << "a gift fills the free cell";
+                EXPECT_EQ(item->Info().Type, ItemType::Gift);
+                EXPECT_EQ(saved.Type, ItemType::Gift);
+                EXPECT_FALSE(saved.IsNull());
+            } else {
+                EXPECT_EQ(item, nullptr) << "the gifts ran out before this cell";
+                EXPECT_TRUE(saved.IsNull());
+            }
+        }
+        EXPECT_EQ(GameSaver::Save().BallGifts.Count, c.gifts - placed) << "the rest stay pending";
+    }
+}
+
+// The shipped CellsConfig's pairs, each checked at its level and just before it, and far beyond the last.
+TEST_F(GameBoardTest, TheSceneBuildsTheRowsThatProgressHasReached) {
+    const auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
+    const auto pairs = cells.Pairs();
+    const int columns = cells.Columns();
+    ASSERT_GE(pairs.size(), 2u) << "a board that grows";
+    struct Case {
+        int levelIndex;
+        int rows;
+    };
+    std::vector<Case> cases;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0) cases.push_back({pairs[i].Level - 1, pairs[i - 1].RowsCount});
+        cases.push_back({pairs[i].Level, pairs[i].RowsCount});
+    }
+    cases.push_back({pairs.back().Level + 50, pairs.back().RowsCount});
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level index " << c.levelIndex);
+        if (!first) FreshProcess();
+        first = false;
+        GameSaver::Save().LevelProgress.Index = c.levelIndex;
+        GameSaver::Save().LevelProgress.BonusIndex = 0;
+        GameSaver::SaveChanged();
+        LoadGame();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(static_cast<int>(board->Cells().size()), c.rows * columns);
+        EXPECT_EQ(static_cast<int>(GameSaver::Save().InventoryItems.size()), c.rows * columns)
+            << "the saved board padded to the cells";
+        auto* background = App().FindObject("Background");
+        ASSERT_NE(background, nullptr);
+        EXPECT_FLOAT_EQ(background->GetTransform().LocalScale().y, static_cast<float>(c.rows));
+    }
 }

@@ -203,6 +203,8 @@ TEST_F(GameSceneTest, BadSceneAssetValuesAreErrorsNamingTheFileAndKey) {
              Case{R"({"_board":{"_itemSize":1.2}})", "_board._itemSize"},
              Case{R"({"_board":{"_dragSurfaceSize":[0,9]}})", "_board._dragSurfaceSize"},
              Case{R"({"_board":{"_dragSurfaceSize":[12]}})", "_board._dragSurfaceSize"},
+             Case{R"({"_board":{"_clickDuration":0}})", "_board._clickDuration"},
+             Case{R"({"_board":{"_clickDuration":"short"}})", "_board._clickDuration"},
              Case{R"({"_finish":{"_rows":0}})", "_finish._rows"},
              Case{R"({"_finish":{"_z":48.5}})", "_finish._z"},
              Case{R"({"_finish":{"_tileSize":0}})", "_finish._tileSize"},

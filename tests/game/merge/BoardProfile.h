@@ -1,0 +1,31 @@
+#pragma once
+// The saved board a merge test starts from, and the board as saved: shared by the boards of the test
+// layout and of the real game scene, so both are set up and read back the same way.
+
+#include <vector>
+
+#include "game/save/GameSaver.h"
+
+namespace merge_test {
+
+/// Writes the saved board before a scene loads: levels per cell (-1 empty), gifts pending, tutorial state.
+inline void GivenBoardProfile(const std::vector<int>& levels, int gifts = 0, bool mergeTutorialDone = true) {
+    auto& save = GameSaver::Save();
+    save.InventoryItems.clear();
+    for (int level : levels)
+        save.InventoryItems.emplace_back(ItemType::Ball, level);
+    save.BallGifts.Count = gifts;
+    save.CompletedTutorials.clear();
+    if (mergeTutorialDone) save.CompletedTutorials.push_back(TutorialType::Merge);
+    GameSaver::SaveChanged();
+}
+
+/// The level of every saved entry in cell order, -1 for an empty one.
+inline std::vector<int> SavedLevels() {
+    std::vector<int> out;
+    for (const auto& entry : GameSaver::Save().InventoryItems)
+        out.push_back(entry.Level);
+    return out;
+}
+
+} // namespace merge_test
