@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/scenes/LookChecks.h"
+#include "game/scenes/AssetChecks.h"
 
 namespace {
 
@@ -56,14 +56,14 @@ void BallLook::OnLoaded(engine::AssetReader& r) {
     if (_levels.empty()) r.Fail("_levels", "must list at least one ball level");
     for (std::size_t i = 0; i < _levels.size(); ++i) {
         const std::string key = "_levels[" + std::to_string(i) + "]";
-        LookChecks::Colour(r, key + ".Color", _levels[i].color);
-        LookChecks::Positive(r, key + ".Diameter", _levels[i].diameter);
+        AssetChecks::Colour(r, key + ".Color", _levels[i].color);
+        AssetChecks::Positive(r, key + ".Diameter", _levels[i].diameter);
         // A merged ball must read as the bigger one at a glance.
         if (i > 0 && !(_levels[i].diameter > _levels[i - 1].diameter))
             r.Fail(key + ".Diameter", "must be larger than the level below it");
     }
     if (!(_specular >= 0)) r.Fail("_specular", "must be at least 0");
     if (!(_shininess >= 1)) r.Fail("_shininess", "must be at least 1");
-    LookChecks::Positive(r, "_numberSize", _numberSize);
-    LookChecks::Colour(r, "_numberColor", _numberColor);
+    AssetChecks::Positive(r, "_numberSize", _numberSize);
+    AssetChecks::Colour(r, "_numberColor", _numberColor);
 }

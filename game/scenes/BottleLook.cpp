@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/scenes/LookChecks.h"
+#include "game/scenes/AssetChecks.h"
 
 BottleLook::BottleLook() {
     // The stand-in when the file cannot be used: as many levels as the catalogue ships, in one glass green
@@ -38,19 +38,19 @@ void BottleLook::Read(engine::AssetReader& r) {
 void BottleLook::OnLoaded(engine::AssetReader& r) {
     if (_tints.empty()) r.Fail("_tints", "must list at least one bottle level");
     for (std::size_t i = 0; i < _tints.size(); ++i)
-        LookChecks::Colour(r, "_tints[" + std::to_string(i) + "]", _tints[i]);
+        AssetChecks::Colour(r, "_tints[" + std::to_string(i) + "]", _tints[i]);
     if (!(_specular >= 0)) r.Fail("_specular", "must be at least 0");
     if (!(_shininess >= 1)) r.Fail("_shininess", "must be at least 1");
-    LookChecks::Colour(r, "_corkColor", _corkColor);
+    AssetChecks::Colour(r, "_corkColor", _corkColor);
     for (const auto& [key, shape] : {std::pair{"_bottle", &_bottle}, std::pair{"_flask", &_flask}}) {
         const std::string k = key;
-        LookChecks::Positive(r, k + ".BodyDiameter", shape->bodyDiameter);
-        LookChecks::Positive(r, k + ".BodyHeight", shape->bodyHeight);
+        AssetChecks::Positive(r, k + ".BodyDiameter", shape->bodyDiameter);
+        AssetChecks::Positive(r, k + ".BodyHeight", shape->bodyHeight);
         if (!(shape->shoulderHeight >= 0)) r.Fail(k + ".ShoulderHeight", "must be at least 0");
-        LookChecks::Positive(r, k + ".NeckDiameter", shape->neckDiameter);
-        LookChecks::Positive(r, k + ".NeckHeight", shape->neckHeight);
-        LookChecks::Positive(r, k + ".CorkDiameter", shape->corkDiameter);
-        LookChecks::Positive(r, k + ".CorkHeight", shape->corkHeight);
+        AssetChecks::Positive(r, k + ".NeckDiameter", shape->neckDiameter);
+        AssetChecks::Positive(r, k + ".NeckHeight", shape->neckHeight);
+        AssetChecks::Positive(r, k + ".CorkDiameter", shape->corkDiameter);
+        AssetChecks::Positive(r, k + ".CorkHeight", shape->corkHeight);
         if (shape->neckDiameter > shape->bodyDiameter)
             r.Fail(k + ".NeckDiameter", "must not be wider than the body");
     }

@@ -1,30 +1,11 @@
 #include "game/scenes/GameSceneConfig.h"
 
-#include <sstream>
-
 #include "engine/assets/AssetReader.h"
+#include "game/scenes/AssetChecks.h"
 
-namespace {
-
-// Numbers as a designer typed them ("0.3", not "0.300000").
-template <class T>
-std::string Text(T value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-void AtLeast(engine::AssetReader& r, const char* key, float value, float min) {
-    if (value < min) r.Fail(key, "must be at least " + Text(min) + ", found " + Text(value));
-}
-void Above(engine::AssetReader& r, const char* key, float value, float min) {
-    if (!(value > min)) r.Fail(key, "must be above " + Text(min) + ", found " + Text(value));
-}
-void AtLeast(engine::AssetReader& r, const char* key, int value, int min) {
-    if (value < min) r.Fail(key, "must be at least " + Text(min) + ", found " + Text(value));
-}
-
-} // namespace
+using AssetChecks::Above;
+using AssetChecks::AtLeast;
+using AssetChecks::Text;
 
 void GameSceneConfig::Pose::Read(engine::AssetReader& r) {
     r.Field("_position", position);

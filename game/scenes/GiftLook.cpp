@@ -1,6 +1,6 @@
 #include "game/scenes/GiftLook.h"
 
-#include "game/scenes/LookChecks.h"
+#include "game/scenes/AssetChecks.h"
 
 void GiftLook::Read(engine::AssetReader& r) {
     r.Field("_wrapColor", _wrapColor);
@@ -14,12 +14,12 @@ void GiftLook::Read(engine::AssetReader& r) {
 }
 
 void GiftLook::OnLoaded(engine::AssetReader& r) {
-    LookChecks::Colour(r, "_wrapColor", _wrapColor);
-    LookChecks::Colour(r, "_ribbonColor", _ribbonColor);
-    LookChecks::Positive(r, "_size", _size);
-    LookChecks::Positive(r, "_ribbonWidth", _ribbonWidth);
+    AssetChecks::Colour(r, "_wrapColor", _wrapColor);
+    AssetChecks::Colour(r, "_ribbonColor", _ribbonColor);
+    AssetChecks::Positive(r, "_size", _size);
+    AssetChecks::Positive(r, "_ribbonWidth", _ribbonWidth);
     if (_ribbonWidth >= 1) r.Fail("_ribbonWidth", "must be narrower than the box");
-    LookChecks::Positive(r, "_bowSize", _bowSize);
+    AssetChecks::Positive(r, "_bowSize", _bowSize);
     if (!(_specular >= 0)) r.Fail("_specular", "must be at least 0");
     if (!(_shininess >= 1)) r.Fail("_shininess", "must be at least 1");
 }
