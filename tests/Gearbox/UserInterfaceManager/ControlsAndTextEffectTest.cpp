@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/Reconfigure.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/WorldInterfaceScene.h"
 
 using namespace engine;
 using testing_support::Reconfigure;
@@ -149,13 +150,8 @@ protected:
         SceneRegistry::Register("Tests/TextEffect", [](Scene& s) {
             Gearbox::WorldUI::WorldUIInstaller().InstallBindings(s.GetContext());
             Gearbox::ObjectPool::ObjectPoolInstaller().InstallBindings(s.GetContext());
-            SceneObject& cam = s.CreateObject("Main Camera");
-            cam.SetTag("MainCamera");
-            cam.AddComponent<Camera>();
-            SceneObject& canvas = s.CreateObject("Canvas");
-            canvas.AddComponent<ui::RectTransform>();
-            canvas.AddComponent<ui::Canvas>();
-            canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure({.id = "Main"});
+            testing_support::AddMainCamera(s);
+            testing_support::AddWorldCanvas(s, "Canvas", "Main");
         });
         app->LoadScene("Tests/TextEffect");
         pool = &SceneManager::GetActiveScene().GetContext().Resolve<Gearbox::ObjectPool::IObjectPool>();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "Gearbox/HealthSystem/HealthTarget.h"
 #include "Gearbox/WorldUI/BaseWorldUITarget.h"
 #include "Gearbox/WorldUI/BaseWorldUIView.h"
-#include "Gearbox/WorldUI/HealthTarget.h"
 #include "Gearbox/WorldUI/WorldUIContainer.h"
 #include "Gearbox/WorldUI/WorldUIInstaller.h"
 #include "Gearbox/WorldUI/WorldUIRenderer.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/WorldInterfaceScene.h"
 
 using namespace engine;
 using namespace Gearbox::WorldUI;
@@ -35,15 +36,9 @@ protected:
         });
         SceneRegistry::Register("Tests/WorldUI", [](Scene& s) {
             WorldUIInstaller().InstallBindings(s.GetContext());
-            SceneObject& cam = s.CreateObject("Main Camera");
-            cam.SetTag("MainCamera");
-            cam.AddComponent<Camera>();
-            for (const char* id : {"A", "B"}) {
-                SceneObject& canvas = s.CreateObject(std::string("Canvas ") + id);
-                canvas.AddComponent<ui::RectTransform>();
-                canvas.AddComponent<ui::Canvas>();
-                canvas.AddComponent<WorldUIRenderer>().Configure({.id = id});
-            }
+            testing_support::AddMainCamera(s);
+            for (const char* id : {"A", "B"})
+                testing_support::AddWorldCanvas(s, std::string("Canvas ") + id, id);
         });
         app->LoadScene("Tests/WorldUI");
         container = &SceneManager::GetActiveScene().GetContext().Resolve<WorldUIContainer>();
@@ -146,13 +141,8 @@ TEST_F(WorldUITest, ATargetBuiltWithItsSceneGetsItsView) {
     const Prefab* view = marker;
     SceneRegistry::Register("Tests/WorldUIBuilt", [view](Scene& s) {
         WorldUIInstaller().InstallBindings(s.GetContext());
-        SceneObject& cam = s.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<Camera>();
-        SceneObject& canvas = s.CreateObject("Canvas");
-        canvas.AddComponent<ui::RectTransform>();
-        canvas.AddComponent<ui::Canvas>();
-        canvas.AddComponent<WorldUIRenderer>().Configure({.id = "Main"});
+        testing_support::AddMainCamera(s);
+        testing_support::AddWorldCanvas(s, "Canvas", "Main");
         SceneObject& bottle = s.CreateObject("Bottle");
         bottle.GetTransform().SetPosition({0, 1, 12});
         bottle.AddComponent<BaseWorldUITarget>().Configure({.viewTemplate = view});
