@@ -28,6 +28,7 @@
 #include "game/save/navigation/LevelView.h"
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameScenePreviews.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/TemplateParts.h"
@@ -68,6 +69,8 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config) {
     camera.fieldOfView = merge.fieldOfView;
     camera.nearClipPlane = main.nearClip;
     camera.farClipPlane = main.farClip;
+    // The preview stages draw into their own pictures only.
+    camera.cullingMask = ~engine::LayerMask::GetMask("Preview").value;
     cameraObject.AddComponent<engine::CameraBrain>().blendTime = main.blendTime;
     auto& raycaster = cameraObject.AddComponent<engine::ui::PhysicsRaycaster>();
     raycaster.maxDistance = main.farClip;
@@ -169,4 +172,5 @@ void GameScene::Build(engine::Scene& scene) {
     GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
     BuildBoard(scene, config, cells.GetRowsCount(), cells.Columns());
     BuildInterface(scene, config);
+    GameScenePreviews::Build(scene);
 }

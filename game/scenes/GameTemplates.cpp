@@ -4,10 +4,12 @@
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/BottleTemplates.h"
 #include "game/scenes/GiftTemplates.h"
+#include "game/scenes/PreviewTemplates.h"
 
 void RegisterGameTemplates() {
     BallTemplates::Register();
     BottleTemplates::Register();
     GiftTemplates::Register();
     BoardTemplates::Register();
+    PreviewTemplates::Register();
 }

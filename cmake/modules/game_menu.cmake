@@ -1,0 +1,7 @@
+# The menu and the pictures around the board: the ball and bottle previews (off-screen stages rendering
+# into textures that interface images show) and the scene installer that binds them.
+shatter_module(NAME game_menu
+  DIRS game/menu
+  DEPS game_catalogues engine_render engine_ui
+  TEST_DIRS tests/game/menu
+  TEST_DEPS engine_sdl game_scenes)

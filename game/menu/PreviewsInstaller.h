@@ -1,0 +1,28 @@
+#pragma once
+// Binds a scene's previews into its context: each ball preview under the identifier its viewers ask for
+// (the buy button "Ball Buy", the new-tier window "Ball New Tier"), and the bottle preview as the scene's
+// single BottlePreview (the win window, the level rewards, the menu).
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/di/Installer.h"
+#include "game/menu/BallPreview.h"
+#include "game/menu/BottlePreview.h"
+
+class PreviewsInstaller : public engine::SceneInstaller {
+public:
+    struct Config {
+        std::vector<std::pair<std::string, engine::Ref<BallPreview>>> ballPreviews{};
+        engine::Ref<BottlePreview> bottlePreview{};
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
+
+    void InstallBindings(engine::Context& context) override;
+
+private:
+    Config _config;
+};

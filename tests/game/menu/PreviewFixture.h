@@ -1,0 +1,36 @@
+#pragma once
+// The real game scene loaded headless (or offscreen), with its previews as the buy button, the new-tier
+// window and the win window find them: through the scene's context, by identifier.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/Context.h"
+#include "game/menu/BallPreview.h"
+#include "game/menu/BottlePreview.h"
+#include "game/merge/Consts.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/TemplateStandIns.h"
+#include "tests/support/TestApp.h"
+
+namespace preview_test {
+
+struct ScenePreviews {
+    BallPreview* buy = nullptr;
+    BallPreview* newTier = nullptr;
+    BottlePreview* bottle = nullptr;
+};
+
+/// Loads the game scene into `app` and lets it settle; the previews it binds.
+inline ScenePreviews LoadGameScene(testing_support::TestApp& app) {
+    testing_support::RegisterTemplateStandIns();
+    RegisterGameScenes();
+    app.LoadScene(GameScenes::Game);
+    app.StepSeconds(0.25f);
+    const engine::Context& context = engine::SceneManager::GetActiveScene().GetContext();
+    return {context.TryResolveId<BallPreview>(Consts::BALL_BUY),
+            context.TryResolveId<BallPreview>(Consts::BALL_NEW_TIER), context.TryResolve<BottlePreview>()};
+}
+
+} // namespace preview_test
