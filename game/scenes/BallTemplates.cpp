@@ -1,16 +1,35 @@
 #include "game/scenes/BallTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
+#include "Gearbox/HealthSystem/HealthComponent.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Prefab.h"
 #include "engine/parts/Label.h"
+#include "engine/parts/PartCollider.h"
 #include "engine/parts/PrimitivePart.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/run/BallBouncer.h"
+#include "game/run/BallCollisionSystem.h"
+#include "game/run/BallEntity.h"
+#include "game/run/BallGroundChecker.h"
+#include "game/run/BallMovementSystem.h"
+#include "game/run/BallObjectInstaller.h"
+#include "game/run/BallStallGuard.h"
+#include "game/run/FakeShadowUpdater.h"
+#include "game/run/RigidbodyDisabler.h"
 #include "game/scenes/BallLook.h"
+#include "game/scenes/GameTrack.h"
+#include "game/scenes/RunBallSettings.h"
 #include "game/scenes/TemplateParts.h"
 
 void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, int index) {
@@ -32,22 +51,119 @@ void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, 
                        {0, 0, 0}, "Number");
 }
 
-void BallTemplates::BuildBall(engine::SceneObject& root, const BallLook& look, int index) {
+namespace {
+
+// The pieces a run ball bursts into: small boxes around its surface, off (and kinematic) until it breaks.
+void BuildPieces(engine::SceneObject& root, const BallLook::Level& level, const RunBallSettings& settings) {
+    const auto& pieces = settings.GetPieces();
+    const float edge = pieces.size * level.diameter;
+    const float radius = 0.5f * level.diameter - 0.5f * edge;
+    for (int i = 0; i < pieces.count; ++i) {
+        // Spread over the sphere on a golden-angle spiral, so any count covers it evenly.
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces.count);
+        const float y = 1.0f - 2.0f * t;
+        const float ring = std::sqrt(std::max(0.0f, 1.0f - y * y));
+        const float angle = 2.39996323f * static_cast<float>(i);
+        engine::SceneObject& piece =
+            engine::SceneObject::Create("Piece " + std::to_string(i), &root.GetTransform());
+        TemplateParts::PutOnLayer(piece, "Shard");
+        piece.GetTransform().SetLocalPosition(
+            engine::Vec3(std::cos(angle) * ring, y, std::sin(angle) * ring) * radius);
+        piece.GetTransform().SetLocalEulerAngles(
+            {35.0f * static_cast<float>(i), 53.0f * static_cast<float>(i), 0});
+        auto& body = piece.AddComponent<engine::Rigidbody>();
+        body.SetMass(pieces.mass);
+        body.SetIsKinematic(true);
+        auto& part = engine::PrimitivePart::Add(piece.GetTransform(), {.name = "Shard",
+                                                                       .type = engine::PrimitiveType::Box,
+                                                                       .shading = engine::Shading::Flat,
+                                                                       .color = level.color,
+                                                                       .scale = engine::Vec3(edge)});
+        engine::PartCollider::Add(part, engine::PartShape::Box);
+        piece.AddComponent<RigidbodyDisabler>();
+        piece.SetActive(false);
+    }
+}
+
+engine::SceneObject& BuildShadow(engine::SceneObject& root, const BallLook::Level& level,
+                                 const RunBallSettings& settings) {
+    engine::SceneObject& shadow = engine::SceneObject::Create("Shadow", &root.GetTransform());
+    const float size = settings.GetShadow().size * level.diameter;
+    // A thin disc across the shadow's forward axis, which the updater turns along the surface normal.
+    engine::PrimitivePart::Add(shadow.GetTransform(), {.name = "Disc",
+                                                       .type = engine::PrimitiveType::Cylinder,
+                                                       .shading = engine::Shading::Flat,
+                                                       .color = settings.GetShadow().color,
+                                                       .eulerAngles = {90, 0, 0},
+                                                       .scale = {size, 0.002f, size}});
+    shadow.GetTransform().SetLocalPosition({0, -0.5f * level.diameter, 0});
+    return shadow;
+}
+
+} // namespace
+
+void BallTemplates::BuildBall(engine::SceneObject& root, const BallLook& look,
+                              const RunBallSettings& settings, int index) {
+    const BallLook::Level& level = look.Levels().at(static_cast<std::size_t>(index));
+    const float radius = level.diameter * 0.5f;
+    const engine::LayerMask ground = engine::LayerMask::GetMask(GameTrack::kGroundLayer);
     TemplateParts::PutOnLayer(root, "Ball");
-    root.AddComponent<engine::Rigidbody>();
-    root.AddComponent<engine::SphereCollider>().SetRadius(
-        look.Levels().at(static_cast<std::size_t>(index)).diameter * 0.5f);
-    BuildModel(engine::SceneObject::Create("Model", &root.GetTransform()), look, index);
+    auto& rigid = root.AddComponent<engine::Rigidbody>();
+    root.AddComponent<engine::SphereCollider>().SetRadius(radius);
+    engine::SceneObject& model = engine::SceneObject::Create("Model", &root.GetTransform());
+    BuildModel(model, look, index);
+    BuildPieces(root, level, settings);
+    engine::SceneObject& shadow = BuildShadow(root, level, settings);
+
+    auto& health = root.AddComponent<Gearbox::HealthSystem::HealthComponent>();
+    auto& checker = root.AddComponent<BallGroundChecker>();
+    checker.Configure({.ground = ground, .groundOffsetCheck = settings.GroundOffsetCheck()});
+    auto& movement = root.AddComponent<BallMovementSystem>();
+    movement.Configure({.groundChecker = checker});
+    auto& collision = root.AddComponent<BallCollisionSystem>();
+    collision.Configure({.model = model.GetTransform(), .explosionForce = settings.ExplosionForce()});
+    const auto& b = settings.GetBounce();
+    auto& bouncer = root.AddComponent<BallBouncer>();
+    bouncer.Configure({.modelRadius = radius,
+                       .model = model.GetTransform(),
+                       .layer = ground,
+                       .easeZ = b.easeZ,
+                       .duration = b.duration,
+                       .offsetZ = b.offsetZ,
+                       .bounceCount = b.bounceCount,
+                       .groundChecker = checker,
+                       .easeUp = b.easeUp,
+                       .easeDown = b.easeDown,
+                       .yDuration = b.yDuration,
+                       .endYPosition = b.endYPosition * level.diameter,
+                       .bounceForRollingSettings = b.rolling});
+    auto& entity = root.AddComponent<BallEntity>();
+    entity.Configure({.destructForce = settings.GetPieces().destructForce, .disableObjects = {shadow}});
+    root.AddComponent<BallObjectInstaller>().Configure(
+        {.rigid = rigid, .movement = movement, .collision = collision, .bounce = bouncer, .health = health});
+    root.AddComponent<FakeShadowUpdater>().Configure({.shadow = shadow.GetTransform(), .mask = ground});
+    const auto& g = settings.GetGuard();
+    root.AddComponent<BallStallGuard>().Configure({.stallTime = g.stallTime,
+                                                   .minProgress = g.minProgress,
+                                                   .minHeight = g.minHeight,
+                                                   .maxLifetime = g.maxLifetime});
+    auto& hum = root.AddComponent<engine::AudioSource>(
+        engine::AudioClipLibrary::Find(engine::AudioClipLibrary::kRollingHum));
+    hum.SetLoop(true);
+    hum.SetPlayOnAwake(false);
+    hum.SetVolume(settings.HumVolume());
 }
 
 void BallTemplates::Register() {
     // A copy: the builders outlive any reload or clearing of the asset cache.
     auto look = std::make_shared<const BallLook>(engine::AssetDatabase::Get<BallLook>(BallLook::kAssetName));
+    auto settings = std::make_shared<const RunBallSettings>(
+        engine::AssetDatabase::Get<RunBallSettings>(RunBallSettings::kAssetName));
     const int count = static_cast<int>(look->Levels().size());
     engine::PrefabRegistry::RegisterFamily(
         TemplateParts::LevelNames(&ModelName, count),
         [look](engine::SceneObject& root, int i) { BuildModel(root, *look, i); });
     engine::PrefabRegistry::RegisterFamily(
         TemplateParts::LevelNames(&BallName, count),
-        [look](engine::SceneObject& root, int i) { BuildBall(root, *look, i); });
+        [look, settings](engine::SceneObject& root, int i) { BuildBall(root, *look, *settings, i); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The ball family: `BallModel_N`, the glossy numbered sphere of level N shown on the board and in
-// previews, and `Ball_N`, the run ball (a body with a sphere collider on the Ball layer around the same
-// model). One of each per level of the BallLook asset, which the ball catalogue's levels name.
+// previews, and `Ball_N`, the run ball: a body with a sphere collider on the Ball layer around the same
+// model, its health, motion, bounces, damage exchange and rolling hum, the pieces it bursts into and its
+// flat shadow (tuned by the RunBallSettings asset). One of each per level of the BallLook asset, which the
+// ball catalogue's levels name.
 
 #include <string>
 
@@ -9,6 +11,7 @@ namespace engine {
 class SceneObject;
 }
 class BallLook;
+class RunBallSettings;
 
 class BallTemplates {
 public:
@@ -19,5 +22,6 @@ public:
     static std::string BallName(int shownLevel) { return "Ball_" + std::to_string(shownLevel); }
     /// Builds the model of level `index + 1` on `root`.
     static void BuildModel(engine::SceneObject& root, const BallLook& look, int index);
-    static void BuildBall(engine::SceneObject& root, const BallLook& look, int index);
+    static void BuildBall(engine::SceneObject& root, const BallLook& look, const RunBallSettings& settings,
+                          int index);
 };

@@ -1,0 +1,8 @@
+# The level run: the run balls (entity, motion, bounces, damage exchange), the kill zones, the balls manager,
+# the follow camera, the chests and the level's rewards, and the end of a level.
+shatter_module(NAME game_run
+  DIRS game/run
+  DEPS game_save game_catalogues game_services game_merge gearbox_healthsystem gearbox_ui gearbox_formula
+       engine_physics engine_render engine_tween engine_audio engine_ui
+  TEST_DIRS tests/game/run
+  TEST_DEPS engine_ui_physics)
