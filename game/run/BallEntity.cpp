@@ -1,6 +1,7 @@
 #include "game/run/BallEntity.h"
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -11,7 +12,7 @@
 #include "game/run/BallMovementSystem.h"
 
 void BallEntity::Inject(engine::Context& context) {
-    _container = &context.Resolve<BallsContainer>();
+    _container = context.TryResolve<BallsContainer>();
     _health = context.TryResolve<Gearbox::HealthSystem::HealthComponent>();
     _movementSystem = context.TryResolve<BallMovementSystem>();
     _collisionSystem = context.TryResolve<BallCollisionSystem>();
@@ -20,6 +21,11 @@ void BallEntity::Inject(engine::Context& context) {
 
 void BallEntity::Init(int level) {
     _level = level;
+    if (!_container) {
+        engine::Log::Error("BallEntity '" + GetObject().Name() +
+                           "': no ball catalogue bound; it can't be set up");
+        return;
+    }
     if (_health) _health->SetMaxHealth(_container->GetHealth(level), true);
     if (_collisionSystem) _collisionSystem->SetDamage(_container->GetDamage(level));
     if (_movementSystem) {
