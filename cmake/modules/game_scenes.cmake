@@ -2,8 +2,8 @@
 # compose the game's objects from parts.
 shatter_module(NAME game_scenes
   DIRS game/scenes
-  DEPS game_save game_catalogues game_services game_navigation game_merge game_menu game_run engine_render
-       engine_ui engine_parts
+  DEPS game_save game_catalogues game_services game_navigation game_merge game_menu game_run game_hud
+       engine_render engine_ui engine_parts
        engine_physics engine_ui_physics
   TEST_DIRS tests/game/scenes
   TEST_DEPS engine_sdl)

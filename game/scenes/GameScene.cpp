@@ -28,6 +28,7 @@
 #include "game/save/navigation/LevelView.h"
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameScenePreviews.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
@@ -136,7 +137,7 @@ void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, i
     anchor.AddComponent<MergeManager3DInstaller>().Configure({.mergeManager = layout});
 }
 
-void BuildInterface(engine::Scene& scene, const GameSceneConfig& config) {
+engine::Transform& BuildInterface(engine::Scene& scene, const GameSceneConfig& config) {
     const auto& label = config.GetLevelLabel();
     engine::SceneObject& canvas = scene.CreateObject("Interface");
     canvas.AddComponent<engine::ui::RectTransform>();
@@ -150,6 +151,7 @@ void BuildInterface(engine::Scene& scene, const GameSceneConfig& config) {
     text.fontSize = label.fontSize;
     text.SetColor(label.color);
     rect.GetObject().AddComponent<LevelView>().Configure({.str = label.text});
+    return canvas.GetTransform();
 }
 
 } // namespace
@@ -171,6 +173,7 @@ void GameScene::Build(engine::Scene& scene) {
     BuildCameras(scene, config);
     GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
     BuildBoard(scene, config, cells.GetRowsCount(), cells.Columns());
-    BuildInterface(scene, config);
+    engine::Transform& canvas = BuildInterface(scene, config);
     GameScenePreviews::Build(scene);
+    GameSceneHud::Build(canvas, config.GetHud());
 }

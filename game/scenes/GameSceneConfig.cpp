@@ -125,6 +125,7 @@ void GameSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_finish", _finish);
     r.Field("_field", _field);
     r.Field("_levelLabel", _levelLabel);
+    r.Field("_hud", _hud);
 }
 
 void GameSceneConfig::OnLoaded(engine::AssetReader& r) {

@@ -1,14 +1,15 @@
 #pragma once
 // What a designer tunes in the game scene (assets/config/scenes/GameScene.json): the sky, fog and sun, the
-// cameras, where the board and the sell area hang, and the track's lanes, stripes and finish line (the
-// number of lanes is the board's column count, from CellsConfig). The
-// constructor defaults are the shipped look, so a scene whose asset cannot be read still looks right.
-// Every value is checked at load: a bad one is an error naming the file and the key.
+// cameras, where the board and the sell area hang, the coin counter and switches (GameSceneHudConfig), and
+// the track's lanes, stripes and finish line (the number of lanes is the board's column count, from
+// CellsConfig). The constructor defaults are the shipped look, so a scene whose asset cannot be read still
+// looks right. Every value is checked at load: a bad one is an error naming the file and the key.
 
 #include <string>
 
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
+#include "game/scenes/GameSceneHudConfig.h"
 
 class GameSceneConfig : public engine::ConfigAsset {
 public:
@@ -123,6 +124,7 @@ public:
     const Finish& GetFinish() const { return _finish; }
     const Field& GetField() const { return _field; }
     const LevelLabel& GetLevelLabel() const { return _levelLabel; }
+    const GameSceneHudConfig& GetHud() const { return _hud; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
@@ -137,4 +139,5 @@ private:
     Finish _finish;
     Field _field;
     LevelLabel _levelLabel;
+    GameSceneHudConfig _hud;
 };

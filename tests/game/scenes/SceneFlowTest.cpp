@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -86,7 +87,11 @@ TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsLabel) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"Shatterlane", "Loading\u2026"}));
     App().StepUntil([this] { return ActiveScene() != GameScenes::Boot; }, 2.0f);
     ASSERT_NE(engine::Camera::Main(), nullptr);
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Level 1"}));
+    // The level's label; the splash's texts are gone with it (the game's counter shows beside it).
+    const auto shown = titles();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Level 1"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Shatterlane"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Loading\u2026"), 0);
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerLandsInTheMenuAndPlaysOnFromThere) {

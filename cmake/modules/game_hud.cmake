@@ -1,0 +1,5 @@
+# The game's always-visible interface: the coin counter and the sound and haptics switches.
+shatter_module(NAME game_hud
+  DIRS game/menu/hud
+  DEPS game_save game_services gearbox_ui gearbox_utilities engine_ui engine_tween
+  TEST_DIRS tests/game/menu/hud)

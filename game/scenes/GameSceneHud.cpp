@@ -1,0 +1,87 @@
+#include "game/scenes/GameSceneHud.h"
+
+#include <string>
+
+#include "Gearbox/Tweens/ScaleTween.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/menu/hud/CurrencyView.h"
+#include "game/menu/hud/HapticToggle.h"
+#include "game/menu/hud/SoundToggle.h"
+#include "game/scenes/GameSceneHudConfig.h"
+#include "game/scenes/HudSprites.h"
+
+namespace {
+
+engine::ui::RectTransform& TopElement(const std::string& name, engine::Transform& canvas, float anchorX,
+                                      engine::Vec2 position, engine::Vec2 size) {
+    auto& rect = engine::ui::RectTransform::Create(name, &canvas);
+    rect.SetAnchors({anchorX, 1}, {anchorX, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinCounter& config) {
+    auto& panel = TopElement("Coin Counter", canvas, 0.5f, {0, -config.top}, config.size);
+    auto& back = panel.GetObject().AddComponent<engine::ui::Image>();
+    back.sprite = "RoundedRect";
+    back.type = engine::ui::Image::Type::Sliced;
+    back.SetColor(config.backColor);
+    back.SetRaycastTarget(false); // the counter takes no presses: the board and keypad behind it do
+
+    auto& pop = panel.GetObject().AddComponent<Gearbox::Tweens::ScaleTween>();
+    pop.Configure(config.tween);
+    pop.Configure({.startScale = engine::Vec3(1), .endScale = engine::Vec3(config.popScale)});
+
+    auto& amount = engine::ui::RectTransform::Create("Amount", &panel.GetTransform());
+    amount.SetAnchors({0, 0}, {1, 1});
+    amount.SetSizeDelta({0, 0});
+    auto& text = amount.GetObject().AddComponent<engine::ui::Text>();
+    text.fontSize = config.fontSize;
+    text.SetColor(config.color);
+    text.wordWrap = false;
+    text.spriteSheet = {"Coin"};
+    text.SetRaycastTarget(false);
+    amount.GetObject().AddComponent<CurrencyView>().Configure(
+        {.tween = pop, .parent = {}, .str = config.text});
+}
+
+template <class T>
+void BuildToggle(const std::string& name, engine::Transform& canvas,
+                 const GameSceneHudConfig::Toggles& config, int index, const char* onIcon,
+                 const char* offIcon) {
+    const engine::Vec2 at{config.left + config.spacing * static_cast<float>(index), -config.top};
+    auto& rect = TopElement(name, canvas, 0.0f, at, engine::Vec2(config.size));
+    auto& back = rect.GetObject().AddComponent<engine::ui::Image>();
+    rect.GetObject().AddComponent<engine::ui::Toggle>();
+
+    auto& iconRect = engine::ui::RectTransform::Create("Icon", &rect.GetTransform());
+    iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect.SetSizeDelta(engine::Vec2(config.size * config.iconSize));
+    auto& icon = iconRect.GetObject().AddComponent<engine::ui::Image>();
+    icon.SetRaycastTarget(false);
+
+    rect.GetObject().AddComponent<T>().Configure({.back = back,
+                                                  .onBack = HudSprites::kToggleOn,
+                                                  .offBack = HudSprites::kToggleOff,
+                                                  .icon = icon,
+                                                  .onIcon = onIcon,
+                                                  .offIcon = offIcon});
+}
+
+} // namespace
+
+void GameSceneHud::Build(engine::Transform& canvas, const GameSceneHudConfig& config) {
+    HudSprites::Ensure();
+    BuildCoinCounter(canvas, config.coinCounter);
+    BuildToggle<SoundToggle>("Sound Toggle", canvas, config.toggles, 0, HudSprites::kSoundOn,
+                             HudSprites::kSoundOff);
+    BuildToggle<HapticToggle>("Haptic Toggle", canvas, config.toggles, 1, HudSprites::kHapticOn,
+                              HudSprites::kHapticOff);
+}
