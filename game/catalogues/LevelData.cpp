@@ -1,5 +1,7 @@
 #include "game/catalogues/LevelData.h"
 
+#include <string>
+
 #include "game/save/GameSaver.h"
 
 void LevelData::Read(engine::AssetReader& r) {
@@ -15,6 +17,10 @@ void LevelData::OnLoaded(engine::AssetReader& r) {
         r.Fail("ChanceToEasyLine", "must be from 0 to 1");
     if (_giftsCount < 0) r.Fail("GiftsCount", "must be at least 0");
     if (_objectsCountAtLine < 4) r.Fail("ObjectsCountAtLine", "must be at least 4");
+    // Gifts fall on random lines, possibly all on one, and each takes a slot of its own.
+    if (_giftsCount > _objectsCountAtLine)
+        r.Fail("GiftsCount", "must be at most ObjectsCountAtLine (" + std::to_string(_objectsCountAtLine) +
+                                 "): one line may receive every gift");
 }
 
 bool LevelData::HasGeneratedLevel() const {

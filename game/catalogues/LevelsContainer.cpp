@@ -128,6 +128,12 @@ void LevelsContainer::CheckCatalogue(engine::AssetReader& r) const {
     validator.Report();
 }
 
+const LevelData& LevelsContainer::LevelConfigAt(int index) const {
+    static const LevelData defaults;
+    const LevelData* level = _levelsConfigs.at(static_cast<std::size_t>(index)).Get();
+    return level ? *level : defaults;
+}
+
 const LevelData& LevelsContainer::GetLevelConfig() const {
     if (_levelsConfigs.empty()) {
         // Nothing to build a level from; defaults keep the level playable while the error is fixed.

@@ -51,6 +51,8 @@ public:
     float GetLineHealth() const;
     float HardHealthMultiplier() const { return _hardHealthMultiplier; }
     int LevelsConfigsCount() const { return static_cast<int>(_levelsConfigs.size()); }
+    /// Configuration `index` of the list (0 to LevelsConfigsCount() - 1).
+    const LevelData& LevelConfigAt(int index) const;
 
     /// Normal levels over which the line health formula is checked when the asset loads.
     static constexpr int CheckedNormalLevels = 1000;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
+#include "game/catalogues/LevelsContainer.h"
 #include "game/save/GameSaver.h"
 
 void CellsConfig::Read(engine::AssetReader& r) {
@@ -19,6 +21,15 @@ void CellsConfig::OnLoaded(engine::AssetReader& r) {
         const std::string key = "_pairs[" + std::to_string(i) + "]";
         if (_pairs[i].RowsCount < 1) r.Fail(key + ".RowsCount", "must be at least 1");
         if (_pairs[i].Level < 0) r.Fail(key + ".Level", "must be 0 or more");
+    }
+    // One track line lies under each column, and a level's always-easy lines must all exist.
+    const auto& levels = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
+    for (int i = 0; i < levels.LevelsConfigsCount(); ++i) {
+        const LevelData& level = levels.LevelConfigAt(i);
+        if (level.EasyLinesCount() > _columns)
+            r.Fail("Columns", "must be at least " + std::to_string(level.EasyLinesCount()) + ": " +
+                                  level.AssetName() +
+                                  " asks for that many always-easy lines (EasyLinesCount)");
     }
 }
 

@@ -7,8 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Prefab.h"
 #include "engine/parts/PrimitivePart.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/scenes/BottleLook.h"
+#include "game/scenes/BreakableParts.h"
+#include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
 
 using engine::PrimitiveType;
@@ -64,30 +65,51 @@ void BottleTemplates::BuildModel(engine::SceneObject& root, const BottleLook& lo
                                         .scale = {s.corkDiameter, s.corkHeight * 0.5f, s.corkDiameter}});
 }
 
-void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook& look, int index,
-                                     bool flask) {
+void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook& look,
+                                     const ShatterConfig& shatter, int index, bool flask) {
     const BottleLook::Shape& s = flask ? look.Flask() : look.Bottle();
-    TemplateParts::PutOnLayer(root, "Bottle");
-    // The volume a ball passes through to hit it, on the root where the breakable object will sit.
-    auto& volume = root.AddComponent<engine::BoxCollider>();
-    volume.SetIsTrigger(true);
-    volume.SetSize({s.bodyDiameter, s.Height(), s.bodyDiameter});
-    volume.SetCenter({0, s.Height() * 0.5f, 0});
-    BuildModel(engine::SceneObject::Create("Model", &root.GetTransform()), look, index, flask);
+    engine::SceneObject& model = engine::SceneObject::Create("Model", &root.GetTransform());
+    BuildModel(model, look, index, flask);
+
+    // The shards share the intact glass's colour; each variant cuts the body into panes of its own count.
+    const auto glass = TemplateParts::Glossy(look.Tints().at(static_cast<std::size_t>(index)),
+                                             look.Specular(), look.Shininess());
+    const auto cork = TemplateParts::Glossy(look.CorkColor(), 0, 1);
+    const float neckTop = s.bodyHeight + s.neckHeight;
+    BreakableParts::Desc desc{.level = index,
+                              .triggerSize = {s.bodyDiameter, s.Height(), s.bodyDiameter},
+                              .triggerCenter = {0, s.Height() * 0.5f, 0},
+                              .shading = TemplateParts::ShadingOf(look.FlatShading())};
+    for (const int around : shatter.PanesAround()) {
+        std::vector<BreakableParts::Shard> shards;
+        BreakableParts::AddPanes(shards, around, s.bodyDiameter, 0, s.bodyHeight, shatter.Thickness(), glass);
+        shards.push_back({.position = {0, s.bodyHeight + s.neckHeight * 0.5f, 0},
+                          .scale = {s.neckDiameter, s.neckHeight, s.neckDiameter},
+                          .material = glass});
+        shards.push_back({.position = {0, neckTop + s.corkHeight * 0.5f, 0},
+                          .scale = {s.corkDiameter, s.corkHeight, s.corkDiameter},
+                          .material = cork});
+        desc.variants.push_back(std::move(shards));
+    }
+    BreakableParts::Build(root, model, desc, shatter);
 }
 
 void BottleTemplates::Register() {
     // A copy: the builders outlive any reload or clearing of the asset cache.
     auto look =
         std::make_shared<const BottleLook>(engine::AssetDatabase::Get<BottleLook>(BottleLook::kAssetName));
+    auto shatter = std::make_shared<const ShatterConfig>(
+        engine::AssetDatabase::Get<ShatterConfig>(ShatterConfig::kAssetName));
     const int count = static_cast<int>(look->Tints().size());
     engine::PrefabRegistry::RegisterFamily(
         TemplateParts::LevelNames(&ModelName, count),
         [look](engine::SceneObject& root, int i) { BuildModel(root, *look, i, false); });
-    engine::PrefabRegistry::RegisterFamily(
-        TemplateParts::LevelNames(&BottleName, count),
-        [look](engine::SceneObject& root, int i) { BuildBreakable(root, *look, i, false); });
-    engine::PrefabRegistry::RegisterFamily(
-        TemplateParts::LevelNames(&FlaskName, count),
-        [look](engine::SceneObject& root, int i) { BuildBreakable(root, *look, i, true); });
+    engine::PrefabRegistry::RegisterFamily(TemplateParts::LevelNames(&BottleName, count),
+                                           [look, shatter](engine::SceneObject& root, int i) {
+                                               BuildBreakable(root, *look, *shatter, i, false);
+                                           });
+    engine::PrefabRegistry::RegisterFamily(TemplateParts::LevelNames(&FlaskName, count),
+                                           [look, shatter](engine::SceneObject& root, int i) {
+                                               BuildBreakable(root, *look, *shatter, i, true);
+                                           });
 }

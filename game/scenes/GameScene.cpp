@@ -29,6 +29,7 @@
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneHud.h"
+#include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameScenePreviews.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
@@ -171,7 +172,9 @@ void GameScene::Build(engine::Scene& scene) {
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
     BuildLook(scene, config);
     BuildCameras(scene, config);
-    GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
+    engine::SceneObject& finishLine =
+        GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
+    GameSceneLines::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x, finishLine);
     BuildBoard(scene, config, cells.GetRowsCount(), cells.Columns());
     engine::Transform& canvas = BuildInterface(scene, config);
     GameScenePreviews::Build(scene);

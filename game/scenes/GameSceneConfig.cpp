@@ -1,7 +1,11 @@
 #include "game/scenes/GameSceneConfig.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReader.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "game/run/LinePlanner.h"
 #include "game/scenes/AssetChecks.h"
+#include "game/scenes/ShatterConfig.h"
 
 using AssetChecks::Above;
 using AssetChecks::AtLeast;
@@ -126,6 +130,7 @@ void GameSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_field", _field);
     r.Field("_levelLabel", _levelLabel);
     r.Field("_hud", _hud);
+    r.Field("_lines", _lines);
 }
 
 void GameSceneConfig::OnLoaded(engine::AssetReader& r) {
@@ -135,4 +140,28 @@ void GameSceneConfig::OnLoaded(engine::AssetReader& r) {
         r.Fail("_finish._z", "must lie on the track, from " + Text(_track.startZ) + " to " + Text(end));
     if (_field.size < _track.length)
         r.Fail("_field._size", "must be at least the track's _length, so the track lies on the field");
+    CheckLines(r, end);
+}
+
+void GameSceneConfig::CheckLines(engine::AssetReader& r, float trackEnd) const {
+    if (_lines.startZ < _track.startZ)
+        r.Fail("_lines._startZ", "must lie on the track, from " + Text(_track.startZ));
+    // The longest level's chests must still stand on the strip.
+    const auto& levels = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
+    for (int i = 0; i < levels.LevelsConfigsCount(); ++i) {
+        const LevelData& level = levels.LevelConfigAt(i);
+        const float chestBack = LinePlanner::FinishZ(_lines.startZ, _lines.step, level.ObjectsCountAtLine(),
+                                                     _lines.finishOffset) +
+                                _lines.chestOffsetZ + _lines.chestDepth * 0.5f;
+        if (chestBack > trackEnd)
+            r.Fail("_track._length", "leaves the chests of " + level.AssetName() + " (" +
+                                         Text(level.ObjectsCountAtLine()) +
+                                         " objects a line) off the track: "
+                                         "it must reach Z " +
+                                         Text(chestBack));
+    }
+    const auto& shatter = engine::AssetDatabase::Get<ShatterConfig>(ShatterConfig::kAssetName);
+    if (!shatter.StaysOnGround(_track.thickness))
+        r.Fail("_track._thickness", "is too thin for the shards of ShatterConfig: at their _maxPartSpeed one "
+                                    "physics step would carry them through it");
 }

@@ -10,6 +10,7 @@
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
 #include "game/scenes/GameSceneHudConfig.h"
+#include "game/scenes/GameSceneLinesConfig.h"
 
 class GameSceneConfig : public engine::ConfigAsset {
 public:
@@ -125,11 +126,14 @@ public:
     const Field& GetField() const { return _field; }
     const LevelLabel& GetLevelLabel() const { return _levelLabel; }
     const GameSceneHudConfig& GetHud() const { return _hud; }
+    const GameSceneLinesConfig& GetLines() const { return _lines; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
 
 private:
+    void CheckLines(engine::AssetReader& reader, float trackEnd) const;
+
     Sky _sky;
     Sun _sun;
     MainCamera _mainCamera;
@@ -140,4 +144,5 @@ private:
     Field _field;
     LevelLabel _levelLabel;
     GameSceneHudConfig _hud;
+    GameSceneLinesConfig _lines;
 };

@@ -76,7 +76,8 @@ void BuildGround(engine::Scene& scene, const GameSceneConfig& config, int column
     }
 }
 
-void BuildFinish(engine::Scene& scene, const GameSceneConfig& config, int columns, float centreX) {
+engine::SceneObject& BuildFinish(engine::Scene& scene, const GameSceneConfig& config, int columns,
+                                 float centreX) {
     const auto& track = config.GetTrack();
     const auto& finish = config.GetFinish();
     const float width = static_cast<float>(columns) * track.laneWidth + 2 * track.borderWidth;
@@ -100,6 +101,7 @@ void BuildFinish(engine::Scene& scene, const GameSceneConfig& config, int column
                                                      .eulerAngles = kFaceUp,
                                                      .scale = {tileWidth, finish.tileSize, 1}});
         }
+    return line;
 }
 
 } // namespace
@@ -108,8 +110,9 @@ float GameTrack::LaneX(int column, int columns, float laneWidth, float centreX) 
     return centreX + (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * laneWidth;
 }
 
-void GameTrack::Build(engine::Scene& scene, const GameSceneConfig& config, int columns, float centreX) {
+engine::SceneObject& GameTrack::Build(engine::Scene& scene, const GameSceneConfig& config, int columns,
+                                      float centreX) {
     BuildField(scene, config, centreX);
     BuildGround(scene, config, columns, centreX);
-    BuildFinish(scene, config, columns, centreX);
+    return BuildFinish(scene, config, columns, centreX);
 }

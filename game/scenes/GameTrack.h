@@ -12,7 +12,8 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+} // namespace engine
 
 class GameTrack {
 public:
@@ -22,6 +23,7 @@ public:
     /// The world X of lane (and board column) `column` of `columns`, centred on `centreX`.
     static float LaneX(int column, int columns, float laneWidth, float centreX);
 
-    /// Builds the track for `columns` lanes under a board centred at `centreX`.
-    static void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, float centreX);
+    /// Builds the track for `columns` lanes under a board centred at `centreX`; returns the finish line.
+    static engine::SceneObject& Build(engine::Scene& scene, const GameSceneConfig& config, int columns,
+                                      float centreX);
 };

@@ -1,13 +1,17 @@
 #include "game/scenes/GiftTemplates.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Prefab.h"
 #include "engine/parts/PrimitivePart.h"
+#include "game/scenes/BreakableParts.h"
 #include "game/scenes/GiftLook.h"
+#include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
 
 using engine::PrimitiveType;
@@ -52,9 +56,47 @@ void GiftTemplates::BuildModel(engine::SceneObject& root, const GiftLook& look) 
                                             .scale = {loop, loop * 0.6f, loop * 0.5f}});
 }
 
+void GiftTemplates::BuildBreakable(engine::SceneObject& root, const GiftLook& look,
+                                   const ShatterConfig& shatter) {
+    engine::SceneObject& model = engine::SceneObject::Create("Model", &root.GetTransform());
+    BuildModel(model, look);
+    const auto wrap = TemplateParts::Glossy(look.WrapColor(), look.Specular(), look.Shininess());
+    const auto ribbon = TemplateParts::Glossy(look.RibbonColor(), look.Specular(), look.Shininess());
+    const float size = look.Size();
+    const float t = shatter.Thickness();
+    const float half = (size - t) * 0.5f;
+    const float centre = size * 0.5f;
+    // The box opens into its six walls, and the bow comes off in two halves.
+    std::vector<BreakableParts::Shard> shards = {
+        {.position = {0, t * 0.5f, 0}, .scale = {size, t, size}, .material = wrap},
+        {.position = {0, size - t * 0.5f, 0}, .scale = {size, t, size}, .material = ribbon},
+        {.position = {-half, centre, 0}, .scale = {t, size, size}, .material = wrap},
+        {.position = {half, centre, 0}, .scale = {t, size, size}, .material = wrap},
+        {.position = {0, centre, -half}, .scale = {size, size, t}, .material = wrap},
+        {.position = {0, centre, half}, .scale = {size, size, t}, .material = wrap}};
+    const float loop = size * look.BowSize();
+    for (const float side : {-1.0f, 1.0f})
+        shards.push_back({.position = {side * loop * 0.45f, size + loop * 0.3f, 0},
+                          .eulerAngles = {0, 0, side * -35.0f},
+                          .scale = {loop, loop * 0.6f, std::max(loop * 0.5f, t)},
+                          .material = ribbon});
+    BreakableParts::Build(root, model,
+                          {.level = 0,
+                           .triggerSize = {size, size, size},
+                           .triggerCenter = {0, centre, 0},
+                           .shading = TemplateParts::ShadingOf(look.FlatShading()),
+                           .variants = {std::move(shards)}},
+                          shatter);
+}
+
 void GiftTemplates::Register() {
     // A copy: the builder outlives any reload or clearing of the asset cache.
     auto look = std::make_shared<const GiftLook>(engine::AssetDatabase::Get<GiftLook>(GiftLook::kAssetName));
+    auto shatter = std::make_shared<const ShatterConfig>(
+        engine::AssetDatabase::Get<ShatterConfig>(ShatterConfig::kAssetName));
     engine::PrefabRegistry::Register(kModelName,
                                      [look](engine::SceneObject& root) { BuildModel(root, *look); });
+    engine::PrefabRegistry::Register(kTrackGiftName, [look, shatter](engine::SceneObject& root) {
+        BuildBreakable(root, *look, *shatter);
+    });
 }

@@ -255,6 +255,11 @@ TEST_F(GameSceneTest, LanesAndTheSellAreaFollowTheBoardsCells) {
         int columns, rows;
         float boardX, laneWidth;
     };
+    // Levels whose always-easy lines fit the narrowest board here.
+    engine::AssetDatabase::LoadFromText<LevelData>("OneEasyLine", R"({"EasyLinesCount": 1})");
+    engine::AssetDatabase::LoadFromText<LevelsContainer>(
+        "LevelsContainer",
+        R"({"_menu": "Scenes/Menu", "_game": "Scenes/Game", "_bonusLevels": ["Scenes/Bonus"], "_levelsConfigs": ["OneEasyLine"]})");
     for (const Case& c :
          {Case{4, 2, 0, 1.15f}, Case{1, 1, 0, 1.15f}, Case{3, 3, 2.5f, 1.0f}, Case{6, 4, -1, 0.8f}}) {
         SCOPED_TRACE(c.columns);
@@ -387,15 +392,17 @@ TEST(GameSceneScreenshot, OffscreenScreenshotShowsSkyAboveTheLanes) {
     for (float x : {10.0f, 270.0f, 530.0f})
         EXPECT_TRUE(near(pixel({x, 950}), sky, 0.03f)) << "sky at the top, x " << x;
 
-    // The middle of the picture: a lane's centre line, where it crosses the screen's middle height.
+    // The middle of the picture: a lane's centre line near the screen's middle height, just in front of one
+    // of its bottles (the bottle before it hides the ground further back).
     Vec3 lane = engine::FindObjectByName("Lane 1")->GetTransform().Position();
     Vec3 best = lane;
-    for (float z = config.GetTrack().startZ; z < config.GetFinish().z; z += 0.1f) {
+    const auto& lines = config.GetLines();
+    for (float z = lines.startZ - 0.5f; z < config.GetFinish().z; z += lines.step) {
         lane.z = z;
         if (std::abs(ScreenOf(lane).y - 480) < std::abs(ScreenOf(best).y - 480)) best = lane;
     }
     const Vec3 middle = ScreenOf(best);
-    EXPECT_NEAR(middle.y, 480, 10);
+    EXPECT_NEAR(middle.y, 480, 80);
     const engine::Color laneColor = config.GetTrack().laneColor;
     EXPECT_TRUE(near(pixel(Vec2(middle)), laneColor, 0.1f))
         << "lane colour in the middle, found " << pixel(Vec2(middle)).r << " " << pixel(Vec2(middle)).g << " "

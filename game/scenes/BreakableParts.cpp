@@ -1,0 +1,98 @@
+#include "game/scenes/BreakableParts.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "Gearbox/HealthSystem/HealthComponent.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/parts/PartCollider.h"
+#include "engine/parts/PrimitivePart.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/run/DestructedObjectSetupper.h"
+#include "game/run/DestructibleObject.h"
+#include "game/run/DestructibleObjectInstaller.h"
+#include "game/run/DestructionContainer.h"
+#include "game/scenes/ShatterConfig.h"
+#include "game/scenes/TemplateParts.h"
+
+namespace BreakableParts {
+
+namespace {
+// The layer broken pieces fly on (PhysicsSettings): they meet the ground, walls, bottles and chests only.
+constexpr const char* kShardLayer = "Shard";
+constexpr const char* kBreakableLayer = "Bottle";
+} // namespace
+
+DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact, const Desc& desc,
+                          const ShatterConfig& shatter) {
+    TemplateParts::PutOnLayer(root, kBreakableLayer);
+    root.AddComponent<DestructibleObjectInstaller>();
+    root.AddComponent<Gearbox::HealthSystem::HealthComponent>();
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize(desc.triggerSize);
+    trigger.SetCenter(desc.triggerCenter);
+
+    engine::SceneObject& pieces = engine::SceneObject::Create("Pieces", &root.GetTransform());
+    std::vector<DestructedObject> variants;
+    for (std::size_t v = 0; v < desc.variants.size(); ++v) {
+        engine::SceneObject& variantRoot =
+            engine::SceneObject::Create("Variant " + std::to_string(v), &pieces.GetTransform());
+        for (const Shard& shard : desc.variants[v]) {
+            auto& renderer =
+                engine::PrimitivePart::Add(variantRoot.GetTransform(), {.name = "Shard",
+                                                                        .type = engine::PrimitiveType::Box,
+                                                                        .shading = desc.shading,
+                                                                        .material = shard.material,
+                                                                        .position = shard.position,
+                                                                        .eulerAngles = shard.eulerAngles,
+                                                                        .scale = shard.scale});
+            renderer.GetObject().AddComponent<engine::Rigidbody>();
+            engine::PartCollider::Add(renderer, engine::PartShape::Box);
+        }
+        variants.emplace_back(
+            DestructedObject::Values{.root = variantRoot,
+                                     .defaultPartWeight = shatter.PartWeight(),
+                                     .additiveWeightRandomRange = shatter.ExtraWeight(),
+                                     .sideForceCoefficient = shatter.SideForce(),
+                                     .upwardsModifierRange = shatter.UpwardsModifier(),
+                                     .maxPartSpeed = shatter.MaxPartSpeed(),
+                                     .parts = DestructedObjectSetupper::SetupParts(variantRoot)});
+        variantRoot.SetActive(false);
+    }
+    auto& container = pieces.AddComponent<DestructionContainer>();
+    container.Configure({.destructedObjects = std::move(variants)});
+
+    auto& object = root.AddComponent<DestructibleObject>();
+    object.Configure({.container = container,
+                      .trigger = trigger,
+                      .level = desc.level,
+                      .layerWhenDestructed = engine::LayerMask::GetMask(kShardLayer),
+                      .disableOnDestructed = {intact}});
+    return object;
+}
+
+void AddPanes(std::vector<Shard>& shards, int around, float diameter, float bottom, float top,
+              float thickness, const std::shared_ptr<engine::Material>& material) {
+    const float radius = (diameter - thickness) * 0.5f;
+    const float width = 2.0f * radius * std::sin(std::numbers::pi_v<float> / static_cast<float>(around));
+    const float rowHeight = (top - bottom) * 0.5f;
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < around; ++k) {
+            const float turn = (static_cast<float>(k) + 0.5f * static_cast<float>(row)) /
+                               static_cast<float>(around) * 360.0f;
+            const float angle = glm::radians(turn);
+            shards.push_back(
+                {.position = {radius * std::sin(angle), bottom + rowHeight * (static_cast<float>(row) + 0.5f),
+                              radius * std::cos(angle)},
+                 .eulerAngles = {0, turn, 0},
+                 .scale = {width, rowHeight, thickness},
+                 .material = material});
+        }
+}
+
+} // namespace BreakableParts

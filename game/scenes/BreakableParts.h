@@ -1,0 +1,49 @@
+#pragma once
+// What the breakable templates (bottles, flasks, the track gift) share: the breakable shell around an
+// intact model — the object installer, the health holder, the DestructibleObject with its trigger, and the
+// pre-broken variants as kinematic shards under an inactive root each — built from a list of shard boxes
+// per variant.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Primitives.h"
+
+namespace engine {
+class Material;
+class SceneObject;
+} // namespace engine
+class DestructibleObject;
+class ShatterConfig;
+
+namespace BreakableParts {
+
+/// One shard: a box of the variant, in the template root's frame.
+struct Shard {
+    engine::Vec3 position{0, 0, 0};
+    engine::Vec3 eulerAngles{0, 0, 0};
+    engine::Vec3 scale{1, 1, 1};
+    std::shared_ptr<engine::Material> material{};
+};
+
+struct Desc {
+    int level = 0;
+    /// The trigger box balls pass through, in the root's frame.
+    engine::Vec3 triggerSize{1, 1, 1};
+    engine::Vec3 triggerCenter{0, 0.5f, 0};
+    engine::Shading shading = engine::Shading::Flat;
+    std::vector<std::vector<Shard>> variants{};
+};
+
+/// Builds the shell on `root` (its intact look is `intact`, a child, switched off at the break).
+DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact, const Desc& desc,
+                          const ShatterConfig& shatter);
+
+/// Glass panes of a round body: `around` panes in each of two rows (the upper row turned half a pane),
+/// standing on the circle of `diameter` from height `bottom` to `top`.
+void AddPanes(std::vector<Shard>& shards, int around, float diameter, float bottom, float top,
+              float thickness, const std::shared_ptr<engine::Material>& material);
+
+} // namespace BreakableParts

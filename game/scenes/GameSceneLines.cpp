@@ -1,0 +1,76 @@
+#include "game/scenes/GameSceneLines.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Prefab.h"
+#include "engine/parts/PrimitivePart.h"
+#include "game/run/DestructibleObjectsFabric.h"
+#include "game/run/DestructibleObjectsGenerator.h"
+#include "game/run/Finish.h"
+#include "game/run/LevelLine.h"
+#include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameTrack.h"
+#include "game/scenes/GiftTemplates.h"
+
+namespace GameSceneLines {
+
+namespace {
+
+engine::SceneObject& BuildChest(engine::Scene& scene, const GameSceneConfig& config, int index, float x) {
+    const auto& lines = config.GetLines();
+    const float width = lines.chestWidth * config.GetTrack().laneWidth;
+    engine::SceneObject& chest = scene.CreateObject("Chest " + std::to_string(index));
+    chest.GetTransform().SetPosition({x, 0, config.GetFinish().z + lines.chestOffsetZ});
+    engine::PrimitivePart::Add(chest.GetTransform(), {.name = "Box",
+                                                      .type = engine::PrimitiveType::Box,
+                                                      .shading = engine::Shading::Flat,
+                                                      .color = lines.chestColor,
+                                                      .position = {0, lines.chestHeight * 0.5f, 0},
+                                                      .scale = {width, lines.chestHeight, lines.chestDepth}});
+    // The lid hangs from its hinge on the back edge, so opening it is a turn about X.
+    engine::SceneObject& hinge = engine::SceneObject::Create("Lid", &chest.GetTransform());
+    hinge.GetTransform().SetLocalPosition({0, lines.chestHeight, lines.chestDepth * 0.5f});
+    engine::PrimitivePart::Add(hinge.GetTransform(),
+                               {.name = "Lid",
+                                .type = engine::PrimitiveType::Box,
+                                .shading = engine::Shading::Flat,
+                                .color = lines.lidColor,
+                                .position = {0, lines.lidHeight * 0.5f, -lines.chestDepth * 0.5f},
+                                .scale = {width * 1.04f, lines.lidHeight, lines.chestDepth * 1.04f}});
+    return chest;
+}
+
+} // namespace
+
+void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, float centreX,
+           engine::SceneObject& finishLine) {
+    const auto& lines = config.GetLines();
+    auto& finish = finishLine.AddComponent<Finish>();
+    finish.Configure({.chestOffsetZ = lines.chestOffsetZ});
+
+    engine::SceneObject& root = scene.CreateObject(kRootName);
+    std::vector<engine::Ref<LevelLine>> levelLines;
+    for (int c = 0; c < columns; ++c) {
+        const float x = GameTrack::LaneX(c, columns, config.GetTrack().laneWidth, centreX);
+        engine::SceneObject& lineObject =
+            engine::SceneObject::Create("Line " + std::to_string(c), &root.GetTransform());
+        lineObject.GetTransform().SetPosition({x, 0, 0});
+        auto& line = lineObject.AddComponent<LevelLine>();
+        line.Configure({.chest = BuildChest(scene, config, c, x)});
+        levelLines.emplace_back(line);
+    }
+    root.AddComponent<DestructibleObjectsFabric>().Configure(
+        {.giftTemplate = engine::PrefabRegistry::Find(GiftTemplates::kTrackGiftName)});
+    root.AddComponent<DestructibleObjectsGenerator>().Configure({.finish = finish,
+                                                                 .lines = std::move(levelLines),
+                                                                 .startZPosition = lines.startZ,
+                                                                 .step = lines.step,
+                                                                 .finishOffset = lines.finishOffset,
+                                                                 .fixingCount = lines.fixingCount});
+}
+
+} // namespace GameSceneLines

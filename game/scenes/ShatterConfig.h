@@ -1,0 +1,44 @@
+#pragma once
+// How breakable templates break (assets/config/ShatterConfig.json): the pre-broken variants of a bottle
+// (one per entry of _panesAround: that many glass panes around the body in each of two rows, plus the neck
+// and the cork as pieces of their own, so 8 to 12 shards), how thick the shards are, how heavy, and how
+// they are thrown. _maxPartSpeed and _thickness together keep a shard from crossing the track's ground
+// between two physics steps: a step moves it at most _maxPartSpeed * 0.02, which must stay below the
+// ground's thickness plus the shard's own (the game scene's asset checks its track against it).
+
+#include <vector>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/ConfigAsset.h"
+#include "engine/core/Math.h"
+
+class ShatterConfig : public engine::ConfigAsset {
+public:
+    static constexpr const char* kAssetName = "ShatterConfig";
+    /// The fixed physics step the speed limit is checked against.
+    static constexpr float kPhysicsStep = 0.02f;
+
+    const std::vector<int>& PanesAround() const { return _panesAround; }
+    float Thickness() const { return _thickness; }
+    float PartWeight() const { return _partWeight; }
+    engine::Vec2 ExtraWeight() const { return _extraWeight; }
+    float SideForce() const { return _sideForce; }
+    engine::Vec2 UpwardsModifier() const { return _upwardsModifier; }
+    float MaxPartSpeed() const { return _maxPartSpeed; }
+    /// Whether a shard at the speed limit stays on ground of this thickness (see the top of this file).
+    bool StaysOnGround(float groundThickness) const {
+        return _maxPartSpeed * kPhysicsStep < groundThickness + _thickness;
+    }
+
+    void Read(engine::AssetReader& reader) override;
+    void OnLoaded(engine::AssetReader& reader) override;
+
+private:
+    std::vector<int> _panesAround{4, 5};
+    float _thickness = 0.07f;
+    float _partWeight = 0.2f;
+    engine::Vec2 _extraWeight{0, 0.1f};
+    float _sideForce = 0.15f;
+    engine::Vec2 _upwardsModifier{0.1f, 0.4f};
+    float _maxPartSpeed = 9.0f;
+};
