@@ -20,8 +20,7 @@ void BallPreview::OnCreate() {
 }
 
 const std::shared_ptr<engine::RenderTexture>& BallPreview::GetRenderTextureSafe() {
-    if (!RenderTexture()) CreateTexture(_config.size);
-    return RenderTexture();
+    return TextureMadeAt(_config.size);
 }
 
 void BallPreview::Spawn(int level) {

@@ -14,7 +14,8 @@ void BottlePreview::Inject(engine::Context& context) {
 }
 
 void BottlePreview::OnCreate() {
-    CreateTexture(_config.size);
+    if (!RenderTexture()) CreateTexture(_config.size);
+    if (_config.showLevelOnCreate >= 0) Spawn(_config.showLevelOnCreate);
 }
 
 void BottlePreview::Spawn(int level) {

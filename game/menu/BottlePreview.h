@@ -11,11 +11,18 @@ class BottlePreview : public ModelPreview {
 public:
     struct Config {
         PreviewTexture::Size size{256, 512};
+        /// The bottle level shown as soon as the preview is created (a stage that always shows one
+        /// bottle, as the menu's); -1 shows none until Spawn.
+        int showLevelOnCreate = -1;
     };
     using ModelPreview::Configure;
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }
 
+    /// The texture, made first when there is none yet (a viewer created before the preview).
+    const std::shared_ptr<engine::RenderTexture>& GetRenderTextureSafe() {
+        return TextureMadeAt(_config.size);
+    }
     /// Shows the model of bottle `level` (clamped into the catalogue) at the spawn point, in place of the
     /// one shown before: two models on one stage would draw into each other.
     void Spawn(int level);

@@ -8,6 +8,11 @@ void ModelPreview::CreateTexture(PreviewTexture::Size size) {
     _texture.Create(size, _config.camera);
 }
 
+const std::shared_ptr<engine::RenderTexture>& ModelPreview::TextureMadeAt(PreviewTexture::Size size) {
+    if (!RenderTexture()) CreateTexture(size);
+    return RenderTexture();
+}
+
 void ModelPreview::KeepCameraOff() {
     _texture.Release(_config.camera);
 }

@@ -32,6 +32,8 @@ public:
     void CreateTexture(PreviewTexture::Size size);
 
 protected:
+    /// The texture, made at `size` first when there is none.
+    const std::shared_ptr<engine::RenderTexture>& TextureMadeAt(PreviewTexture::Size size);
     /// Stops the camera until a texture is made.
     void KeepCameraOff();
     /// Shows an instance of `model` scaled evenly in place of the model shown before (removed even when

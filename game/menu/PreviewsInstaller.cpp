@@ -3,12 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
 
-void PreviewsInstaller::InstallBindings(engine::Context& context) {
-    for (const auto& [id, preview] : _config.ballPreviews) {
-        if (BallPreview* p = preview.Get())
-            context.BindId<BallPreview>(id, *p);
+namespace {
+
+template <class T>
+void BindAll(engine::Context& context, const std::vector<std::pair<std::string, engine::Ref<T>>>& previews) {
+    for (const auto& [id, preview] : previews) {
+        if (T* p = preview.Get())
+            context.BindId<T>(id, *p);
         else
-            engine::Log::Error("PreviewsInstaller: the ball preview \"" + id + "\" is missing");
+            engine::Log::Error("PreviewsInstaller: the preview \"" + id + "\" is missing");
     }
+}
+
+} // namespace
+
+void PreviewsInstaller::InstallBindings(engine::Context& context) {
+    BindAll(context, _config.ballPreviews);
+    BindAll(context, _config.bottlePreviews);
     if (BottlePreview* bottle = _config.bottlePreview.Get()) context.Bind<BottlePreview>(*bottle);
 }

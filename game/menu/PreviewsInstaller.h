@@ -1,7 +1,8 @@
 #pragma once
 // Binds a scene's previews into its context: each ball preview under the identifier its viewers ask for
-// (the buy button "Ball Buy", the new-tier window "Ball New Tier"), and the bottle preview as the scene's
-// single BottlePreview (the win window, the level rewards, the menu).
+// (the buy button "Ball Buy", the new-tier window "Ball New Tier"), the bottle preview as the scene's
+// single BottlePreview (the win window, the level rewards), and bottle previews by identifier where a
+// scene shows several (the menu's pictures).
 
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ public:
     struct Config {
         std::vector<std::pair<std::string, engine::Ref<BallPreview>>> ballPreviews{};
         engine::Ref<BottlePreview> bottlePreview{};
+        std::vector<std::pair<std::string, engine::Ref<BottlePreview>>> bottlePreviews{};
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

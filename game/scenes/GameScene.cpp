@@ -30,6 +30,7 @@
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneLines.h"
+#include "game/scenes/GameSceneMenuButton.h"
 #include "game/scenes/GameScenePreviews.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
@@ -179,4 +180,5 @@ void GameScene::Build(engine::Scene& scene) {
     engine::Transform& canvas = BuildInterface(scene, config);
     GameScenePreviews::Build(scene);
     GameSceneHud::Build(canvas, config.GetHud());
+    GameSceneMenuButton::Build(canvas);
 }

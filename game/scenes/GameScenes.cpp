@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/SDKInit.h"
 #include "game/scenes/SceneBackdrop.h"
 
@@ -31,7 +32,7 @@ void RegisterPlaceholder(const std::string& path, const std::string& title) {
 
 void GameScenes::Register() {
     engine::SceneRegistry::Register(Boot, BuildBoot, 0);
-    RegisterPlaceholder(Menu, "Menu");
+    MenuScene::Register();
     GameScene::Register();
     RegisterPlaceholder(Bonus, "Bonus level");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of the build: the boot scene (build index 0) and the menu, game and bonus scenes by path.
-// The game scene is GameScene; the scenes that have no real content yet are registered as placeholders (an
-// empty scene with a marker object), so the flow between them is the game's real one.
+// The menu is MenuScene and the game scene GameScene; the scenes that have no real content yet are registered
+// as placeholders (an empty scene with a marker object), so the flow between them is the game's real one.
 
 class GameScenes {
 public:

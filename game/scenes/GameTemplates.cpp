@@ -4,6 +4,7 @@
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/BottleTemplates.h"
 #include "game/scenes/GiftTemplates.h"
+#include "game/scenes/MenuTemplates.h"
 #include "game/scenes/PreviewTemplates.h"
 
 void RegisterGameTemplates() {
@@ -12,4 +13,5 @@ void RegisterGameTemplates() {
     GiftTemplates::Register();
     BoardTemplates::Register();
     PreviewTemplates::Register();
+    MenuTemplates::Register();
 }

@@ -74,7 +74,8 @@ TEST_F(SceneFlowTest, NewInstallationGoesStraightIntoTheFirstLevel) {
     EXPECT_TRUE(App().FindObject("Board")) << "the game scene's own world";
 }
 
-// The splash is something to look at: a main camera and a title over it; the first level shows its label.
+// The splash is something to look at: a main camera and a title over it; the first level shows its label
+// and the button back to the menu.
 TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsLabel) {
     auto titles = [] {
         std::vector<std::string> out;
@@ -92,6 +93,7 @@ TEST_F(SceneFlowTest, BootShowsASplashAndTheFirstLevelItsLabel) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Level 1"), 1);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Shatterlane"), 0);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Loading\u2026"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Menu"), 1) << "the button back to the menu";
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerLandsInTheMenuAndPlaysOnFromThere) {

@@ -1,0 +1,14 @@
+#include "game/scenes/GameSceneMenuButton.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "game/save/navigation/GoToMenuButton.h"
+#include "game/scenes/MenuSceneConfig.h"
+#include "game/scenes/TextButton.h"
+
+void GameSceneMenuButton::Build(engine::Transform& canvas) {
+    const auto& look =
+        engine::AssetDatabase::Get<MenuSceneConfig>(MenuSceneConfig::kAssetName).GetGameSceneMenuButton();
+    TextButton::Build(canvas, "Menu Button", look, {1, 1}, {-look.offset.x, -look.offset.y})
+        .AddComponent<GoToMenuButton>();
+}
