@@ -1,5 +1,6 @@
 #include "Gearbox/Utilities/TextFormatter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,6 +111,30 @@ void TextFormatter::SetDecimalSeparator(std::string separator) {
 
 const std::string& TextFormatter::DecimalSeparator() {
     return Separator();
+}
+
+std::string TextFormatter::Format(std::string_view format,
+                                  std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    out.reserve(format.size());
+    std::size_t at = 0;
+    while (at < format.size()) {
+        const std::size_t open = format.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : format.find('}', open);
+        if (close == std::string_view::npos) break;
+        std::size_t index = 0;
+        const char* first = format.data() + open + 1;
+        const char* last = format.data() + close;
+        const auto [end, error] = std::from_chars(first, last, index);
+        out.append(format.substr(at, open - at));
+        if (error == std::errc() && end == last && first != last && index < arguments.size())
+            out.append(*(arguments.begin() + index));
+        else
+            out.append(format.substr(open, close - open + 1));
+        at = close + 1;
+    }
+    out.append(format.substr(std::min(at, format.size())));
+    return out;
 }
 
 } // namespace Gearbox::Utilities

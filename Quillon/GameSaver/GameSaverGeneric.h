@@ -4,7 +4,8 @@
 // on every SaveChanged(). The file operations never take the game down:
 // - an unreadable file is moved aside ("<file>.broken-N") before a fresh save replaces it;
 // - a failed write is logged and leaves the previous file intact; the next SaveChanged() tries again;
-// - every write replaces the file atomically, so a crash leaves the old or the new save.
+// - every write replaces the file atomically, so a crash leaves the old or the new save;
+// - a change made of several steps holds its writes back with a Batch and reaches the file in one write.
 
 #include <functional>
 #include <map>
@@ -34,16 +35,38 @@ public:
         return s_save != nullptr;
     }
 
-    /// Writes the live save now. Before the first access there is nothing to write, and the file is left
-    /// alone rather than emptied.
+    /// Writes the live save now (inside a Batch: when the outermost batch ends). Before the first access
+    /// there is nothing to write, and the file is left alone rather than emptied.
     static void SaveChanged() {
         EnsureSubscribed();
         ForgetIfMoved();
         if (!s_save) return;
+        if (s_batchDepth > 0) {
+            s_batchPending = true;
+            return;
+        }
         if (OnBeforeSavingSave) OnBeforeSavingSave();
         SaveToDisc();
         if (OnSavedSave) OnSavedSave();
     }
+
+    /// While a batch lives, SaveChanged only notes that the save changed; the outermost batch writes it once
+    /// when it ends (also when it ends by an exception), if anything asked. So a change of several steps
+    /// (coins taken, a counter raised, a ball placed) is on disk whole or not at all: a process that dies
+    /// in between leaves the file as it was before the first step.
+    class Batch {
+    public:
+        Batch() { ++s_batchDepth; }
+        ~Batch() {
+            if (--s_batchDepth > 0 || !s_batchPending) return;
+            s_batchPending = false;
+            SaveChanged();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    /// Whether a batch is holding writes back.
+    static bool IsBatching() { return s_batchDepth > 0; }
 
     /// The profile held under `name`, read from its file (or made with its defaults) on first access.
     static TProfile& Profile(const std::string& name) {
@@ -76,6 +99,7 @@ public:
         s_save.reset();
         s_profiles.clear();
         s_loadedFrom.clear();
+        s_batchPending = false; // the change held back belonged to the save just forgotten
     }
 
     static inline std::function<void()> OnBeforeSavingSave;
@@ -190,6 +214,8 @@ private:
     static inline std::map<std::string, std::unique_ptr<TProfile>> s_profiles;
     static inline std::filesystem::path s_loadedFrom;
     static inline bool s_subscribed = false;
+    static inline int s_batchDepth = 0;
+    static inline bool s_batchPending = false;
 };
 
 } // namespace Quillon::GameSaver

@@ -105,6 +105,12 @@ bool BallsContainer::TryBuyBall(int& level) const {
     return true;
 }
 
+void BallsContainer::RefundBall(int level, int price) const {
+    int& bought = GameSaver::GetBallBuyCounter(level).Count;
+    bought = std::max(0, bought - 1);
+    Currency::IncreaseValue(CurrencyType::Coins, price); // writes the profile, the counter with it
+}
+
 std::pair<int, int> BallsContainer::GetBallBuyCounter() const {
     const int level = GetLevelForBuyInner();
     if (level == -1) return {-1, -1};

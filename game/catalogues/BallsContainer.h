@@ -34,6 +34,9 @@ public:
     /// Takes the coins and counts the purchase (one profile write), or raises the not-enough notice and
     /// changes nothing. `level` is the level bought (0 when refused); placing the ball is the caller's job.
     bool TryBuyBall(int& level) const;
+    /// Takes back a purchase of `level` for `price` whose ball could not be placed: the coins return and
+    /// the purchase no longer counts (one profile write).
+    void RefundBall(int level, int price) const;
     /// (bought, needed) of the level on sale, or (-1, -1) once the highest level's quota is used up.
     std::pair<int, int> GetBallBuyCounter() const;
 

@@ -12,6 +12,7 @@
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject3D.h"
 #include "game/merge/DraggableObjectVisualizer.h"
+#include "game/merge/Gift.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GiftLook.h"
 #include "game/scenes/GiftTemplates.h"
@@ -64,6 +65,7 @@ void BoardTemplates::BuildGift(engine::SceneObject& root, const GameSceneConfig&
     DraggableObject3D& item = BuildItem(root, config, {0, -gift.Size() * 0.5f, 0});
     GiftTemplates::BuildModel(
         engine::SceneObject::Create(GiftTemplates::kModelName, item.GetConfig().modelParent.Get()), gift);
+    root.AddComponent<Gift>().Configure({.ballLevelByCurrentLevel = config.GetShop().giftBallLevel});
 }
 
 void BoardTemplates::Register() {

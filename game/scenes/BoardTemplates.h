@@ -1,7 +1,8 @@
 #pragma once
 // The 3D board's family: `BoardCell`, a cell with a low-key plate behind its item and a thin collider on
 // the Board layer as the drop target; `BoardBall` and `BoardGift`, the items pressed through a sphere
-// collider, the ball dressed with its level's model by the board's factory, the gift carrying GiftModel.
+// collider, the ball dressed with its level's model by the board's factory, the gift carrying GiftModel and
+// opening on a click (Gift).
 // Sizes and colours come from the game scene's asset (its board block).
 
 namespace engine {

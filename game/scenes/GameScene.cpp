@@ -1,5 +1,8 @@
 #include "game/scenes/GameScene.h"
 
+#include "Gearbox/ObjectPool/ObjectPoolInstaller.h"
+#include "Gearbox/UserInterfaceManager/WindowsManagerInstaller.h"
+#include "Gearbox/WorldUI/WorldUIInstaller.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -32,9 +35,14 @@
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameSceneMenuButton.h"
 #include "game/scenes/GameScenePreviews.h"
+#include "game/scenes/GameSceneShop.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/TemplateParts.h"
+
+using Gearbox::ObjectPool::ObjectPoolInstaller;
+using Gearbox::UserInterfaceManager::WindowsManagerInstaller;
+using Gearbox::WorldUI::WorldUIInstaller;
 
 namespace {
 
@@ -169,6 +177,9 @@ void GameScene::Build(engine::Scene& scene) {
     auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
     scene.AddInstaller(cells);
     scene.AddInstaller(engine::AssetDatabase::Get<MergeVisualizerConfig>("MergeVisualizerConfig"));
+    scene.AddInstaller(engine::AssetDatabase::Get<WindowsManagerInstaller>("WindowsManagerInstaller"));
+    scene.AddInstaller(engine::AssetDatabase::Get<ObjectPoolInstaller>("ObjectPoolInstaller"));
+    scene.AddInstaller(engine::AssetDatabase::Get<WorldUIInstaller>("WorldUIInstaller"));
 
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
     BuildLook(scene, config);
@@ -181,4 +192,5 @@ void GameScene::Build(engine::Scene& scene) {
     GameScenePreviews::Build(scene);
     GameSceneHud::Build(canvas, config.GetHud());
     GameSceneMenuButton::Build(canvas);
+    GameSceneShop::Build(scene, config);
 }

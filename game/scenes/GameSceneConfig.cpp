@@ -131,6 +131,7 @@ void GameSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_levelLabel", _levelLabel);
     r.Field("_hud", _hud);
     r.Field("_lines", _lines);
+    r.Field("_shop", _shop);
 }
 
 void GameSceneConfig::OnLoaded(engine::AssetReader& r) {

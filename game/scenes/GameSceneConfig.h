@@ -1,9 +1,10 @@
 #pragma once
 // What a designer tunes in the game scene (assets/config/scenes/GameScene.json): the sky, fog and sun, the
-// cameras, where the board and the sell area hang, the coin counter and switches (GameSceneHudConfig), and
-// the track's lanes, stripes and finish line (the number of lanes is the board's column count, from
-// CellsConfig). The constructor defaults are the shipped look, so a scene whose asset cannot be read still
-// looks right. Every value is checked at load: a bad one is an error naming the file and the key.
+// cameras, where the board and the sell area hang, the coin counter and switches (GameSceneHudConfig), the
+// shop (ShopSceneConfig), and the track's lanes, stripes and finish line (the number of lanes is the
+// board's column count, from CellsConfig). The constructor defaults are the shipped look, so a scene whose
+// asset cannot be read still looks right. Every value is checked at load: a bad one is an error naming the
+// file and the key.
 
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "game/scenes/GameSceneHudConfig.h"
 #include "game/scenes/GameSceneLinesConfig.h"
+#include "game/scenes/ShopSceneConfig.h"
 
 class GameSceneConfig : public engine::ConfigAsset {
 public:
@@ -127,6 +129,7 @@ public:
     const LevelLabel& GetLevelLabel() const { return _levelLabel; }
     const GameSceneHudConfig& GetHud() const { return _hud; }
     const GameSceneLinesConfig& GetLines() const { return _lines; }
+    const ShopSceneConfig& GetShop() const { return _shop; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
@@ -145,4 +148,5 @@ private:
     LevelLabel _levelLabel;
     GameSceneHudConfig _hud;
     GameSceneLinesConfig _lines;
+    ShopSceneConfig _shop;
 };

@@ -6,6 +6,7 @@
 #include "game/scenes/GiftTemplates.h"
 #include "game/scenes/MenuTemplates.h"
 #include "game/scenes/PreviewTemplates.h"
+#include "game/scenes/ShopTemplates.h"
 
 void RegisterGameTemplates() {
     BallTemplates::Register();
@@ -14,4 +15,5 @@ void RegisterGameTemplates() {
     BoardTemplates::Register();
     PreviewTemplates::Register();
     MenuTemplates::Register();
+    ShopTemplates::Register();
 }

@@ -72,3 +72,21 @@ TEST(TextFormatter, DecimalSeparatorIsASetting) {
     TextFormatter::SetDecimalSeparator(".");
     EXPECT_EQ(TextFormatter::FormatNumber(1500.0f), "1.5K");
 }
+
+TEST(TextFormatter, FormatFillsNumberedPlaceholdersAndLeavesTheRestAsWritten) {
+    struct Case {
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Buy: {0}", "Buy: 1.5K"},
+        {"{0}/{1}", "1.5K/10"},
+        {"{1} of {0}, {0} again", "10 of 1.5K, 1.5K again"},
+        {"{2} is past the arguments", "{2} is past the arguments"},
+        {"{x} {} {-1} {0", "{x} {} {-1} {0"},
+        {"no placeholder", "no placeholder"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFormatter::Format(c.format, {"1.5K", "10"}), c.expected) << c.format;
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Quillon/GameSaver/GameSaverGeneric.h"
 #include "engine/platform/Files.h"
 #include "tests/support/TestApp.h"
@@ -115,4 +118,48 @@ TEST_F(GenericStoreTest, ProfileScrambledByTheOtherBuildKindLoadsAndIsRewrittenP
     EXPECT_EQ(Store::Profile("Bob").Nick, "bobby");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(Read("Profile_Bob.json"), R"({"Nick":"bobby"})");
+}
+
+// The file holds the state before the first step or after the last: every write inside a batch waits for
+// the outermost batch to end, which writes once, and only when something asked for a write.
+TEST_F(GenericStoreTest, ABatchWritesItsStepsTogetherWhenTheOutermostBatchEnds) {
+    Store::Save().Counter = 1;
+    Store::SaveChanged();
+    struct Case {
+        const char* name;
+        bool asksForWrite;
+        bool throws;
+    };
+    for (const Case& c : {Case{"two steps", true, false}, Case{"no write asked", false, false},
+                          Case{"ended by an exception", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string before = Read("Notes.json");
+        g_calls.clear();
+        try {
+            Store::Batch outer;
+            Store::Save().Counter += 1;
+            if (c.asksForWrite) Store::SaveChanged();
+            {
+                Store::Batch inner;
+                Store::Save().Counter += 10;
+                if (c.asksForWrite) Store::SaveChanged();
+            }
+            EXPECT_TRUE(Store::IsBatching());
+            EXPECT_EQ(Read("Notes.json"), before) << "nothing reaches the file while the batch lives";
+            EXPECT_TRUE(g_calls.empty());
+            if (c.throws) throw std::runtime_error("a step failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_FALSE(Store::IsBatching());
+        const int counter = Store::Save().Counter;
+        if (c.asksForWrite) {
+            EXPECT_EQ(Read("Notes.json"), R"({"Counter":)" + std::to_string(counter) + "}");
+            EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "saved"), 1) << "one write";
+        } else {
+            EXPECT_EQ(Read("Notes.json"), before);
+            EXPECT_TRUE(g_calls.empty());
+        }
+    }
+    Store::SaveChanged();
+    EXPECT_EQ(g_calls.back(), "saved") << "after the batch, writes go straight to the file again";
 }

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "game/merge/Cell.h"
+#include "game/merge/DraggableObject.h"
+#include "game/merge/MergeManager.h"
 #include "game/save/GameSaver.h"
 
 namespace merge_test {
@@ -25,6 +28,14 @@ inline std::vector<int> SavedLevels() {
     std::vector<int> out;
     for (const auto& entry : GameSaver::Save().InventoryItems)
         out.push_back(entry.Level);
+    return out;
+}
+
+/// The level of the item in every cell of `board` in cell order, -1 for an empty one.
+inline std::vector<int> ShownLevels(const MergeManager& board) {
+    std::vector<int> out;
+    for (Cell* cell : board.Cells())
+        out.push_back(cell->Item() ? cell->Item()->Info().Level : -1);
     return out;
 }
 

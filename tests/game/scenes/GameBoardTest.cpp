@@ -81,12 +81,7 @@ protected:
     }
 
     Cell& CellAt(int i) { return *board->Cells().at(static_cast<std::size_t>(i)); }
-    Levels Shown() {
-        Levels out;
-        for (Cell* cell : board->Cells())
-            out.push_back(cell->Item() ? cell->Item()->Info().Level : -1);
-        return out;
-    }
+    Levels Shown() { return merge_test::ShownLevels(*board); }
     static Levels Saved() { return merge_test::SavedLevels(); }
     static Levels EmptyBoardWith(std::vector<std::pair<int, int>> levelAt, int cells) {
         Levels out(static_cast<std::size_t>(cells), -1);

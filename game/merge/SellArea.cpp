@@ -1,0 +1,93 @@
+#include "game/merge/SellArea.h"
+
+#include "Gearbox/ObjectPool/IObjectPool.h"
+#include "Gearbox/ObjectPool/PoolableObjectData.h"
+#include "Gearbox/UserInterfaceManager/TextEffect.h"
+#include "Gearbox/Utilities/TextFormatter.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Context.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/merge/Cell.h"
+#include "game/merge/DraggableObject.h"
+#include "game/merge/MergeManager.h"
+#include "game/save/Currency.h"
+#include "game/save/GameSaver.h"
+#include "game/services/haptics/HapticsManager.h"
+
+using Gearbox::Utilities::TextFormatter;
+
+void SellArea::Inject(engine::Context& context) {
+    _ballsContainer = &context.Resolve<BallsContainer>();
+    _mergeManager = context.Resolve<MergeManager>();
+    _pool = context.TryResolve<Gearbox::ObjectPool::IObjectPool>();
+}
+
+void SellArea::Start() {
+    DraggableObject::onDown.Subscribe(this, &SellArea::OnDragStarted);
+    DraggableObject::onUp.Subscribe(this, &SellArea::OnReleased);
+}
+
+void SellArea::OnDestroy() {
+    DraggableObject::onDown.Unsubscribe(this, &SellArea::OnDragStarted);
+    DraggableObject::onUp.Unsubscribe(this, &SellArea::OnReleased);
+}
+
+bool SellArea::CanSell() const {
+    const MergeManager* board = _mergeManager.Get();
+    if (!board || board->OccupiedWithBallAndActiveCells().size() == 1) return false;
+    for (TutorialType done : GameSaver::Save().CompletedTutorials)
+        if (done == TutorialType::Merge) return true;
+    return false;
+}
+
+bool SellArea::CanSell(const DraggableObject& item) const {
+    return item.Info().Type == ItemType::Ball && CanSell();
+}
+
+void SellArea::OnDragStarted() {
+    const MergeManager* board = _mergeManager.Get();
+    const DraggableObject* dragged = board ? board->DraggedObject() : nullptr;
+    if (dragged && CanSell(*dragged)) SetTint(_config.dragColor);
+}
+
+void SellArea::OnReleased() {
+    SetTint(_config.normalColor);
+}
+
+void SellArea::SetTint(const engine::Color& color) {
+    if (engine::SpriteRenderer* icon = _config.bucketIcon.Get()) icon->color = color;
+}
+
+bool SellArea::TryInteract(DraggableObject& item) {
+    if (!CanSell(item)) return false;
+    int price = 0;
+    {
+        // The freed cell and the coins are written together, or not at all.
+        GameSaver::Batch sale;
+        if (Cell* cell = item.GetCell()) cell->MarkFree();
+        price = _ballsContainer->GetSellPrice(item.Info().Level);
+        Currency::IncreaseValue(CurrencyType::Coins, price);
+    }
+    engine::SceneObject::Destroy(&item.GetObject());
+    ShowCoins(price);
+    HapticsManager::DoHaptic(_config.hapticType);
+    return true;
+}
+
+void SellArea::ShowCoins(int price) {
+    if (!_pool || !_config.coinsData) return;
+    const engine::Transform& at = _config.coinsSpawnPoint ? *_config.coinsSpawnPoint.Get() : GetTransform();
+    engine::SceneObject* text = _pool->GetObject(*_config.coinsData, at.Position(), true, true);
+    auto* effect = text ? text->GetComponent<Gearbox::UserInterfaceManager::TextEffect>() : nullptr;
+    if (!effect) {
+        engine::Log::Error("SellArea: the coins text '" + _config.coinsData->AssetName() +
+                           "' has no TextEffect");
+        return;
+    }
+    effect->Spawn(
+        TextFormatter::Format(_config.coinsFormat, {TextFormatter::FormatNumber(static_cast<float>(price))}),
+        at.Position());
+}

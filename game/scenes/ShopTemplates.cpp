@@ -1,0 +1,179 @@
+#include "game/scenes/ShopTemplates.h"
+
+#include <vector>
+
+#include "Gearbox/ObjectPool/ObjectReturnerAtPool.h"
+#include "Gearbox/Tweens/CanvasAlphaTween.h"
+#include "Gearbox/Tweens/MoveAnchoredTween.h"
+#include "Gearbox/Tweens/ScaleTween.h"
+#include "Gearbox/UserInterfaceManager/CloseCurrentWindowButton.h"
+#include "Gearbox/UserInterfaceManager/TextEffect.h"
+#include "Gearbox/UserInterfaceManager/TweenAnimationWindow.h"
+#include "Gearbox/UserInterfaceManager/WindowInstaller.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/merge/NewTierItemWindow.h"
+#include "game/scenes/GameSceneConfig.h"
+
+using engine::Vec2;
+using engine::ui::RectTransform;
+namespace Tweens = Gearbox::Tweens;
+namespace UI = Gearbox::UserInterfaceManager;
+
+namespace {
+
+// Windows draw over the game's interface.
+constexpr int kWindowSortingOrder = 10;
+
+RectTransform& Element(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 position,
+                       Vec2 size) {
+    auto& rect = RectTransform::Create(name, &parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::ui::Text& Label(RectTransform& rect, const std::string& text, float fontSize,
+                        const engine::Color& c) {
+    auto& label = rect.GetObject().AddComponent<engine::ui::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.SetColor(c);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+void Stretch(RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+// One way of the window's animation: the window fades and its card scales, together.
+struct Motion {
+    float duration;
+    engine::tween::Ease cardEase;
+    float fromAlpha, toAlpha;
+    float fromScale, toScale;
+    /// Whether the window starts from this motion's first values (the opening one).
+    bool startsHere;
+};
+
+std::vector<engine::Ref<Tweens::AbstractTween>> CardMotion(engine::SceneObject& root, engine::Transform& card,
+                                                           const Motion& m) {
+    // On real time, so the window keeps its pace whatever the game's time scale.
+    const Tweens::AbstractTween::Config timing{.ignoreTimeScale = true,
+                                               .duration = m.duration,
+                                               .easeType = engine::tween::Ease::OutQuad,
+                                               .overrideValueOnCreate = m.startsHere};
+    auto& fade = root.AddComponent<Tweens::CanvasAlphaTween>();
+    fade.Configure(timing);
+    fade.Configure(Tweens::CanvasAlphaTween::Config{.startAlpha = m.fromAlpha, .endAlpha = m.toAlpha});
+    auto& scale = root.AddComponent<Tweens::ScaleTween>();
+    auto cardTiming = timing;
+    cardTiming.easeType = m.cardEase;
+    cardTiming.target = card;
+    scale.Configure(cardTiming);
+    scale.Configure(Tweens::ScaleTween::Config{.startScale = {m.fromScale, m.fromScale, 1},
+                                               .endScale = {m.toScale, m.toScale, 1}});
+    return {fade, scale};
+}
+
+} // namespace
+
+void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopSceneConfig& shop) {
+    const auto& c = shop.newTierWindow;
+    // Closed until the manager opens it.
+    root.SetActive(false);
+    Stretch(root.AddComponent<RectTransform>());
+    root.AddComponent<engine::ui::Canvas>().sortingOrder = kWindowSortingOrder;
+    root.AddComponent<engine::ui::CanvasGroup>();
+    // The dimmed screen takes every press while the window is open: the board behind waits.
+    root.AddComponent<engine::ui::Image>().SetColor(c.dimColor);
+    root.AddComponent<UI::WindowInstaller>();
+
+    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, c.cardSize);
+    auto& cardImage = card.GetObject().AddComponent<engine::ui::Image>();
+    cardImage.sprite = "RoundedRect";
+    cardImage.type = engine::ui::Image::Type::Sliced;
+    cardImage.SetColor(c.cardColor);
+    const float h = c.cardSize.y;
+    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, -c.titleFontSize * 1.1f},
+                  {c.cardSize.x, c.titleFontSize * 1.6f}),
+          c.title, c.titleFontSize, c.textColor);
+    auto& picture =
+        Element("Picture", card.GetTransform(), {0.5f, 0.5f}, {0, h * 0.07f}, {c.pictureSize, c.pictureSize})
+            .GetObject()
+            .AddComponent<engine::ui::RawImage>();
+    picture.SetRaycastTarget(false);
+    auto& level = Label(Element("Level", card.GetTransform(), {0.5f, 0.5f},
+                                {0, h * 0.07f - c.pictureSize * 0.5f - c.levelFontSize * 0.8f},
+                                {c.cardSize.x, c.levelFontSize * 1.6f}),
+                        "", c.levelFontSize, c.textColor);
+    auto& button = Element("Close Button", card.GetTransform(), {0.5f, 0}, {0, c.buttonSize.y * 0.5f + 40.0f},
+                           c.buttonSize);
+    auto& buttonImage = button.GetObject().AddComponent<engine::ui::Image>();
+    buttonImage.sprite = "RoundedRect";
+    buttonImage.type = engine::ui::Image::Type::Sliced;
+    buttonImage.SetColor(c.buttonColor);
+    button.GetObject().AddComponent<engine::ui::Button>();
+    button.GetObject().AddComponent<UI::CloseCurrentWindowButton>();
+    auto& buttonLabel = RectTransform::Create("Label", &button.GetTransform());
+    Stretch(buttonLabel);
+    Label(buttonLabel, c.buttonText, c.buttonFontSize, engine::Color::White());
+
+    root.AddComponent<NewTierItemWindow>().Configure(
+        {.ballIcon = picture, .levelText = level, .levelFormat = c.levelFormat});
+
+    const std::vector<engine::Ref<Tweens::AbstractTween>> open = CardMotion(
+        root, card.GetTransform(), {c.openDuration, engine::tween::Ease::OutBack, 0, 1, 0.6f, 1, true});
+    const std::vector<engine::Ref<Tweens::AbstractTween>> close = CardMotion(
+        root, card.GetTransform(), {c.closeDuration, engine::tween::Ease::InQuad, 1, 0, 1, 0.8f, false});
+    root.AddComponent<UI::TweenAnimationWindow>().Configure(
+        {.openStraight = true, .closeStraight = true, .openTweens = open, .closeTweens = close});
+}
+
+void ShopTemplates::BuildSellCoinsText(engine::SceneObject& root, const ShopSceneConfig& shop) {
+    const auto& c = shop.sellArea;
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSizeDelta({c.coinsFontSize * 6.0f, c.coinsFontSize * 1.6f});
+    root.AddComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
+    auto& labelRect = RectTransform::Create("Label", &root.GetTransform());
+    Stretch(labelRect);
+    auto& label = Label(labelRect, "", c.coinsFontSize, c.coinsColor);
+    root.AddComponent<UI::TextEffect>().Configure({.text = label, .worldRenderer = shop.worldRenderer});
+    root.AddComponent<Gearbox::ObjectPool::ObjectReturnerAtPool>().Configure({.lifeTime = c.coinsLifetime});
+    // Each time it is handed out: rise over the whole lifetime, fade over its second half.
+    auto& rise = labelRect.GetObject().AddComponent<Tweens::MoveAnchoredTween>();
+    rise.Configure(Tweens::AbstractTween::Config{
+        .duration = c.coinsLifetime, .easeType = engine::tween::Ease::OutQuad, .executeOnEnable = true});
+    rise.Configure(
+        Tweens::MoveAnchoredTween::Config{.startPosition = {0, 0}, .endPosition = {0, c.coinsRise}});
+    auto& fade = root.AddComponent<Tweens::CanvasAlphaTween>();
+    fade.Configure(Tweens::AbstractTween::Config{.duration = c.coinsLifetime * 0.5f,
+                                                 .delay = c.coinsLifetime * 0.5f,
+                                                 .easeType = engine::tween::Ease::InQuad,
+                                                 .executeOnEnable = true});
+    fade.Configure(Tweens::CanvasAlphaTween::Config{.startAlpha = 1, .endAlpha = 0});
+}
+
+void ShopTemplates::Register() {
+    // The scene's asset is read when an instance is made, so a reloaded asset is the one that counts.
+    auto shop = []() -> const ShopSceneConfig& {
+        return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop();
+    };
+    engine::PrefabRegistry::Register(kNewTierWindowName,
+                                     [shop](engine::SceneObject& root) { BuildNewTierWindow(root, shop()); });
+    engine::PrefabRegistry::Register(kSellCoinsTextName,
+                                     [shop](engine::SceneObject& root) { BuildSellCoinsText(root, shop()); });
+}
