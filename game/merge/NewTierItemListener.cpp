@@ -6,6 +6,8 @@
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
+#include "game/menu/BallPreview.h"
+#include "game/merge/Consts.h"
 #include "game/merge/MergeManager.h"
 #include "game/merge/NewTierItemWindow.h"
 #include "game/save/GameSaver.h"
@@ -15,6 +17,7 @@ using Gearbox::UserInterfaceManager::IWindowsManager;
 void NewTierItemListener::Inject(engine::Context& context) {
     _windowsManager = context.TryResolve<IWindowsManager>();
     _mergeManager = context.Resolve<MergeManager>();
+    _ballPreview = context.TryResolveId<BallPreview>(Consts::BALL_NEW_TIER);
 }
 
 void NewTierItemListener::Start() {
@@ -33,6 +36,8 @@ void NewTierItemListener::OnItemMerged(int level) {
     if (std::find(announced.begin(), announced.end(), level) != announced.end()) return;
     announced.push_back(level);
     GameSaver::SaveChanged();
+    BallPreview* preview = _ballPreview.Get();
+    if (preview) preview->Spawn(level);
     if (!_windowsManager || !_config.newTierWindow) {
         engine::Log::Error("NewTierItemListener: no window manager or no window to announce level " +
                            std::to_string(level + 1));
@@ -45,5 +50,6 @@ void NewTierItemListener::OnItemMerged(int level) {
                            "' has no NewTierItemWindow");
         return;
     }
-    window->Init(level, nullptr);
+    // Asked for safely: the picture exists even when nobody has shown this preview before.
+    window->Init(level, preview ? preview->GetRenderTextureSafe() : nullptr);
 }

@@ -10,6 +10,7 @@ namespace Gearbox::UserInterfaceManager {
 class IWindowsManager;
 class WindowData;
 } // namespace Gearbox::UserInterfaceManager
+class BallPreview;
 class MergeManager;
 
 class NewTierItemListener : public engine::Component {
@@ -34,4 +35,6 @@ private:
     Config _config;
     Gearbox::UserInterfaceManager::IWindowsManager* _windowsManager = nullptr;
     engine::Ref<MergeManager> _mergeManager;
+    /// Renders the new level ("Ball New Tier").
+    engine::Ref<BallPreview> _ballPreview;
 };

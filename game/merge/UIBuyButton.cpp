@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/BallsContainer.h"
+#include "game/menu/BallPreview.h"
+#include "game/merge/Consts.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
@@ -20,6 +22,7 @@ void UIBuyButton::Inject(engine::Context& context) {
     _mergeManager = context.Resolve<MergeManager>();
     _ballsContainer = &context.Resolve<BallsContainer>();
     _soundsManager = context.TryResolve<SoundsManager>();
+    _ballPreview = context.TryResolveId<BallPreview>(Consts::BALL_BUY);
 }
 
 void UIBuyButton::OnCreate() {
@@ -32,6 +35,9 @@ void UIBuyButton::OnCreate() {
 
 void UIBuyButton::OnEnable() {
     AbstractButton::OnEnable();
+    if (BallPreview* preview = _ballPreview.Get())
+        if (engine::ui::RawImage* icon = _config.ballIcon.Get())
+            icon->texture = preview->GetRenderTextureSafe();
     Currency::onValueChanged.Subscribe(this, &UIBuyButton::OnCurrencyChanged);
     if (MergeManager* board = _mergeManager.Get()) {
         board->onItemAdded.Subscribe(this, &UIBuyButton::OnItemAdded);
@@ -85,6 +91,7 @@ void UIBuyButton::UpdateView() {
 
 void UIBuyButton::UpdateBallVisual() {
     const int level = _ballsContainer->GetLevelForBuy();
+    if (BallPreview* preview = _ballPreview.Get()) preview->Spawn(level);
     if (engine::ui::Text* text = _config.levelText.Get())
         text->SetText(TextFormatter::Format(_config.levelFormat, {std::to_string(level + 1)}));
     if (engine::ui::Text* counter = _config.ballsCounterText.Get()) {

@@ -19,6 +19,7 @@ class Grayscale;
 class RawImage;
 class Text;
 } // namespace engine::ui
+class BallPreview;
 class BallsContainer;
 class DraggableObject;
 class MergeManager;
@@ -73,5 +74,7 @@ private:
     engine::Ref<MergeManager> _mergeManager;
     const BallsContainer* _ballsContainer = nullptr;
     engine::Ref<SoundsManager> _soundsManager;
+    /// Renders the ball on sale ("Ball Buy").
+    engine::Ref<BallPreview> _ballPreview;
     engine::Ref<engine::ui::Grayscale> _effect;
 };

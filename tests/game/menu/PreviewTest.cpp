@@ -94,8 +94,9 @@ TEST_F(PreviewTest, TheSceneBindsThreePreviewsOnFarStagesThatOnlyTheirOwnCameras
         EXPECT_NE(camera, main);
         stages.push_back(camera->GetTransform().Position());
     }
-    // A ball preview nobody has asked for a picture yet draws nothing, least of all over the screen.
-    EXPECT_FALSE(cameras[0]->IsLive());
+    // A ball preview nobody has asked for a picture yet draws nothing, least of all over the screen; the
+    // buy button shows its picture from the start.
+    EXPECT_TRUE(cameras[0]->IsLive());
     EXPECT_FALSE(cameras[1]->IsLive());
     NullRenderServer& server = Server();
     server.SetRecording(true);
@@ -104,7 +105,7 @@ TEST_F(PreviewTest, TheSceneBindsThreePreviewsOnFarStagesThatOnlyTheirOwnCameras
     for (const auto& pass : server.Passes())
         screenPasses += pass.desc.target == 0;
     EXPECT_EQ(screenPasses, 1) << "only the main camera draws to the screen";
-    EXPECT_EQ(server.Passes().size(), 2u) << "the main camera and the bottle preview";
+    EXPECT_EQ(server.Passes().size(), 3u) << "the main camera, the buy button's ball and the bottle preview";
 
     // No preview camera reaches another stage, nor the level around the main camera.
     for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -121,9 +122,12 @@ TEST_F(PreviewTest, EachPreviewDrawsOnlyItsOwnModelAndTheMainCameraNoneOfThem) {
     auto buyTexture = previews.buy->GetRenderTextureSafe();
     auto tierTexture = previews.newTier->GetRenderTextureSafe();
     App().Step();
-    const auto* emptyBuy = PassInto(buyTexture.get());
-    ASSERT_NE(emptyBuy, nullptr) << "the preview camera draws into its texture";
-    EXPECT_TRUE(emptyBuy->meshes.empty()) << "a stage with no model shows nothing of the scene";
+    const auto* emptyTier = PassInto(tierTexture.get());
+    ASSERT_NE(emptyTier, nullptr) << "the preview camera draws into its texture";
+    EXPECT_TRUE(emptyTier->meshes.empty()) << "a stage with no model shows nothing of the scene";
+    ASSERT_NE(PassInto(buyTexture.get()), nullptr);
+    EXPECT_EQ(Colours(*PassInto(buyTexture.get())), std::vector<Color>{BallColour(Balls().GetLevelForBuy())})
+        << "the buy button's ball on sale";
     const auto* emptyBottle = PassInto(previews.bottle->RenderTexture().get());
     ASSERT_NE(emptyBottle, nullptr);
     EXPECT_TRUE(emptyBottle->meshes.empty());
@@ -190,30 +194,30 @@ TEST_F(PreviewTest, ABottlePreviewShowsOneModelAtItsSpawnPointScaledByTheCatalog
 
 TEST_F(PreviewTest, TexturesAreMadeOnDemandAtTheirSizesAndOneAtATime) {
     NullRenderServer& server = Server();
-    // The bottle's portrait texture exists from the start, the ball previews' not until asked for.
+    // The bottle's portrait texture exists from the start, a ball preview's not until asked for.
     ASSERT_NE(previews.bottle->RenderTexture(), nullptr);
     EXPECT_EQ(previews.bottle->RenderTexture()->Width(), 256);
     EXPECT_EQ(previews.bottle->RenderTexture()->Height(), 512);
     EXPECT_TRUE(previews.bottle->RenderTexture()->IsCreated());
-    EXPECT_EQ(previews.buy->RenderTexture(), nullptr);
+    EXPECT_EQ(previews.newTier->RenderTexture(), nullptr);
     const std::size_t targets = server.LiveTargets();
 
-    auto first = previews.buy->GetRenderTextureSafe();
+    auto first = previews.newTier->GetRenderTextureSafe();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Width(), 256);
     EXPECT_EQ(first->Height(), 256);
     EXPECT_EQ(first->Depth(), 16);
     EXPECT_TRUE(first->IsCreated());
-    EXPECT_EQ(previews.buy->GetRenderTextureSafe(), first) << "asked again: the same picture";
-    EXPECT_EQ(previews.buy->ModelPreview::GetConfig().camera->TargetTexture(), first);
+    EXPECT_EQ(previews.newTier->GetRenderTextureSafe(), first) << "asked again: the same picture";
+    EXPECT_EQ(previews.newTier->ModelPreview::GetConfig().camera->TargetTexture(), first);
     EXPECT_EQ(server.LiveTargets(), targets + 1);
 
     // Made again at another size (a reward view's own picture size): the earlier texture is released and
     // stays released, though the camera drew into it.
-    previews.buy->CreateTexture({64, 48});
-    auto second = previews.buy->RenderTexture();
+    previews.newTier->CreateTexture({64, 48});
+    auto second = previews.newTier->RenderTexture();
     EXPECT_FALSE(first->IsCreated());
-    EXPECT_EQ(previews.buy->ModelPreview::GetConfig().camera->TargetTexture(), second);
+    EXPECT_EQ(previews.newTier->ModelPreview::GetConfig().camera->TargetTexture(), second);
     EXPECT_EQ(second->Width(), 64);
     EXPECT_EQ(second->Height(), 48);
     server.SetRecording(true);
@@ -222,12 +226,12 @@ TEST_F(PreviewTest, TexturesAreMadeOnDemandAtTheirSizesAndOneAtATime) {
     EXPECT_EQ(server.LiveTargets(), targets + 1);
 
     // Gone with the preview; a preview that never made one releases nothing.
-    engine::SceneObject::Destroy(&Stage(*previews.buy));
-    EXPECT_EQ(server.LiveTargets(), targets);
     engine::SceneObject::Destroy(&Stage(*previews.newTier));
     EXPECT_EQ(server.LiveTargets(), targets);
+    engine::SceneObject::Destroy(&Stage(*previews.buy));
+    EXPECT_EQ(server.LiveTargets(), targets - 1) << "the buy button's picture";
     engine::SceneObject::Destroy(&Stage(*previews.bottle));
-    EXPECT_EQ(server.LiveTargets(), targets - 1);
+    EXPECT_EQ(server.LiveTargets(), targets - 2);
     App().Step();
 }
 
