@@ -86,6 +86,7 @@ void BuildBuyButton(engine::Transform& interface, const ShopSceneConfig::BuyButt
             .GetObject()
             .AddComponent<engine::ui::RawImage>();
     icon.SetRaycastTarget(false);
+    icon.uvRect = {c.iconUv.x, c.iconUv.y, c.iconUv.z, c.iconUv.w};
     const float badge = c.levelFontSize * 1.5f;
     auto& badgeRect = Element("Level Badge", body.GetTransform(), {0, 0}, {0.5f, 0.5f},
                               {margin + badge * 0.45f, margin + badge * 0.45f}, {badge, badge});

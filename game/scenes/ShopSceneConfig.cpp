@@ -2,6 +2,8 @@
 
 #include "Gearbox/Formula/FormulaField.h"
 #include "Gearbox/Formula/FormulaValidator.h"
+#include <algorithm>
+
 #include "engine/assets/AssetReader.h"
 #include "game/scenes/AssetChecks.h"
 
@@ -42,6 +44,7 @@ void ShopSceneConfig::BuyButton::Read(engine::AssetReader& r) {
     r.Field("_size", size);
     r.Field("_color", color);
     r.Field("_iconSize", iconSize);
+    r.Field("_iconUv", iconUv);
     r.Field("_priceFontSize", priceFontSize);
     r.Field("_levelFontSize", levelFontSize);
     r.Field("_counterFontSize", counterFontSize);
@@ -57,6 +60,10 @@ void ShopSceneConfig::BuyButton::Read(engine::AssetReader& r) {
     Above(r, "_iconSize", iconSize, 0.0f);
     // The picture shares the button with the texts: it may not take all of it.
     if (iconSize >= size.x) r.Fail("_iconSize", "must be less than the button's width (_size)");
+    AtLeast(r, "_iconUv", std::min(iconUv.x, iconUv.y), 0.0f);
+    Above(r, "_iconUv", std::min(iconUv.z, iconUv.w), 0.0f);
+    if (iconUv.x + iconUv.z > 1.0f || iconUv.y + iconUv.w > 1.0f)
+        r.Fail("_iconUv", "must lie inside the picture (x + width and y + height at most 1)");
     Above(r, "_priceFontSize", priceFontSize, 0.0f);
     Above(r, "_levelFontSize", levelFontSize, 0.0f);
     Above(r, "_counterFontSize", counterFontSize, 0.0f);

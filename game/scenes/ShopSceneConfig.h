@@ -22,6 +22,9 @@ struct ShopSceneConfig {
         engine::Color color = engine::Color::FromHex(0x3DBB6C);
         /// The ball's picture at the left, this wide and high.
         float iconSize = 230.0f;
+        /// The part of the preview's picture shown (x, y, width, height in 0-1): the middle, so the ball
+        /// fills the picture.
+        engine::Vec4 iconUv{0.2f, 0.2f, 0.6f, 0.6f};
         float priceFontSize = 58.0f;
         float levelFontSize = 54.0f;
         float counterFontSize = 44.0f;

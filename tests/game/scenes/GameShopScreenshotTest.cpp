@@ -1,0 +1,112 @@
+// The game scene's shop drawn offscreen: the buy button at the bottom left in its own colour with the ball
+// on sale in its picture, below the board and clear of it; then a merge to a new level dims the screen
+// under the new-tier window, whose picture shows the new ball.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/merge/Cell.h"
+#include "game/merge/DraggableObject.h"
+#include "game/merge/MergeManager3D.h"
+#include "game/save/Currency.h"
+#include "game/save/GameSaver.h"
+#include "game/scenes/BallLook.h"
+#include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/merge/BoardProfile.h"
+#include "tests/support/SceneScreenshot.h"
+#include "tests/support/TemplateStandIns.h"
+
+using namespace engine;
+
+namespace {
+
+Color PixelAt(const Image& shot, Vec2 screen) {
+    const Vec3 at{screen.x, screen.y, 0};
+    return shot.At(testing_support::ImageX(at), testing_support::ImageY(shot, at));
+}
+
+float Distance(const Color& a, const Color& b) {
+    return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
+}
+
+/// How close the middle third of a picture comes to `colour` (the ball's lit side shows it; its number and
+/// shade do not).
+float NearestInMiddle(const Image& shot, const Rect& picture, const Color& colour) {
+    float best = 10;
+    for (float y = picture.y + picture.height / 3; y < picture.y + picture.height * 2 / 3; y += 1)
+        for (float x = picture.x + picture.width / 3; x < picture.x + picture.width * 2 / 3; x += 1)
+            best = std::min(best, Distance(PixelAt(shot, {x, y}), colour));
+    return best;
+}
+
+} // namespace
+
+TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindow) {
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
+    std::string error;
+    if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::RegisterTemplateStandIns();
+    RegisterGameScenes();
+    merge_test::GivenBoardProfile({1, 1, -1, 0, 3});
+    Currency::SetValue(CurrencyType::Coins, 2500);
+
+    app.LoadScene(GameScenes::Game);
+    app.StepSeconds(1.0f);
+    auto* board = SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+    ASSERT_NE(board, nullptr);
+    const auto& shop = AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop();
+    const auto& look = AssetDatabase::Get<BallLook>(BallLook::kAssetName);
+    const int onSale = AssetDatabase::Get<BallsContainer>("BallsContainer").GetLevelForBuy();
+    const Image shot = testing_support::ReadFrame("game_shop.png");
+    ASSERT_FALSE(shot.Empty());
+
+    const Rect button = app.FindObject("Buy Button")->GetComponent<ui::RectTransform>()->WorldRect();
+    EXPECT_LT(button.Center().x, static_cast<float>(shot.width) * 0.5f) << "at the left";
+    EXPECT_LT(button.Center().y, static_cast<float>(shot.height) * 0.25f) << "at the bottom";
+    for (Cell* cell : board->Cells()) {
+        const Vec3 c = Camera::Main()->WorldToScreenPoint(cell->GetTransform().Position());
+        EXPECT_FALSE(button.Contains({c.x, c.y})) << "the button covers no cell";
+    }
+    // Between the picture and the texts, on the button's own colour; the picture shows the ball on sale.
+    const Rect icon = app.FindObject("Ball Icon")->GetComponent<ui::RectTransform>()->WorldRect();
+    EXPECT_LT(
+        Distance(PixelAt(shot, {icon.Max().x + 3, button.y + button.height * 0.5f}), shop.buyButton.color),
+        0.1f)
+        << "a button that can buy is not greyed";
+    EXPECT_LT(NearestInMiddle(shot, icon, look.Levels().at(static_cast<std::size_t>(onSale)).color), 0.1f)
+        << "the ball on sale in the picture";
+
+    // Two level-1 balls merged: level 2, shown 3, is new.
+    const Color cornerBefore = PixelAt(shot, {4, static_cast<float>(shot.height) * 0.5f});
+    auto screenOf = [&](int cell) {
+        const Vec3 s =
+            Camera::Main()->WorldToScreenPoint(board->Cells()[cell]->Item()->GetTransform().Position());
+        return Vec2(s.x, s.y);
+    };
+    app.Drag(screenOf(0), screenOf(1), 12);
+    app.StepSeconds(1.0f);
+    const Image window = testing_support::ReadFrame("new_tier_window.png");
+    ASSERT_FALSE(window.Empty());
+    const Color cornerAfter = PixelAt(window, {4, static_cast<float>(window.height) * 0.5f});
+    EXPECT_LT(cornerAfter.r + cornerAfter.g + cornerAfter.b,
+              (cornerBefore.r + cornerBefore.g + cornerBefore.b) * 0.7f)
+        << "the screen around the card is dimmed";
+    const Rect picture = app.FindObject("NewTierItemWindow")
+                             ->GetTransform()
+                             .Find("Card/Picture")
+                             ->GetObject()
+                             .GetComponent<ui::RectTransform>()
+                             ->WorldRect();
+    EXPECT_LT(NearestInMiddle(window, picture, look.Levels().at(2).color), 0.1f)
+        << "the new ball in the window's picture";
+}
