@@ -37,7 +37,24 @@ void Input::BeginFrame() {
 std::vector<PointerEvent> Input::TakeQueued() {
     std::vector<PointerEvent> q;
     q.swap(_queue);
+    std::erase_if(q, [](const PointerEvent& e) { return !Admit(e); });
     return q;
+}
+
+// The first finger is followed whatever the switch says, so switching it off mid-touch keeps that finger.
+bool Input::Admit(const PointerEvent& e) {
+    const bool dropped =
+        std::find(_droppedPointers.begin(), _droppedPointers.end(), e.pointerId) != _droppedPointers.end();
+    if (dropped) {
+        if (e.type == PointerEvent::Type::Up) std::erase(_droppedPointers, e.pointerId);
+        return false;
+    }
+    if (e.type == PointerEvent::Type::Down && _firstPointer < 0) _firstPointer = e.pointerId;
+    const bool other = _firstPointer >= 0 && e.pointerId != _firstPointer;
+    if (e.type == PointerEvent::Type::Up && e.pointerId == _firstPointer) _firstPointer = -1;
+    if (!other || multiTouchEnabled) return true;
+    if (e.type == PointerEvent::Type::Down) _droppedPointers.push_back(e.pointerId);
+    return false;
 }
 
 void Input::Apply(const PointerEvent& e) {
@@ -63,6 +80,8 @@ void Input::Reset() {
     _keysHeld.clear();
     _keysDown.clear();
     multiTouchEnabled = true;
+    _firstPointer = -1;
+    _droppedPointers.clear();
 }
 
 } // namespace engine

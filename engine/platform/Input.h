@@ -29,7 +29,8 @@ public:
     static bool GetPointerUp() { return _upThisFrame; }
     static int TouchCount() { return _held ? 1 : 0; }
 
-    /// The multi-touch switch of the device; the desktop pointer is always a single touch.
+    /// The multi-touch switch of the device; the desktop pointer is always a single touch. Off, only the
+    /// first finger down is reported until it lifts: the events of every other finger are dropped.
     static inline bool multiTouchEnabled = true;
 
     static void Inject(const PointerEvent& e) { _queue.push_back(e); }
@@ -49,11 +50,17 @@ public:
     static void Reset();
 
 private:
+    /// Whether the switch lets `e` through, keeping track of the first finger down.
+    static bool Admit(const PointerEvent& e);
+
     static inline Vec2 _position{0, 0};
     static inline bool _held = false;
     static inline bool _downThisFrame = false;
     static inline bool _upThisFrame = false;
     static inline std::vector<PointerEvent> _queue;
+    /// The finger that was down first, or -1; and the fingers dropped while it was down.
+    static inline int _firstPointer = -1;
+    static inline std::vector<int> _droppedPointers;
     static inline std::vector<int> _keysHeld;
     /// Keys pressed, with the frame whose GetKeyDown reports them.
     static inline std::vector<std::pair<int, long>> _keysDown;

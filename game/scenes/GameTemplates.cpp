@@ -3,6 +3,7 @@
 #include "game/scenes/BallTemplates.h"
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/BottleTemplates.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GiftTemplates.h"
 #include "game/scenes/MenuTemplates.h"
 #include "game/scenes/PreviewTemplates.h"
@@ -16,4 +17,5 @@ void RegisterGameTemplates() {
     PreviewTemplates::Register();
     MenuTemplates::Register();
     ShopTemplates::Register();
+    EffectTemplates::Register();
 }

@@ -24,6 +24,13 @@ struct TestAppOptions {
     std::string assetsDir;
 };
 
+/// The default options with another seed.
+inline TestAppOptions Seeded(std::uint64_t seed) {
+    TestAppOptions options;
+    options.seed = seed;
+    return options;
+}
+
 class TestApp {
 public:
     explicit TestApp(TestAppOptions options = {});

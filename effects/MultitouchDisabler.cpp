@@ -1,0 +1,7 @@
+#include "effects/MultitouchDisabler.h"
+
+#include "engine/platform/Input.h"
+
+void MultitouchDisabler::Start() {
+    engine::Input::multiTouchEnabled = false;
+}
