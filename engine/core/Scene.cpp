@@ -50,6 +50,10 @@ void Scene::AddInstaller(Installer& installer) {
 void Scene::AddInstaller(std::shared_ptr<Installer> installer) {
     if (!installer) return;
     if (_build) {
+        // Features built side by side may each ask for a shared installer (the object pool); binding it
+        // twice would replace the first binding, so it runs once.
+        for (const auto& added : _installers)
+            if (added.get() == installer.get()) return;
         _installers.push_back(std::move(installer));
     } else {
         installer->InstallBindings(*_context);

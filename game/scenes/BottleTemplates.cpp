@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "Gearbox/ObjectPool/PoolableObjectData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Prefab.h"
 #include "engine/parts/PrimitivePart.h"
+#include "game/run/DestructionLiquidSplash.h"
 #include "game/scenes/BottleLook.h"
 #include "game/scenes/BreakableParts.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -92,6 +95,10 @@ void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook
         desc.variants.push_back(std::move(shards));
     }
     BreakableParts::Build(root, model, desc, shatter);
+    // The liquid it held spills where it stood.
+    root.AddComponent<DestructionLiquidSplash>().Configure(
+        {.splash = &engine::AssetDatabase::Get<Gearbox::ObjectPool::PoolableObjectData>(
+             EffectTemplates::kLiquidSplashData)});
 }
 
 void BottleTemplates::Register() {

@@ -31,6 +31,7 @@
 #include "game/save/navigation/LevelView.h"
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameSceneEffects.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameSceneMenuButton.h"
@@ -190,6 +191,7 @@ void GameScene::Build(engine::Scene& scene) {
     BuildBoard(scene, config, cells.GetRowsCount(), cells.Columns());
     engine::Transform& canvas = BuildInterface(scene, config);
     GameScenePreviews::Build(scene);
+    GameSceneEffects::Build(scene);
     GameSceneHud::Build(canvas, config.GetHud());
     GameSceneMenuButton::Build(canvas);
     GameSceneShop::Build(scene, config);

@@ -113,6 +113,20 @@ TEST(SceneInstaller, ATemplateCarryingOneFillsItsSceneBeforeTheTemplateIsInjecte
               (Journal{"board.Inject", "board.Install", "user.Inject", "user.OnCreate", "user.OnEnable"}));
 }
 
+TEST(SceneInstaller, OneInstallerAskedForTwiceInABuildRunsOnce) {
+    Journal journal;
+    Catalogue catalogue;
+    testing_support::TestApp app;
+    CatalogueInstaller shared(journal, catalogue);
+    SceneRegistry::Register("Tests/SharedInstaller", [&](Scene& s) {
+        s.AddInstaller(shared); // two features of one scene each want the same installer
+        s.AddInstaller(std::make_shared<CatalogueInstaller>(journal, catalogue));
+        s.AddInstaller(shared);
+    });
+    app.LoadScene("Tests/SharedInstaller");
+    EXPECT_EQ(journal, (Journal{"catalogue.Install", "catalogue.Install"})) << "the other one still runs";
+}
+
 TEST(SceneInstaller, OutsideABuildAnInstallerFillsTheSceneAtOnce) {
     testing_support::TestApp app;
     Scene& scene = app.LoadEmptyScene();
