@@ -80,6 +80,8 @@ void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook
     const auto cork = TemplateParts::Glossy(look.CorkColor(), 0, 1);
     const float neckTop = s.bodyHeight + s.neckHeight;
     BreakableParts::Desc desc{.level = index,
+                              .top = s.Height(),
+                              .ballsColor = look.Tints().at(static_cast<std::size_t>(index)),
                               .triggerSize = {s.bodyDiameter, s.Height(), s.bodyDiameter},
                               .triggerCenter = {0, s.Height() * 0.5f, 0},
                               .shading = TemplateParts::ShadingOf(look.FlatShading())};

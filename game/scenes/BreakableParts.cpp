@@ -4,7 +4,19 @@
 #include <numbers>
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "Gearbox/ObjectPool/PoolableObjectData.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/run/BallsInsideBottleEffect.h"
+#include "game/run/DestructedPartsRemover.h"
+#include "game/run/DestructibleObjectDamageSound.h"
+#include "game/run/DestructibleObjectDeathSound.h"
+#include "game/run/DestructionHaptic.h"
+#include "game/run/DestructionObjectGiftGiver.h"
+#include "game/run/DestructionReward.h"
+#include "game/run/PunchOnDestructibleObjectDamage.h"
+#include "game/scenes/FloatingTextTemplates.h"
 #include "engine/core/Transform.h"
 #include "engine/parts/PartCollider.h"
 #include "engine/parts/PrimitivePart.h"
@@ -25,6 +37,39 @@ namespace {
 // The layer broken pieces fly on (PhysicsSettings): they meet the ground, walls, bottles and chests only.
 constexpr const char* kShardLayer = "Shard";
 constexpr const char* kBreakableLayer = "Bottle";
+void AddHandlers(engine::SceneObject& root, const Desc& desc, const ShatterConfig& shatter) {
+    root.AddComponent<DestructibleObjectDeathSound>();
+    root.AddComponent<DestructibleObjectDamageSound>();
+    root.AddComponent<DestructionHaptic>();
+    root.AddComponent<PunchOnDestructibleObjectDamage>().Configure(
+        {.punch = shatter.Punch(), .duration = shatter.PunchDuration(), .vibrato = shatter.PunchVibrato()});
+    root.AddComponent<DestructedPartsRemover>().Configure({.delay = shatter.RemoveDelay()});
+
+    // The texts rise from the top of the object, where the eye already is.
+    engine::SceneObject& textPoint = engine::SceneObject::Create("Text Point", &root.GetTransform());
+    textPoint.GetTransform().SetLocalPosition({0, desc.top, 0});
+    using Gearbox::ObjectPool::PoolableObjectData;
+    if (desc.gift) {
+        textPoint.AddComponent<DestructionObjectGiftGiver>().Configure(
+            {.viewData = &engine::AssetDatabase::Get<PoolableObjectData>(FloatingTextTemplates::kGiftName)});
+        return;
+    }
+    textPoint.AddComponent<DestructionReward>().Configure(
+        {.coinsData = &engine::AssetDatabase::Get<PoolableObjectData>(FloatingTextTemplates::kCoinsName)});
+
+    engine::SceneObject& balls = engine::SceneObject::Create("Balls", &root.GetTransform());
+    balls.GetTransform().SetLocalPosition({0, desc.top * 0.4f, 0});
+    auto& vfx = balls.AddComponent<engine::ParticleSystem>();
+    vfx.playOnAwake = false;
+    vfx.bursts = {{.time = 0, .count = shatter.Balls()}};
+    vfx.shape = engine::ParticleSystem::Shape::Hemisphere;
+    vfx.startSize = shatter.BallSize();
+    vfx.startLifetime = shatter.BallLifetime();
+    vfx.startColor = desc.ballsColor;
+    vfx.bounce = 0.6f;
+    balls.AddComponent<BallsInsideBottleEffect>().Configure({.vfx = vfx});
+}
+
 } // namespace
 
 DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact, const Desc& desc,
@@ -73,6 +118,7 @@ DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact
                       .level = desc.level,
                       .layerWhenDestructed = engine::LayerMask::GetMask(kShardLayer),
                       .disableOnDestructed = {intact}});
+    AddHandlers(root, desc, shatter);
     return object;
 }
 

@@ -2,7 +2,9 @@
 // What the breakable templates (bottles, flasks, the track gift) share: the breakable shell around an
 // intact model — the object installer, the health holder, the DestructibleObject with its trigger, and the
 // pre-broken variants as kinematic shards under an inactive root each — built from a list of shard boxes
-// per variant.
+// per variant, and the handlers every breakable template carries: the hit and break sounds, the break
+// haptic, the shake of a hit, the clearing of the pieces, and the coins with their burst of small balls
+// (a bottle) or the board gift (a gift), with their floating text.
 
 #include <memory>
 #include <string>
@@ -30,6 +32,12 @@ struct Shard {
 
 struct Desc {
     int level = 0;
+    /// A gift grants a board gift when it breaks; anything else pays coins and bursts small balls.
+    bool gift = false;
+    /// Where the floating text starts, above the root.
+    float top = 1;
+    /// The small balls' colour.
+    engine::Color ballsColor = engine::Color::White();
     /// The trigger box balls pass through, in the root's frame.
     engine::Vec3 triggerSize{1, 1, 1};
     engine::Vec3 triggerCenter{0, 0.5f, 0};

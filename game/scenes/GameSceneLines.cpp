@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "Gearbox/WorldUI/WorldUIRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Prefab.h"
 #include "engine/parts/PrimitivePart.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/run/DestructibleObjectsFabric.h"
 #include "game/run/DestructibleObjectsGenerator.h"
 #include "game/run/Finish.h"
 #include "game/run/LevelLine.h"
+#include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/GiftTemplates.h"
@@ -51,6 +55,12 @@ void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, flo
     const auto& lines = config.GetLines();
     auto& finish = finishLine.AddComponent<Finish>();
     finish.Configure({.chestOffsetZ = lines.chestOffsetZ});
+
+    // The floating texts of broken bottles and gifts are drawn on this canvas, under the interface.
+    engine::SceneObject& canvas = scene.CreateObject("World Interface");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+    canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure({.id = FloatingTextTemplates::kRendererId});
 
     engine::SceneObject& root = scene.CreateObject(kRootName);
     std::vector<engine::Ref<LevelLine>> levelLines;

@@ -6,6 +6,7 @@
 //   Level Lines        DestructibleObjectsFabric, DestructibleObjectsGenerator
 //     Line 0 .. n-1    LevelLine at its lane's X; the line's breakable objects become its children
 //   Chest 0 .. n-1     the chests (box and lid) the generator moves behind the finish
+//   World Interface    the canvas the floating texts of broken objects are drawn on
 
 namespace engine {
 class Scene;

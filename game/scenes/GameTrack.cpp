@@ -13,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
+#include "game/run/Ground.h"
+#include "game/run/GroundInstaller.h"
 
 using engine::PrimitivePart;
 using engine::PrimitiveType;
@@ -49,6 +51,8 @@ void BuildGround(engine::Scene& scene, const GameSceneConfig& config, int column
                            "\" layer; the ground stays on the default layer");
     else
         ground.SetLayer(layer);
+    ground.AddComponent<Ground>();
+    ground.AddComponent<GroundInstaller>();
     auto& collider = ground.AddComponent<engine::BoxCollider>();
     collider.SetSize({width, track.thickness, track.length});
     collider.SetCenter({0, -track.thickness * 0.5f, 0});

@@ -82,6 +82,8 @@ void GiftTemplates::BuildBreakable(engine::SceneObject& root, const GiftLook& lo
                           .material = ribbon});
     BreakableParts::Build(root, model,
                           {.level = 0,
+                           .gift = true,
+                           .top = size,
                            .triggerSize = {size, size, size},
                            .triggerCenter = {0, centre, 0},
                            .shading = TemplateParts::ShadingOf(look.FlatShading()),

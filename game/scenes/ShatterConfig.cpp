@@ -12,6 +12,13 @@ void ShatterConfig::Read(engine::AssetReader& r) {
     r.Field("_sideForce", _sideForce);
     r.Field("_upwardsModifier", _upwardsModifier);
     r.Field("_maxPartSpeed", _maxPartSpeed);
+    r.Field("_removeDelay", _removeDelay);
+    r.Field("_punch", _punch);
+    r.Field("_punchDuration", _punchDuration);
+    r.Field("_punchVibrato", _punchVibrato);
+    r.Field("_balls", _balls);
+    r.Field("_ballSize", _ballSize);
+    r.Field("_ballLifetime", _ballLifetime);
 }
 
 void ShatterConfig::OnLoaded(engine::AssetReader& r) {
@@ -25,4 +32,10 @@ void ShatterConfig::OnLoaded(engine::AssetReader& r) {
     if (!(_extraWeight.x >= 0 && _extraWeight.y >= 0)) r.Fail("_extraWeight", "must not be negative");
     if (!(_sideForce >= 0)) r.Fail("_sideForce", "must be at least 0");
     AssetChecks::Positive(r, "_maxPartSpeed", _maxPartSpeed);
+    AssetChecks::AtLeast(r, "_removeDelay", _removeDelay, 0.0f);
+    AssetChecks::Positive(r, "_punchDuration", _punchDuration);
+    AssetChecks::AtLeast(r, "_punchVibrato", _punchVibrato, 0);
+    AssetChecks::AtLeast(r, "_balls", _balls, 0);
+    AssetChecks::Positive(r, "_ballSize", _ballSize);
+    AssetChecks::Positive(r, "_ballLifetime", _ballLifetime);
 }

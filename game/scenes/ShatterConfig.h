@@ -1,5 +1,6 @@
 #pragma once
-// How breakable templates break (assets/config/ShatterConfig.json): the pre-broken variants of a bottle
+// How breakable templates react and break (assets/config/ShatterConfig.json): the shake of a hit, the small
+// balls bursting out, the delay before the pieces are cleared, and the pre-broken variants of a bottle
 // (one per entry of _panesAround: that many glass panes around the body in each of two rows, plus the neck
 // and the cork as pieces of their own, so 8 to 12 shards), how thick the shards are, how heavy, and how
 // they are thrown. _maxPartSpeed and _thickness together keep a shard from crossing the track's ground
@@ -25,6 +26,16 @@ public:
     float SideForce() const { return _sideForce; }
     engine::Vec2 UpwardsModifier() const { return _upwardsModifier; }
     float MaxPartSpeed() const { return _maxPartSpeed; }
+    /// Seconds from the break until the pieces are cleared.
+    float RemoveDelay() const { return _removeDelay; }
+    /// The shake of a hit that does not break: degrees about the object's own axes, seconds, oscillations.
+    engine::Vec3 Punch() const { return _punch; }
+    float PunchDuration() const { return _punchDuration; }
+    int PunchVibrato() const { return _punchVibrato; }
+    /// The small balls that burst out of a breaking bottle: how many, their diameter and life.
+    int Balls() const { return _balls; }
+    float BallSize() const { return _ballSize; }
+    float BallLifetime() const { return _ballLifetime; }
     /// Whether a shard at the speed limit stays on ground of this thickness (see the top of this file).
     bool StaysOnGround(float groundThickness) const {
         return _maxPartSpeed * kPhysicsStep < groundThickness + _thickness;
@@ -41,4 +52,11 @@ private:
     float _sideForce = 0.15f;
     engine::Vec2 _upwardsModifier{0.1f, 0.4f};
     float _maxPartSpeed = 9.0f;
+    float _removeDelay = 3.0f;
+    engine::Vec3 _punch{0, 0, 12};
+    float _punchDuration = 0.3f;
+    int _punchVibrato = 10;
+    int _balls = 14;
+    float _ballSize = 0.14f;
+    float _ballLifetime = 1.4f;
 };

@@ -1,0 +1,84 @@
+#include "game/run/DestructedPartsRemover.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/rx/Observable.h"
+#include "engine/tween/Tweens.h"
+#include "game/run/HandlerObject.h"
+#include "game/save/GameSaver.h"
+
+void DestructedPartsRemover::Inject(engine::Context& context) {
+    _obj = HandlerObject::Find(context, GetObject());
+}
+
+void DestructedPartsRemover::Start() {
+    if (_obj) _obj->onDestructedParts.Subscribe(this, &DestructedPartsRemover::OnDestructedParts);
+}
+
+void DestructedPartsRemover::OnDestroy() {
+    if (_obj) _obj->onDestructedParts.Unsubscribe(this, &DestructedPartsRemover::OnDestructedParts);
+}
+
+void DestructedPartsRemover::OnDestructedParts(const std::vector<DestructedPart>& parts) {
+    for (const DestructedPart& part : parts) {
+        if (!part.Rigid) continue;
+        _bodies.emplace_back(part.Rigid);
+        if (auto* renderer = part.Rigid->GetObject().GetComponent<engine::MeshRenderer>())
+            _parts.emplace_back(renderer);
+        else
+            engine::Log::Error("DestructedPartsRemover: a piece of '" + GetObject().Name() + "' has no mesh renderer");
+    }
+    // Owned by this component: it ends with the scene or with the object.
+    engine::rx::Timer(*this, _config.delay, [this] { Clear(); });
+}
+
+void DestructedPartsRemover::Clear() {
+    switch (GameSaver::Save().RemovePartsType) {
+    case RemoveDestructedPartsType::Move: Sink(); break;
+    case RemoveDestructedPartsType::Alpha: Fade(); break;
+    case RemoveDestructedPartsType::Disable:
+        for (const auto& part : _parts)
+            if (part) part->GetObject().SetActive(false);
+        break;
+    }
+}
+
+void DestructedPartsRemover::Sink() {
+    for (const auto& body : _bodies)
+        if (body) body->SetIsKinematic(true);
+    for (const auto& part : _parts) {
+        if (!part) continue;
+        engine::Transform& transform = part->GetTransform();
+        const engine::Ref<engine::SceneObject> piece(part->GetObject());
+        engine::tween::MoveY(transform, transform.Position().y - kSinkDepth, kClearSeconds).OnComplete([piece] {
+            if (piece) piece->SetActive(false);
+        });
+    }
+}
+
+void DestructedPartsRemover::Fade() {
+    engine::MeshRenderer* first = nullptr;
+    for (const auto& part : _parts)
+        if ((first = part.Get())) break;
+    if (!first) {
+        engine::Log::Error("DestructedPartsRemover: nothing to fade on '" + GetObject().Name() + "'");
+        return;
+    }
+    for (const auto& part : _parts)
+        if (part) part->GetMaterial().renderMode = engine::Material::RenderMode::Transparent;
+    const float start = first->GetMaterial().GetColor().a;
+    auto parts = _parts;
+    engine::tween::To(
+        *this, [start] { return start; },
+        [parts](float alpha) {
+            for (const auto& part : parts) {
+                if (!part) continue;
+                engine::Material& material = part->GetMaterial();
+                engine::Color c = material.GetColor();
+                c.a = alpha;
+                material.SetColor(c);
+            }
+        },
+        0.0f, kClearSeconds);
+}

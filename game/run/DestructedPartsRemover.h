@@ -1,0 +1,46 @@
+#pragma once
+// Clears the flying pieces of its breakable object `delay` seconds after the break, in the way the profile
+// asks (SaveGame.RemovePartsType, switched from the cheats panel): Disable switches them off at once; Move
+// freezes them and sinks them 2 units over a second, then switches them off; Alpha fades them out over a
+// second and leaves them on. Our lit material has no fresnel rim, so the fade is of the pieces' own
+// material alpha, drawn transparent.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/run/DestructedPart.h"
+#include "game/run/DestructibleObject.h"
+
+class DestructedPartsRemover : public engine::Component {
+public:
+    /// How far a piece sinks and over how long; how long a fade lasts.
+    static constexpr float kSinkDepth = 2.0f;
+    static constexpr float kClearSeconds = 1.0f;
+
+    struct Config {
+        float delay = 3.0f;
+    };
+    void Configure(const Config& config) { _config = config; }
+    const Config& GetConfig() const { return _config; }
+
+    /// The renderers of the pieces handed over at the break.
+    const std::vector<engine::Ref<engine::MeshRenderer>>& Parts() const { return _parts; }
+
+protected:
+    void Inject(engine::Context& context) override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnDestructedParts(const std::vector<DestructedPart>& parts);
+    void Clear();
+    void Sink();
+    void Fade();
+
+    Config _config;
+    engine::Ref<DestructibleObject> _obj;
+    std::vector<engine::Ref<engine::MeshRenderer>> _parts;
+    std::vector<engine::Ref<engine::Rigidbody>> _bodies;
+};

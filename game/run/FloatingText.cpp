@@ -1,0 +1,27 @@
+#include "game/run/FloatingText.h"
+
+#include "Gearbox/ObjectPool/IObjectPool.h"
+#include "Gearbox/ObjectPool/PoolableObjectData.h"
+#include "Gearbox/UserInterfaceManager/TextEffect.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace FloatingText {
+
+void Spawn(Gearbox::ObjectPool::IObjectPool* pool, const Gearbox::ObjectPool::PoolableObjectData* kind,
+           const std::string& text, const engine::Vec3& position) {
+    if (!pool || !kind) {
+        engine::Log::Error("FloatingText: no object pool or no text kind for \"" + text + "\"");
+        return;
+    }
+    engine::SceneObject* instance = pool->GetObject(*kind, true);
+    auto* effect = instance ? instance->GetComponentInChildren<Gearbox::UserInterfaceManager::TextEffect>(true)
+                            : nullptr;
+    if (!effect) {
+        engine::Log::Error("FloatingText: the pooled text for \"" + text + "\" has no TextEffect");
+        return;
+    }
+    effect->Spawn(text, position);
+}
+
+} // namespace FloatingText
