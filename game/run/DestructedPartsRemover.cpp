@@ -27,7 +27,8 @@ void DestructedPartsRemover::OnDestructedParts(const std::vector<DestructedPart>
         if (auto* renderer = part.Rigid->GetObject().GetComponent<engine::MeshRenderer>())
             _parts.emplace_back(renderer);
         else
-            engine::Log::Error("DestructedPartsRemover: a piece of '" + GetObject().Name() + "' has no mesh renderer");
+            engine::Log::Error("DestructedPartsRemover: a piece of '" + GetObject().Name() +
+                               "' has no mesh renderer");
     }
     // Owned by this component: it ends with the scene or with the object.
     engine::rx::Timer(*this, _config.delay, [this] { Clear(); });
@@ -35,8 +36,12 @@ void DestructedPartsRemover::OnDestructedParts(const std::vector<DestructedPart>
 
 void DestructedPartsRemover::Clear() {
     switch (GameSaver::Save().RemovePartsType) {
-    case RemoveDestructedPartsType::Move: Sink(); break;
-    case RemoveDestructedPartsType::Alpha: Fade(); break;
+    case RemoveDestructedPartsType::Move:
+        Sink();
+        break;
+    case RemoveDestructedPartsType::Alpha:
+        Fade();
+        break;
     case RemoveDestructedPartsType::Disable:
         for (const auto& part : _parts)
             if (part) part->GetObject().SetActive(false);
@@ -51,9 +56,10 @@ void DestructedPartsRemover::Sink() {
         if (!part) continue;
         engine::Transform& transform = part->GetTransform();
         const engine::Ref<engine::SceneObject> piece(part->GetObject());
-        engine::tween::MoveY(transform, transform.Position().y - kSinkDepth, kClearSeconds).OnComplete([piece] {
-            if (piece) piece->SetActive(false);
-        });
+        engine::tween::MoveY(transform, transform.Position().y - kSinkDepth, kClearSeconds)
+            .OnComplete([piece] {
+                if (piece) piece->SetActive(false);
+            });
     }
 }
 

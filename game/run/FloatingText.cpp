@@ -15,8 +15,9 @@ void Spawn(Gearbox::ObjectPool::IObjectPool* pool, const Gearbox::ObjectPool::Po
         return;
     }
     engine::SceneObject* instance = pool->GetObject(*kind, true);
-    auto* effect = instance ? instance->GetComponentInChildren<Gearbox::UserInterfaceManager::TextEffect>(true)
-                            : nullptr;
+    auto* effect = instance
+                       ? instance->GetComponentInChildren<Gearbox::UserInterfaceManager::TextEffect>(true)
+                       : nullptr;
     if (!effect) {
         engine::Log::Error("FloatingText: the pooled text for \"" + text + "\" has no TextEffect");
         return;

@@ -14,7 +14,9 @@ namespace HandlerObject {
 inline DestructibleObject* Find(engine::Context& context, engine::SceneObject& handler) {
     DestructibleObject* object = context.TryResolve<DestructibleObject>();
     if (!object) object = handler.GetComponentInParent<DestructibleObject>();
-    if (!object) engine::Log::Error("'" + handler.Name() + "': a breakable object's handler finds no DestructibleObject");
+    if (!object)
+        engine::Log::Error("'" + handler.Name() +
+                           "': a breakable object's handler finds no DestructibleObject");
     return object;
 }
 

@@ -23,14 +23,14 @@ void Build(engine::SceneObject& root, const FloatingTextLook& look, const engine
     text.fontSize = look.FontSize();
     text.SetColor(color);
     auto& rise = label.GetObject().AddComponent<Gearbox::Tweens::MoveAnchoredTween>();
-    rise.Configure({.duration = look.RiseSeconds(),
-                    .easeType = engine::tween::Ease::OutQuad,
-                    .executeOnEnable = true});
-    rise.Configure(Gearbox::Tweens::MoveAnchoredTween::Config{.startPosition = {0, 0},
-                                                             .endPosition = {0, look.Rise()}});
+    rise.Configure(
+        {.duration = look.RiseSeconds(), .easeType = engine::tween::Ease::OutQuad, .executeOnEnable = true});
+    rise.Configure(
+        Gearbox::Tweens::MoveAnchoredTween::Config{.startPosition = {0, 0}, .endPosition = {0, look.Rise()}});
     root.AddComponent<Gearbox::UserInterfaceManager::TextEffect>().Configure(
         {.text = text, .worldRenderer = FloatingTextTemplates::kRendererId});
-    root.AddComponent<Gearbox::ObjectPool::ObjectReturnerAtPool>().Configure({.lifeTime = look.LifeSeconds()});
+    root.AddComponent<Gearbox::ObjectPool::ObjectReturnerAtPool>().Configure(
+        {.lifeTime = look.LifeSeconds()});
 }
 
 } // namespace
@@ -38,8 +38,8 @@ void Build(engine::SceneObject& root, const FloatingTextLook& look, const engine
 void FloatingTextTemplates::Register() {
     auto look = std::make_shared<const FloatingTextLook>(
         engine::AssetDatabase::Get<FloatingTextLook>(FloatingTextLook::kAssetName));
-    engine::PrefabRegistry::Register(kCoinsName,
-                                     [look](engine::SceneObject& root) { Build(root, *look, look->CoinsColor()); });
-    engine::PrefabRegistry::Register(kGiftName,
-                                     [look](engine::SceneObject& root) { Build(root, *look, look->GiftColor()); });
+    engine::PrefabRegistry::Register(
+        kCoinsName, [look](engine::SceneObject& root) { Build(root, *look, look->CoinsColor()); });
+    engine::PrefabRegistry::Register(
+        kGiftName, [look](engine::SceneObject& root) { Build(root, *look, look->GiftColor()); });
 }

@@ -60,7 +60,8 @@ void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, flo
     engine::SceneObject& canvas = scene.CreateObject("World Interface");
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
-    canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure({.id = FloatingTextTemplates::kRendererId});
+    canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure(
+        {.id = FloatingTextTemplates::kRendererId});
 
     engine::SceneObject& root = scene.CreateObject(kRootName);
     std::vector<engine::Ref<LevelLine>> levelLines;

@@ -4,9 +4,9 @@
 // across it. The strip carries the static ground
 // collider (the "Ground" physics layer) the balls roll on; its top, the lanes' surface, is at y = 0.
 //
-//   Ground                 collider, Ground (bound as the scene's Ground); children: Strip (the stripe-coloured body), Lane 0 .. Lane n-1
-//   Finish Line            the chequer squares; the line generator moves it along Z after the bottles
-//   Field                  the meadow under everything
+//   Ground                 collider, Ground (bound as the scene's Ground); children: Strip (the
+//   stripe-coloured body), Lane 0 .. Lane n-1 Finish Line            the chequer squares; the line generator
+//   moves it along Z after the bottles Field                  the meadow under everything
 
 #include "game/scenes/GameSceneConfig.h"
 

@@ -47,11 +47,11 @@ public:
 private:
     std::vector<int> _panesAround{4, 5};
     float _thickness = 0.07f;
-    float _partWeight = 0.2f;
-    engine::Vec2 _extraWeight{0, 0.1f};
+    float _partWeight = 0.5f;
+    engine::Vec2 _extraWeight{0, 0.3f};
     float _sideForce = 0.15f;
     engine::Vec2 _upwardsModifier{0.1f, 0.4f};
-    float _maxPartSpeed = 9.0f;
+    float _maxPartSpeed = 3.0f;
     float _removeDelay = 3.0f;
     engine::Vec3 _punch{0, 0, 12};
     float _punchDuration = 0.3f;

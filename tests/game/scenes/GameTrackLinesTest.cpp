@@ -7,26 +7,46 @@
 #include <string>
 #include <vector>
 
+#include "Gearbox/UserInterfaceManager/TextEffect.h"
+#include "Gearbox/Utilities/TextFormatter.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Context.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/services/DesktopHaptics.h"
+#include "engine/platform/services/PlatformServices.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
+#include "game/merge/Cell.h"
+#include "game/merge/DraggableObject.h"
+#include "game/merge/MergeManager3D.h"
+#include "game/run/DestructedPartsRemover.h"
 #include "game/run/DestructibleObject.h"
 #include "game/run/DestructibleObjectsGenerator.h"
+#include "game/run/DestructionReward.h"
 #include "game/run/LevelLine.h"
 #include "game/run/LinePlanner.h"
+#include "game/run/PunchOnDestructibleObjectDamage.h"
+#include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/TemplateStandIns.h"
+#include "tests/support/TestApp.h"
 
 using engine::Vec3;
 
@@ -101,6 +121,31 @@ protected:
                 out.back().push_back(entry.Level);
         }
         return out;
+    }
+
+    /// The floating texts showing now.
+    static std::vector<std::string> FloatingTexts() {
+        std::vector<std::string> out;
+        for (auto* effect : testing_support::FindObjectsOfType<Gearbox::UserInterfaceManager::TextEffect>())
+            if (effect->GetObject().ActiveInHierarchy() && effect->GetConfig().text)
+                out.push_back(effect->GetConfig().text->GetText());
+        return out;
+    }
+    static int Played(SoundPlace place) {
+        const auto& sound = engine::AssetDatabase::Get<SoundsContainer>("SoundsContainer").GetSound(place);
+        return engine::AudioSystem::Current().NullServer()->PlayCount(sound.Clip->Name());
+    }
+    static engine::DesktopHaptics& Haptics() {
+        return dynamic_cast<engine::DesktopHaptics&>(engine::PlatformServices::Haptics());
+    }
+    static const DestructibleObjectsConfig& Catalogue() {
+        return engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    }
+    /// Breaks `object` with one body flying into it at `speed`.
+    void Break(DestructibleObject& object, float speed = 10) {
+        Shoot(object.GetTransform().Position() + Vec3(0, 0.5f, -1.5f), {0, 0, speed},
+              Catalogue().GetHealth(object.Level()) * 2);
+        ASSERT_TRUE(App().StepUntil([&] { return object.IsDestructed(); }, 1.0f));
     }
 
     /// A sphere on the Ball layer, at `from`, flying at `velocity` without gravity.
@@ -209,4 +254,189 @@ TEST_F(GameTrackLinesTest, ABodyThroughABottlesTriggerHitsItAndTwoInOneStepBreak
     EXPECT_GE(parts, 8);
     EXPECT_LE(parts, 12);
     EXPECT_TRUE(bottle.IsDestructed());
+}
+
+TEST_F(GameTrackLinesTest, AHitBelowTheHealthClinksAndShakesTheBottleOnceAtATime) {
+    LoadGame();
+    DestructibleObject& bottle = *ObjectsOf(*Lines()[1]).front();
+    auto* punch = bottle.GetComponent<PunchOnDestructibleObjectDamage>();
+    ASSERT_NE(punch, nullptr);
+    engine::AudioSystem::Current().NullServer()->ClearHistory();
+    const float health = Catalogue().GetHealth(bottle.Level());
+    const Vec3 at = bottle.GetTransform().Position();
+    float back = 0;
+    EXPECT_FALSE(bottle.TryDestruct(at, 1, 10, health * 0.2f, back));
+    EXPECT_TRUE(punch->IsShaking());
+    App().StepSeconds(0.05f);
+    const engine::Quat shaken = bottle.GetTransform().Rotation();
+    EXPECT_GT(glm::length(glm::eulerAngles(shaken)), 1e-3f) << "the bottle turns in its shake";
+    // A second hit while it shakes adds no second shake: the shake ends at its own time.
+    EXPECT_FALSE(bottle.TryDestruct(at, 1, 10, health * 0.2f, back));
+    App().StepSeconds(punch->GetConfig().duration - 0.05f + 0.05f);
+    EXPECT_FALSE(punch->IsShaking());
+    EXPECT_EQ(Played(SoundPlace::BottleHit), 2) << "a clink on every hit that does not break";
+    // After the shake, a hit shakes it again.
+    EXPECT_FALSE(bottle.TryDestruct(at, 1, 10, health * 0.2f, back));
+    EXPECT_TRUE(punch->IsShaking());
+    EXPECT_EQ(Played(SoundPlace::BottleDestroy), 0);
+}
+
+TEST_F(GameTrackLinesTest, BreakingABottlePaysItsTemplatesRewardWithAFloatingTextCrashAndHaptic) {
+    LoadGame();
+    DestructibleObject& bottle = *ObjectsOf(*Lines()[2]).back();
+    const int reward = Catalogue().GetReward(bottle.Level());
+    const int coins = Currency::GetValue(CurrencyType::Coins);
+    std::vector<int> rewarded;
+    auto token =
+        DestructionReward::onRewarded.SubscribeUnowned([&](int amount) { rewarded.push_back(amount); });
+    engine::AudioSystem::Current().NullServer()->ClearHistory();
+    Haptics().Clear();
+    Break(bottle);
+    DestructionReward::onRewarded.Unsubscribe(token);
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Coins), coins + reward);
+    EXPECT_EQ(rewarded, (std::vector<int>{reward}));
+    const std::string text =
+        "+" + Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(reward));
+    EXPECT_EQ(FloatingTexts(), (std::vector<std::string>{text}));
+    EXPECT_EQ(Played(SoundPlace::BottleDestroy), 1);
+    EXPECT_EQ(Played(SoundPlace::BottleHit), 0);
+    EXPECT_EQ(Haptics().Patterns(),
+              (std::vector<engine::HapticPattern>{engine::HapticPattern::MediumImpact}));
+    App().StepSeconds(2.0f);
+    EXPECT_TRUE(FloatingTexts().empty()) << "the text goes back to its pool";
+}
+
+TEST_F(GameTrackLinesTest, TheShardsFlyLooseOnTheShardLayerAndStayAboveTheGround) {
+    LoadGame();
+    DestructibleObject& bottle = *ObjectsOf(*Lines()[1]).front();
+    std::vector<DestructedPart> parts;
+    bottle.onDestructedParts.SubscribeUnowned([&](const std::vector<DestructedPart>& p) { parts = p; });
+    Break(bottle, 14);
+    ASSERT_GE(parts.size(), 8u);
+    const int shardLayer = engine::LayerMask::NameToLayer("Shard");
+    int moving = 0;
+    for (const auto& part : parts) {
+        ASSERT_TRUE(part.Rigid);
+        EXPECT_EQ(part.Rigid->GetTransform().Parent(), nullptr) << "detached to the top of the scene";
+        EXPECT_FALSE(part.Rigid->IsKinematic());
+        EXPECT_EQ(part.Rigid->GetObject().Layer(), shardLayer);
+        ASSERT_TRUE(part.Collider);
+        EXPECT_FALSE(part.Collider->IsTrigger());
+        moving += glm::length(part.Rigid->Velocity()) > 0.1f;
+    }
+    EXPECT_GT(moving, 0) << "the hit's impulse throws them";
+    EXPECT_EQ(bottle.GetTransform().Find("Model")->GetObject().ActiveSelf(), false)
+        << "the intact look is off";
+    // A shard over the strip may sink a little into the ground in the step it lands, but never through the
+    // ground's thickness; once settled, every shard over the strip lies on top of it. (A shard thrown past
+    // the strip's edge falls beside it.)
+    const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
+    const float thickness = config.GetTrack().thickness;
+    const auto* ground = engine::FindObjectByName("Ground")->GetComponent<engine::BoxCollider>();
+    const float halfWidth = ground->Size().x * 0.5f;
+    const float centreX = ground->GetTransform().Position().x;
+    auto overStrip = [&](const DestructedPart& part) {
+        return std::abs(part.Rigid->GetTransform().Position().x - centreX) < halfWidth;
+    };
+    int onStrip = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        App().Step();
+        for (const auto& part : parts)
+            if (overStrip(part)) {
+                ASSERT_GT(part.Rigid->GetTransform().Position().y, -thickness * 0.8f)
+                    << "a shard fell through the track at frame " << frame;
+            }
+    }
+    for (const auto& part : parts)
+        if (overStrip(part)) {
+            ++onStrip;
+            EXPECT_GT(part.Rigid->GetTransform().Position().y, -0.02f);
+        }
+    EXPECT_GE(onStrip, static_cast<int>(parts.size()) - 2) << "nearly every shard lands on the track";
+}
+
+TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
+    struct Case {
+        RemoveDestructedPartsType mode;
+        bool activeAfter;
+        bool sunk;
+        bool faded;
+    };
+    for (const Case& c : {Case{RemoveDestructedPartsType::Disable, false, false, false},
+                          Case{RemoveDestructedPartsType::Move, false, true, false},
+                          Case{RemoveDestructedPartsType::Alpha, true, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameSaver::Save().RemovePartsType = c.mode;
+        LoadGame();
+        DestructibleObject& bottle = *ObjectsOf(*Lines()[1]).front();
+        const float delay = bottle.GetComponent<DestructedPartsRemover>()->GetConfig().delay;
+        std::vector<DestructedPart> parts;
+        bottle.onDestructedParts.SubscribeUnowned([&](const std::vector<DestructedPart>& p) { parts = p; });
+        Break(bottle);
+        App().StepSeconds(delay - 0.1f);
+        for (const auto& part : parts)
+            EXPECT_TRUE(part.Rigid->GetObject().ActiveSelf()) << "not before the delay";
+        // Just past the delay: the clearing has begun, the pieces no longer fall on their own.
+        App().StepSeconds(0.1f + App().Dt());
+        std::vector<float> cleared;
+        for (const auto& part : parts)
+            cleared.push_back(part.Rigid->GetTransform().Position().y);
+        App().StepSeconds(DestructedPartsRemover::kClearSeconds + 0.1f);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            engine::SceneObject& piece = parts[i].Rigid->GetObject();
+            EXPECT_EQ(piece.ActiveSelf(), c.activeAfter);
+            if (c.sunk) {
+                EXPECT_TRUE(parts[i].Rigid->IsKinematic());
+                // The sink eases out, so it had begun a little when `cleared` was read.
+                EXPECT_NEAR(piece.GetTransform().Position().y,
+                            cleared[i] - DestructedPartsRemover::kSinkDepth, 0.2f);
+            }
+            if (c.faded) {
+                EXPECT_NEAR(piece.GetComponent<engine::MeshRenderer>()->GetMaterial().GetColor().a, 0, 1e-3f);
+            }
+        }
+    }
+}
+
+TEST_F(GameTrackLinesTest, ABrokenGiftIsMissingOnTheReplayAndTheBoardGetsIt) {
+    // The second level configuration spreads one gift over the lines.
+    GameSaver::Save().LevelProgress.Index = 1;
+    GameSaver::SaveChanged();
+    LoadGame();
+    DestructibleObject* gift = nullptr;
+    std::size_t lineIndex = 0, slot = 0;
+    for (std::size_t l = 0; l < Lines().size(); ++l) {
+        const auto objects = ObjectsOf(*Lines()[l]);
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (objects[i]->Data().Type == DestructibleObjectType::Gift) {
+                gift = objects[i];
+                lineIndex = l;
+                slot = i;
+            }
+    }
+    ASSERT_NE(gift, nullptr) << "the level has one gift";
+    const int coins = Currency::GetValue(CurrencyType::Coins);
+    Break(*gift);
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Coins), coins) << "a gift pays no coins";
+    EXPECT_EQ(GameSaver::Save().BallGifts.Count, 1);
+    EXPECT_EQ((*Level().GetSavedLine(static_cast<int>(lineIndex)))[slot].Level, -1) << "marked collected";
+    EXPECT_EQ(FloatingTexts(), (std::vector<std::string>{"+"}));
+
+    // Losing reloads the level: the same lines without that gift, its slot left empty.
+    LoadGame();
+    const auto objects = ObjectsOf(*Lines()[lineIndex]);
+    EXPECT_EQ(objects.size(), static_cast<std::size_t>(Level().ObjectsCountAtLine() - 1));
+    const auto& lines = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetLines();
+    for (auto* o : objects) {
+        EXPECT_NE(o->Data().Type, DestructibleObjectType::Gift);
+        EXPECT_NE(o->GetTransform().Position().z,
+                  LinePlanner::ObjectZ(lines.startZ, lines.step, static_cast<int>(slot)));
+    }
+    auto* board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+    ASSERT_NE(board, nullptr);
+    int gifts = 0;
+    for (Cell* cell : board->Cells())
+        gifts += cell->Item() && cell->Item()->Info().Type == ItemType::Gift;
+    EXPECT_EQ(gifts, 1) << "the board holds the gift";
+    EXPECT_EQ(GameSaver::Save().BallGifts.Count, 0);
 }
