@@ -8,24 +8,13 @@
 #include "game/run/BallBouncer.h"
 #include "game/run/BallCollisionSystem.h"
 #include "game/run/BallMovementSystem.h"
-
-namespace {
-
-template <class T>
-void BindPart(engine::Context& context, const engine::Ref<T>& part, const char* field,
-              const engine::SceneObject& owner) {
-    if (part)
-        context.Bind<T>(*part);
-    else
-        engine::Log::Error("BallObjectInstaller on '" + owner.Name() + "': " + field + " is not set");
-}
-
-} // namespace
+#include "game/run/BindIfSet.h"
 
 void BallObjectInstaller::InstallBindings(engine::Context& context) {
-    BindPart(context, _config.rigid, "rigid", GetObject());
-    BindPart(context, _config.movement, "movement", GetObject());
-    BindPart(context, _config.collision, "collision", GetObject());
-    BindPart(context, _config.bounce, "bounce", GetObject());
-    BindPart(context, _config.health, "health", GetObject());
+    const std::string where = "BallObjectInstaller on '" + GetObject().Name() + "': ";
+    BindIfSet(context, _config.rigid, where + "rigid");
+    BindIfSet(context, _config.movement, where + "movement");
+    BindIfSet(context, _config.collision, where + "collision");
+    BindIfSet(context, _config.bounce, where + "bounce");
+    BindIfSet(context, _config.health, where + "health");
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The run's section of the game scene asset (`_run` in assets/config/scenes/GameScene.json): the follow
+// cameras and the follower they track, the kill zones around the track, the chests' opening and reward
+// draw, the pause before the level's outcome, the start and camera-switch buttons and the win windows.
+// Positions of interface elements are in reference pixels from their anchor; the defaults are the shipped
+// values.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/run/FollowType.h"
+#include "game/run/FormulaAndWeight.h"
+
+namespace engine {
+class AssetReader;
+}
+
+struct RunSceneConfig {
+    struct FollowCamera {
+        /// From the follower, in world axes; the camera keeps its own angles.
+        engine::Vec3 offset{0, 4.5f, -8.0f};
+        engine::Vec3 eulerAngles{22, 0, 0};
+        engine::Vec3 damping{0.3f, 0.6f, 0.2f};
+        float fieldOfView = 60.0f;
+        void Read(engine::AssetReader& r);
+    };
+    struct Button {
+        /// Anchor in the screen (0..1 each way), position from it and size, in reference pixels.
+        engine::Vec2 anchor{1, 0};
+        engine::Vec2 position{-230, 200};
+        engine::Vec2 size{360, 160};
+        engine::Color color = engine::Color::FromHex(0x2ECC71);
+        std::string text;
+        float fontSize = 64;
+        void Read(engine::AssetReader& r);
+    };
+    struct WinWindow {
+        engine::Color dimColor{0, 0, 0, 0.55f};
+        engine::Color cardColor = engine::Color::White();
+        engine::Vec2 cardSize{860, 1100};
+        engine::Color textColor = engine::Color::FromHex(0x2B4C7E);
+        std::string title = "Level complete!";
+        float titleFontSize = 84;
+        /// The coins line: an icon-less "+N" under the title.
+        float coinsFontSize = 72;
+        engine::Color coinsColor = engine::Color::FromHex(0xF5A623);
+        /// Reward ball pictures, in a row.
+        float ballPictureSize = 180;
+        float ballPictureSpacing = 20;
+        /// The new bottle's picture (the window with the bottle).
+        engine::Vec2 bottlePictureSize{220, 440};
+        std::string newBottleText = "New bottle!";
+        Button nextButton{{0.5f, 0}, {0, 150}, {460, 160}, engine::Color::FromHex(0x2ECC71), "Next", 64};
+        void Read(engine::AssetReader& r);
+    };
+
+    std::vector<FollowCamera> followCameras{FollowCamera{}, FollowCamera{{0, 11, -4}, {58, 0, 0}, {0.3f, 0.6f, 0.3f}, 55},
+                                            FollowCamera{{5, 3.5f, -5}, {18, -42, 0}, {0.3f, 0.6f, 0.2f}, 60}};
+    /// Below the board camera's, so switching the board camera off hands the view over.
+    int followPriority = 5;
+    FollowType followType = FollowType::First;
+    float followSpeed = 5.0f;
+    /// Seconds between the last ball's end and the outcome.
+    float endDelay = 2.0f;
+    /// The zone under the whole track that ends falling balls: its top height and thickness; and the wall
+    /// of the same kind this far past the track's end.
+    float killZoneTop = -2.0f;
+    float killZoneThickness = 2.0f;
+    float killZoneBeyond = 3.0f;
+    /// The chests: how far the lid turns open, in how long, and the reward draw.
+    float lidOpenAngle = -110.0f;
+    float lidOpenDuration = 0.5f;
+    std::vector<FormulaAndWeight> chestRewards{};
+    Button startButton{{1, 0}, {-230, 200}, {360, 160}, engine::Color::FromHex(0x2ECC71), "Start", 72};
+    Button cameraButton{{1, 0}, {-150, 200}, {180, 160}, engine::Color::FromHex(0x3498DB), "Cam", 52};
+    WinWindow winWindow{};
+
+    void Read(engine::AssetReader& r);
+};

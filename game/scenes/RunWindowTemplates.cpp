@@ -1,0 +1,167 @@
+#include "game/scenes/RunWindowTemplates.h"
+
+#include <string>
+
+#include "Gearbox/UserInterfaceManager/Window.h"
+#include "Gearbox/UserInterfaceManager/WindowData.h"
+#include "Gearbox/UserInterfaceManager/WindowInstaller.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Grayscale.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/run/CameraSwitchButton.h"
+#include "game/run/UIStartButton.h"
+#include "game/run/WinWindow.h"
+#include "game/save/navigation/NextLevelButton.h"
+#include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/RunSceneConfig.h"
+
+using engine::Vec2;
+using engine::ui::RectTransform;
+
+namespace {
+
+// Over the game's interface (the hud, the board's buttons).
+constexpr int kWindowSortingOrder = 10;
+
+RectTransform& Element(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 position,
+                       Vec2 size) {
+    auto& rect = RectTransform::Create(name, &parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+void Stretch(RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+engine::ui::Text& Label(RectTransform& rect, const std::string& text, float fontSize, const engine::Color& c) {
+    auto& label = rect.GetObject().AddComponent<engine::ui::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.SetColor(c);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+/// A window root over the whole screen on a canvas of its own, closed until the manager opens it.
+void WindowRoot(engine::SceneObject& root) {
+    root.SetActive(false);
+    Stretch(root.AddComponent<RectTransform>());
+    root.AddComponent<engine::ui::Canvas>().sortingOrder = kWindowSortingOrder;
+    root.AddComponent<engine::ui::CanvasGroup>();
+    root.AddComponent<Gearbox::UserInterfaceManager::WindowInstaller>();
+    root.AddComponent<Gearbox::UserInterfaceManager::Window>();
+}
+
+/// A rounded, coloured button with its label; the caller adds what a press does.
+RectTransform& ButtonElement(const std::string& name, engine::Transform& parent, const RunSceneConfig::Button& b) {
+    auto& rect = Element(name, parent, b.anchor, b.position, b.size);
+    auto& image = rect.GetObject().AddComponent<engine::ui::Image>();
+    image.sprite = "RoundedRect";
+    image.type = engine::ui::Image::Type::Sliced;
+    image.SetColor(b.color);
+    rect.GetObject().AddComponent<engine::ui::Button>();
+    auto& label = RectTransform::Create("Label", &rect.GetTransform());
+    Stretch(label);
+    Label(label, b.text, b.fontSize, engine::Color::White());
+    return rect;
+}
+
+const RunSceneConfig& Run() {
+    return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetRun();
+}
+
+Gearbox::UserInterfaceManager::WindowData* Data(const char* name) {
+    return &engine::AssetDatabase::Get<Gearbox::UserInterfaceManager::WindowData>(name);
+}
+
+} // namespace
+
+void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSceneConfig& config) {
+    WindowRoot(root);
+    auto& button = ButtonElement("Start Button", root.GetTransform(), config.startButton);
+    button.GetObject().AddComponent<engine::ui::Grayscale>();
+    button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
+}
+
+void RunWindowTemplates::BuildGameWindow(engine::SceneObject& root, const RunSceneConfig& config) {
+    WindowRoot(root);
+    auto& button = ButtonElement("Camera Button", root.GetTransform(), config.cameraButton);
+    button.GetObject().AddComponent<CameraSwitchButton>();
+}
+
+void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunSceneConfig& config, bool withBottle) {
+    const auto& w = config.winWindow;
+    WindowRoot(root);
+    // The dimmed screen takes every press while the window is open.
+    root.AddComponent<engine::ui::Image>().SetColor(w.dimColor);
+    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, w.cardSize);
+    auto& cardImage = card.GetObject().AddComponent<engine::ui::Image>();
+    cardImage.sprite = "RoundedRect";
+    cardImage.type = engine::ui::Image::Type::Sliced;
+    cardImage.SetColor(w.cardColor);
+    float y = -w.titleFontSize * 1.1f;
+    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}), w.title,
+          w.titleFontSize, w.textColor);
+    y -= w.titleFontSize * 0.8f + w.coinsFontSize;
+    auto& coins = Label(Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.coinsFontSize * 1.6f}),
+                        "", w.coinsFontSize, w.coinsColor);
+    engine::Ref<engine::ui::RawImage> bottleIcon;
+    if (withBottle) {
+        y -= w.coinsFontSize * 0.6f + w.bottlePictureSize.y * 0.5f;
+        auto& bottle = Element("Bottle", card.GetTransform(), {0.5f, 1}, {0, y}, w.bottlePictureSize)
+                           .GetObject()
+                           .AddComponent<engine::ui::RawImage>();
+        bottle.SetRaycastTarget(false);
+        bottleIcon = bottle;
+        y -= w.bottlePictureSize.y * 0.5f + w.titleFontSize * 0.5f;
+        Label(Element("New Bottle", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.2f}),
+              w.newBottleText, w.titleFontSize * 0.7f, w.textColor);
+    }
+    y -= w.ballPictureSize * 0.5f + w.coinsFontSize * 0.8f;
+    auto& balls = Element("Balls", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.ballPictureSize});
+    auto& row = balls.GetObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = w.ballPictureSpacing;
+    row.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    auto& next = ButtonElement("Next Button", card.GetTransform(), w.nextButton);
+    next.GetObject().AddComponent<NextLevelButton>();
+    root.AddComponent<WinWindow>().Configure({.parent = balls.GetTransform(),
+                                              .ballTemplate = engine::PrefabRegistry::Find(kWinWindowBall),
+                                              .coinsText = coins,
+                                              .bottleIcon = bottleIcon});
+}
+
+void RunWindowTemplates::BuildWinWindowBall(engine::SceneObject& root, const RunSceneConfig& config) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSizeDelta(Vec2(config.winWindow.ballPictureSize));
+    root.AddComponent<engine::ui::RawImage>().SetRaycastTarget(false);
+}
+
+void RunWindowTemplates::Register() {
+    // The scene's asset is read when an instance is made, so a reloaded asset is the one that counts.
+    engine::PrefabRegistry::Register(kStartWindow, [](engine::SceneObject& root) { BuildStartWindow(root, Run()); });
+    engine::PrefabRegistry::Register(kGameWindow, [](engine::SceneObject& root) { BuildGameWindow(root, Run()); });
+    engine::PrefabRegistry::Register(kWinWindow,
+                                     [](engine::SceneObject& root) { BuildWinWindow(root, Run(), false); });
+    engine::PrefabRegistry::Register(kWinWindowWithBottle,
+                                     [](engine::SceneObject& root) { BuildWinWindow(root, Run(), true); });
+    engine::PrefabRegistry::Register(kWinWindowBall,
+                                     [](engine::SceneObject& root) { BuildWinWindowBall(root, Run()); });
+}
