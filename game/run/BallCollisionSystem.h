@@ -37,8 +37,13 @@ public:
     void SetCollide(bool canCollide) { _canCollide = canCollide; }
     bool CanCollide() const { return _canCollide; }
 
+    /// One hit on `object`, as a contact with its trigger makes it: nothing while the ball may not collide
+    /// or is dead.
+    void Hit(DestructibleObject& object);
+
 protected:
     void Inject(engine::Context& context) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     Config _config;

@@ -28,7 +28,8 @@ void BallGroundSound::OnCreate() {
 }
 
 void BallGroundSound::OnDestroy() {
-    if (_soundsManager) _soundsManager->onSoundsChanged.Unsubscribe(this, &BallGroundSound::ApplySoundSetting);
+    if (_soundsManager)
+        _soundsManager->onSoundsChanged.Unsubscribe(this, &BallGroundSound::ApplySoundSetting);
     if (_groundChecker) _groundChecker->onGroundChanged.Unsubscribe(this, &BallGroundSound::OnGroundChanged);
     EndLevelHandler::onLevelEnded.Unsubscribe(this, &BallGroundSound::OnLevelEnded);
 }

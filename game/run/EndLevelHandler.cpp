@@ -45,7 +45,8 @@ void EndLevelHandler::Win() {
     GameSaver::CompleteLevel();
     int bottleLevel = -1;
     const bool newBottle = _rewardManager && _rewardManager->TryGetNewBottleLevel(bottleLevel);
-    if (_windowsManager) _windowsManager->OpenWindow(newBottle ? _config.winWindowWithBottle : _config.winWindow, true);
+    if (_windowsManager)
+        _windowsManager->OpenWindow(newBottle ? _config.winWindowWithBottle : _config.winWindow, true);
 }
 
 void EndLevelHandler::Lose() {

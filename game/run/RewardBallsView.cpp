@@ -15,7 +15,8 @@ void RewardBallsView::Spawn(const std::vector<int>& levels) {
     // Each spawn goes on from the end of the row, so stages never stand in one another's view.
     const std::size_t first = _previews.size();
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        auto* preview = engine::Instantiator::Instantiate<BallPreview>(*_config.previewTemplate, &GetTransform());
+        auto* preview =
+            engine::Instantiator::Instantiate<BallPreview>(*_config.previewTemplate, &GetTransform());
         if (!preview) {
             engine::Log::Error("RewardBallsView: the preview template has no BallPreview");
             return;

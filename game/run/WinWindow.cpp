@@ -21,8 +21,8 @@ void WinWindow::Inject(engine::Context& context) {
 
 void WinWindow::OnEnable() {
     if (_config.coinsText && _rewardManager)
-        _config.coinsText->SetText(
-            Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(_rewardManager->CoinsCount())));
+        _config.coinsText->SetText(Gearbox::Utilities::TextFormatter::FormatNumber(
+            static_cast<float>(_rewardManager->CoinsCount())));
     if (!_ballsShown) ShowBalls();
     if (_bottlePreview && _config.bottleIcon) _config.bottleIcon->texture = _bottlePreview->RenderTexture();
 }
@@ -33,7 +33,9 @@ void WinWindow::ShowBalls() {
     _rewardBallsView->Spawn(_rewardManager->Balls());
     if (!_config.ballTemplate || !_config.parent) return;
     for (BallPreview* preview : _rewardBallsView->Previews()) {
-        engine::SceneObject& picture = engine::Instantiator::Instantiate(*_config.ballTemplate, _config.parent.Get());
-        if (auto* image = picture.GetComponent<engine::ui::RawImage>()) image->texture = preview->RenderTexture();
+        engine::SceneObject& picture =
+            engine::Instantiator::Instantiate(*_config.ballTemplate, _config.parent.Get());
+        if (auto* image = picture.GetComponent<engine::ui::RawImage>())
+            image->texture = preview->RenderTexture();
     }
 }

@@ -37,6 +37,7 @@
 #include "game/scenes/GameSceneMenuButton.h"
 #include "game/scenes/GameScenePreviews.h"
 #include "game/scenes/GameSceneShop.h"
+#include "game/scenes/GameSceneRun.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/TemplateParts.h"
@@ -195,4 +196,5 @@ void GameScene::Build(engine::Scene& scene) {
     GameSceneHud::Build(canvas, config.GetHud());
     GameSceneMenuButton::Build(canvas);
     GameSceneShop::Build(scene, config);
+    GameSceneRun::Build(scene, config);
 }

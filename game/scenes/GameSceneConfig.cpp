@@ -132,6 +132,7 @@ void GameSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_hud", _hud);
     r.Field("_lines", _lines);
     r.Field("_shop", _shop);
+    r.Field("_run", _run);
 }
 
 void GameSceneConfig::OnLoaded(engine::AssetReader& r) {

@@ -13,6 +13,7 @@
 #include "game/scenes/GameSceneHudConfig.h"
 #include "game/scenes/GameSceneLinesConfig.h"
 #include "game/scenes/ShopSceneConfig.h"
+#include "game/scenes/RunSceneConfig.h"
 
 class GameSceneConfig : public engine::ConfigAsset {
 public:
@@ -130,6 +131,7 @@ public:
     const GameSceneHudConfig& GetHud() const { return _hud; }
     const GameSceneLinesConfig& GetLines() const { return _lines; }
     const ShopSceneConfig& GetShop() const { return _shop; }
+    const RunSceneConfig& GetRun() const { return _run; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
@@ -149,4 +151,5 @@ private:
     GameSceneHudConfig _hud;
     GameSceneLinesConfig _lines;
     ShopSceneConfig _shop;
+    RunSceneConfig _run;
 };

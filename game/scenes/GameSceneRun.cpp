@@ -16,8 +16,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/menu/BottlePreview.h"
-#include "game/run/BallsFollower.h"
 #include "game/run/BallsDestroyer.h"
+#include "game/run/BallsFollower.h"
 #include "game/run/BallsManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/Chest.h"
@@ -88,13 +88,14 @@ Chest* MakeChest(engine::SceneObject& object, const RunSceneConfig& run) {
     if (lid) {
         auto& turn = lid->GetObject().AddComponent<Gearbox::Tweens::RotationTween>();
         turn.Configure(Gearbox::Tweens::AbstractTween::Config{.duration = run.lidOpenDuration,
-                                                               .easeType = engine::tween::Ease::OutBack,
-                                                               .overrideValueOnCreate = false});
+                                                              .easeType = engine::tween::Ease::OutBack,
+                                                              .overrideValueOnCreate = false});
         turn.Configure(Gearbox::Tweens::RotationTween::Config{.endRotation = {run.lidOpenAngle, 0, 0}});
         capTween = turn;
     }
     auto& chest = object.AddComponent<Chest>();
-    chest.Configure({.capTween = capTween, .ballParent = anchor.GetTransform(), .formulas = run.chestRewards});
+    chest.Configure(
+        {.capTween = capTween, .ballParent = anchor.GetTransform(), .formulas = run.chestRewards});
     return &chest;
 }
 
@@ -121,7 +122,8 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
     std::vector<engine::Ref<engine::VirtualCamera>> followCameras;
     for (std::size_t i = 0; i < run.followCameras.size(); ++i) {
         const auto& c = run.followCameras[i];
-        engine::SceneObject& object = engine::SceneObject::Create("Follow Camera " + std::to_string(i), &root.GetTransform());
+        engine::SceneObject& object =
+            engine::SceneObject::Create("Follow Camera " + std::to_string(i), &root.GetTransform());
         object.GetTransform().SetEulerAngles(c.eulerAngles);
         auto& camera = object.AddComponent<engine::VirtualCamera>();
         camera.priority = run.followPriority;
@@ -140,7 +142,8 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
 
     engine::SceneObject& follower = engine::SceneObject::Create("Balls Follower", &root.GetTransform());
     follower.GetTransform().SetPosition(config.GetBoard().pose.position);
-    follower.AddComponent<BallsFollower>().Configure({.type = run.followType, .followSpeed = run.followSpeed});
+    follower.AddComponent<BallsFollower>().Configure(
+        {.type = run.followType, .followSpeed = run.followSpeed});
 
     BottlePreview* bottlePreview = nullptr;
     for (const auto& object : scene.Roots())
@@ -158,10 +161,10 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
                                    static_cast<int>(run.winWindow.ballPictureSize)},
                           .step = previews.StagePosition(1).x - previews.StagePosition(0).x});
 
-    root.AddComponent<EndLevelHandler>().Configure({.winWindow = Window(RunWindowTemplates::kWinWindow),
-                                                    .winWindowWithBottle =
-                                                        Window(RunWindowTemplates::kWinWindowWithBottle),
-                                                    .delay = run.endDelay});
+    root.AddComponent<EndLevelHandler>().Configure(
+        {.winWindow = Window(RunWindowTemplates::kWinWindow),
+         .winWindowWithBottle = Window(RunWindowTemplates::kWinWindowWithBottle),
+         .delay = run.endDelay});
     root.AddComponent<LevelInstaller>().Configure({.cameraController = cameraController,
                                                    .ballsSpawner = manager,
                                                    .ground = ground,

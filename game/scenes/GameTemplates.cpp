@@ -9,6 +9,7 @@
 #include "game/scenes/MenuTemplates.h"
 #include "game/scenes/PreviewTemplates.h"
 #include "game/scenes/ShopTemplates.h"
+#include "game/scenes/RunWindowTemplates.h"
 
 void RegisterGameTemplates() {
     // First: the breakable templates name the pooled texts through their assets.
@@ -21,4 +22,5 @@ void RegisterGameTemplates() {
     MenuTemplates::Register();
     ShopTemplates::Register();
     EffectTemplates::Register();
+    RunWindowTemplates::Register();
 }

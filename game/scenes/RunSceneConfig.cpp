@@ -54,7 +54,9 @@ void RunSceneConfig::WinWindow::Read(engine::AssetReader& r) {
 void RunSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_followCameras", followCameras);
     r.Field("_followPriority", followPriority);
-    std::string type = followType == FollowType::First ? "First" : followType == FollowType::Middle ? "Middle" : "Last";
+    std::string type = followType == FollowType::First    ? "First"
+                       : followType == FollowType::Middle ? "Middle"
+                                                          : "Last";
     r.Field("_followType", type);
     if (type == "First")
         followType = FollowType::First;

@@ -55,8 +55,9 @@ struct RunSceneConfig {
         void Read(engine::AssetReader& r);
     };
 
-    std::vector<FollowCamera> followCameras{FollowCamera{}, FollowCamera{{0, 11, -4}, {58, 0, 0}, {0.3f, 0.6f, 0.3f}, 55},
-                                            FollowCamera{{5, 3.5f, -5}, {18, -42, 0}, {0.3f, 0.6f, 0.2f}, 60}};
+    std::vector<FollowCamera> followCameras{
+        FollowCamera{}, FollowCamera{{0, 11, -4}, {58, 0, 0}, {0.3f, 0.6f, 0.3f}, 55},
+        FollowCamera{{5, 3.5f, -5}, {18, -42, 0}, {0.3f, 0.6f, 0.2f}, 60}};
     /// Below the board camera's, so switching the board camera off hands the view over.
     int followPriority = 5;
     FollowType followType = FollowType::First;
@@ -71,7 +72,9 @@ struct RunSceneConfig {
     /// The chests: how far the lid turns open, in how long, and the reward draw.
     float lidOpenAngle = -110.0f;
     float lidOpenDuration = 0.5f;
-    std::vector<FormulaAndWeight> chestRewards{};
+    std::vector<FormulaAndWeight> chestRewards{
+        FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}/2"), 3},
+        FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}/2+1"), 1}};
     Button startButton{{1, 0}, {-230, 200}, {360, 160}, engine::Color::FromHex(0x2ECC71), "Start", 72};
     Button cameraButton{{1, 0}, {-150, 200}, {180, 160}, engine::Color::FromHex(0x3498DB), "Cam", 52};
     WinWindow winWindow{};

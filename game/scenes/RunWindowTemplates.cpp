@@ -49,7 +49,8 @@ void Stretch(RectTransform& rect) {
     rect.SetAnchoredPosition({0, 0});
 }
 
-engine::ui::Text& Label(RectTransform& rect, const std::string& text, float fontSize, const engine::Color& c) {
+engine::ui::Text& Label(RectTransform& rect, const std::string& text, float fontSize,
+                        const engine::Color& c) {
     auto& label = rect.GetObject().AddComponent<engine::ui::Text>();
     label.SetText(text);
     label.fontSize = fontSize;
@@ -69,7 +70,8 @@ void WindowRoot(engine::SceneObject& root) {
 }
 
 /// A rounded, coloured button with its label; the caller adds what a press does.
-RectTransform& ButtonElement(const std::string& name, engine::Transform& parent, const RunSceneConfig::Button& b) {
+RectTransform& ButtonElement(const std::string& name, engine::Transform& parent,
+                             const RunSceneConfig::Button& b) {
     auto& rect = Element(name, parent, b.anchor, b.position, b.size);
     auto& image = rect.GetObject().AddComponent<engine::ui::Image>();
     image.sprite = "RoundedRect";
@@ -105,7 +107,8 @@ void RunWindowTemplates::BuildGameWindow(engine::SceneObject& root, const RunSce
     button.GetObject().AddComponent<CameraSwitchButton>();
 }
 
-void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunSceneConfig& config, bool withBottle) {
+void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunSceneConfig& config,
+                                        bool withBottle) {
     const auto& w = config.winWindow;
     WindowRoot(root);
     // The dimmed screen takes every press while the window is open.
@@ -116,11 +119,12 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     cardImage.type = engine::ui::Image::Type::Sliced;
     cardImage.SetColor(w.cardColor);
     float y = -w.titleFontSize * 1.1f;
-    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}), w.title,
-          w.titleFontSize, w.textColor);
+    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}),
+          w.title, w.titleFontSize, w.textColor);
     y -= w.titleFontSize * 0.8f + w.coinsFontSize;
-    auto& coins = Label(Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.coinsFontSize * 1.6f}),
-                        "", w.coinsFontSize, w.coinsColor);
+    auto& coins = Label(
+        Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.coinsFontSize * 1.6f}), "",
+        w.coinsFontSize, w.coinsColor);
     engine::Ref<engine::ui::RawImage> bottleIcon;
     if (withBottle) {
         y -= w.coinsFontSize * 0.6f + w.bottlePictureSize.y * 0.5f;
@@ -130,7 +134,8 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
         bottle.SetRaycastTarget(false);
         bottleIcon = bottle;
         y -= w.bottlePictureSize.y * 0.5f + w.titleFontSize * 0.5f;
-        Label(Element("New Bottle", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.2f}),
+        Label(Element("New Bottle", card.GetTransform(), {0.5f, 1}, {0, y},
+                      {w.cardSize.x, w.titleFontSize * 1.2f}),
               w.newBottleText, w.titleFontSize * 0.7f, w.textColor);
     }
     y -= w.ballPictureSize * 0.5f + w.coinsFontSize * 0.8f;
@@ -156,8 +161,10 @@ void RunWindowTemplates::BuildWinWindowBall(engine::SceneObject& root, const Run
 
 void RunWindowTemplates::Register() {
     // The scene's asset is read when an instance is made, so a reloaded asset is the one that counts.
-    engine::PrefabRegistry::Register(kStartWindow, [](engine::SceneObject& root) { BuildStartWindow(root, Run()); });
-    engine::PrefabRegistry::Register(kGameWindow, [](engine::SceneObject& root) { BuildGameWindow(root, Run()); });
+    engine::PrefabRegistry::Register(kStartWindow,
+                                     [](engine::SceneObject& root) { BuildStartWindow(root, Run()); });
+    engine::PrefabRegistry::Register(kGameWindow,
+                                     [](engine::SceneObject& root) { BuildGameWindow(root, Run()); });
     engine::PrefabRegistry::Register(kWinWindow,
                                      [](engine::SceneObject& root) { BuildWinWindow(root, Run(), false); });
     engine::PrefabRegistry::Register(kWinWindowWithBottle,
