@@ -388,7 +388,8 @@ TEST_F(GameShopTest, TheFirstMergeToANewLevelOpensTheNewTierWindowOncePerProfile
     FreshProcess();
     Play({1, 1}, 0);
     DragTo(ScreenOfItem(0), ScreenOfItem(1));
-    EXPECT_TRUE(Windows().OpenWindows().empty()) << "announced once per profile";
+    // Only the scene's start window is open: no announcement.
+    EXPECT_EQ(OpenWindowNames(), std::vector<std::string>{"StartWindow"}) << "announced once per profile";
     EXPECT_EQ(GameSaver::Save().NewTierItems, std::vector<int>{2});
 }
 
