@@ -9,14 +9,12 @@
 #include "game/run/BallsManager.h"
 #include "game/run/BindIfSet.h"
 #include "game/run/CameraController.h"
-#include "game/run/Ground.h"
 #include "game/run/LevelRewardManager.h"
 #include "game/run/RewardBallsView.h"
 
 void LevelInstaller::InstallBindings(engine::Context& context) {
     BindIfSet(context, _config.cameraController, "LevelInstaller: cameraController");
     BindIfSet(context, _config.ballsSpawner, "LevelInstaller: ballsSpawner");
-    BindIfSet(context, _config.ground, "LevelInstaller: ground");
     BindIfSet(context, _config.rewardManager, "LevelInstaller: rewardManager");
     BindIfSet(context, _config.rewardBallsView, "LevelInstaller: rewardBallsView");
     if (const auto* balls = context.TryResolve<BallsContainer>())

@@ -1,14 +1,14 @@
 #pragma once
 // The game scene's installer for the run: binds the camera controller, the balls manager, a new balls
-// fabric (over the scene's ball catalogue), the ground, the reward manager and the reward balls view as
-// single instances of the scene's context. (The previews bind through their own PreviewsInstaller.)
+// fabric (over the scene's ball catalogue), the reward manager and the reward balls view as single
+// instances of the scene's context. (The ground binds through its own GroundInstaller on the track, the
+// previews through their PreviewsInstaller.)
 
 #include "engine/core/Ref.h"
 #include "engine/di/Installer.h"
 
 class BallsManager;
 class CameraController;
-class Ground;
 class LevelRewardManager;
 class RewardBallsView;
 
@@ -17,7 +17,6 @@ public:
     struct Config {
         engine::Ref<CameraController> cameraController{};
         engine::Ref<BallsManager> ballsSpawner{};
-        engine::Ref<Ground> ground{};
         engine::Ref<LevelRewardManager> rewardManager{};
         engine::Ref<RewardBallsView> rewardBallsView{};
     };

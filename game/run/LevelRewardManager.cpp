@@ -6,14 +6,17 @@
 #include "game/menu/BottlePreview.h"
 #include "game/run/Chest.h"
 #include "game/run/DestructibleObject.h"
+#include "game/run/DestructionReward.h"
 #include "game/save/GameSaver.h"
 
 void LevelRewardManager::Start() {
+    DestructionReward::onRewarded.Subscribe(this, &LevelRewardManager::OnRewarded);
     for (auto& chest : _config.chests)
         if (chest) chest->onBallCollected.Subscribe(this, &LevelRewardManager::OnBallCollected);
 }
 
 void LevelRewardManager::OnDestroy() {
+    DestructionReward::onRewarded.Unsubscribe(this, &LevelRewardManager::OnRewarded);
     for (auto& chest : _config.chests)
         if (chest) chest->onBallCollected.Unsubscribe(this, &LevelRewardManager::OnBallCollected);
 }

@@ -22,7 +22,6 @@
 #include "game/run/CameraController.h"
 #include "game/run/Chest.h"
 #include "game/run/EndLevelHandler.h"
-#include "game/run/Ground.h"
 #include "game/run/LevelInstaller.h"
 #include "game/run/LevelLine.h"
 #include "game/run/LevelRewardManager.h"
@@ -105,8 +104,6 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
     const auto& run = config.GetRun();
     engine::SceneObject& root = scene.CreateObject(kRootName);
 
-    engine::SceneObject* groundObject = FindRoot(scene, "Ground");
-    Ground* ground = groundObject ? &groundObject->AddComponent<Ground>() : nullptr;
     BuildKillZones(scene, config);
 
     // The lines in the generator's order, and the chests at their ends.
@@ -167,7 +164,6 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
          .delay = run.endDelay});
     root.AddComponent<LevelInstaller>().Configure({.cameraController = cameraController,
                                                    .ballsSpawner = manager,
-                                                   .ground = ground,
                                                    .rewardManager = rewards,
                                                    .rewardBallsView = rewardView});
     root.AddComponent<Gearbox::UserInterfaceManager::OpenWindowOnCreate>().Configure(

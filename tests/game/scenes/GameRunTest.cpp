@@ -72,7 +72,7 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     const bool window = Shown("WinWindow") || Shown("WinWindowWithBottle");
     ASSERT_TRUE(window) << "the win window opens";
     const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
-    engine::SceneObject* balls = App().FindObject("Balls");
+    engine::Transform* balls = App().FindObject(name)->GetTransform().Find("Card/Balls");
     ASSERT_NE(balls, nullptr);
     EXPECT_EQ(balls->ChildCount(), 1u) << "one picture per reward ball";
 
