@@ -30,14 +30,15 @@
 #include "game/merge/MergeVisualizerConfig.h"
 #include "game/save/navigation/LevelView.h"
 #include "game/scenes/BoardTemplates.h"
+#include "game/scenes/GameSceneCheats.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneEffects.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameSceneMenuButton.h"
 #include "game/scenes/GameScenePreviews.h"
-#include "game/scenes/GameSceneShop.h"
 #include "game/scenes/GameSceneRun.h"
+#include "game/scenes/GameSceneShop.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/TemplateParts.h"
@@ -197,4 +198,5 @@ void GameScene::Build(engine::Scene& scene) {
     GameSceneMenuButton::Build(canvas);
     GameSceneShop::Build(scene, config);
     GameSceneRun::Build(scene, config);
+    GameSceneCheats::Build(scene);
 }

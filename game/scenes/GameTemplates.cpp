@@ -3,13 +3,14 @@
 #include "game/scenes/BallTemplates.h"
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/BottleTemplates.h"
+#include "game/scenes/CheatsTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GiftTemplates.h"
 #include "game/scenes/MenuTemplates.h"
 #include "game/scenes/PreviewTemplates.h"
-#include "game/scenes/ShopTemplates.h"
 #include "game/scenes/RunWindowTemplates.h"
+#include "game/scenes/ShopTemplates.h"
 
 void RegisterGameTemplates() {
     // First: the breakable templates name the pooled texts through their assets.
@@ -23,4 +24,5 @@ void RegisterGameTemplates() {
     ShopTemplates::Register();
     EffectTemplates::Register();
     RunWindowTemplates::Register();
+    CheatsTemplates::Register();
 }

@@ -15,6 +15,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
 
 namespace testing_support {
@@ -30,6 +32,13 @@ struct OffscreenSceneApp {
         app.LoadEmptyScene();
         return app.App().GetRuntime().GetOrAddSubsystem<engine::SdlPlatform>().Open(app.App().Options(),
                                                                                     &error);
+    }
+    /// Open(), and the game's scenes and template stand-ins registered, ready to load a game scene.
+    bool OpenForGame(std::string& error) {
+        if (!Open(error)) return false;
+        RegisterTemplateStandIns();
+        RegisterGameScenes();
+        return true;
     }
 
     /// The main camera at `eye` looking at `target` over a sky of `sky`, and a sun from above and aside.

@@ -17,7 +17,6 @@
 #include "game/scenes/BallLook.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/SceneScreenshot.h"
-#include "tests/support/TemplateStandIns.h"
 
 using namespace engine;
 
@@ -27,9 +26,7 @@ TEST(GameBoardScreenshot, TheBoardSitsLowInThePictureWithEachBallWhereItsCellPro
     testing_support::OffscreenSceneApp offscreen;
     auto& app = offscreen.app;
     std::string error;
-    if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
-    testing_support::RegisterTemplateStandIns();
-    RegisterGameScenes();
+    if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
 
     const std::vector<int> levels{0, 1, -1, 4, 3, -1, 7, 0};
     auto& save = GameSaver::Save();

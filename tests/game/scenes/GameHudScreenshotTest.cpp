@@ -11,7 +11,6 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/SceneScreenshot.h"
-#include "tests/support/TemplateStandIns.h"
 
 using namespace engine;
 
@@ -19,9 +18,7 @@ TEST(GameHudScreenshot, TheSwitchesShowTheirSettingAndTheCounterSitsClearOfThem)
     testing_support::OffscreenSceneApp offscreen;
     auto& app = offscreen.app;
     std::string error;
-    if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
-    testing_support::RegisterTemplateStandIns();
-    RegisterGameScenes();
+    if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
     Currency::SetValue(CurrencyType::Coins, 12345);
 
     app.LoadScene(GameScenes::Game);

@@ -32,40 +32,18 @@
 #include "game/scenes/HudSprites.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
-#include "tests/support/TemplateStandIns.h"
+#include "tests/game/scenes/GameSceneFixture.h"
 
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
-class GameHudTest : public SaveTest {
+class GameHudTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        Register();
-    }
-    void TearDown() override {
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-    static void Register() {
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-    }
-    /// A fresh process on the same data directory, its templates and scenes registered.
-    void FreshProcess() {
-        Restart();
-        Register();
-    }
     void LoadGame(int coins) {
         Currency::SetValue(CurrencyType::Coins, coins);
-        App().LoadScene(GameScenes::Game);
-        App().StepSeconds(0.5f);
-        board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
-        ASSERT_NE(board, nullptr);
+        LoadGameScene();
         auto* amount = App().FindObject("Amount");
         ASSERT_NE(amount, nullptr);
         counter = amount->GetComponent<CurrencyView>();
@@ -82,13 +60,6 @@ protected:
     std::string Shown() const { return label->PlainText(); }
     bool Red() const { return label->GetColor() == CurrencyView::kFlashColor; }
 
-    /// A press and release on the middle of a named interface element.
-    void TapElement(const std::string& name) {
-        auto* object = App().FindObject(name);
-        ASSERT_NE(object, nullptr) << name;
-        App().Tap(object->GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
-        App().Step();
-    }
     engine::ui::Toggle& ToggleOf(const std::string& name) {
         return *App().FindObject(name)->GetComponent<engine::ui::Toggle>();
     }
@@ -117,7 +88,6 @@ protected:
         App().StepSeconds(1.0f);
     }
 
-    MergeManager3D* board = nullptr;
     CurrencyView* counter = nullptr;
     engine::ui::Text* label = nullptr;
     engine::Transform* panel = nullptr;
@@ -202,13 +172,10 @@ TEST_P(GameHudSwitchTest, ATapSwitchesOffPersistsAcrossARestartAndSilencesTheMer
     EXPECT_EQ(SpritesOf(c.name), c.offLook);
 
     FreshProcess();
-    App().LoadScene(GameScenes::Game);
-    App().StepSeconds(0.5f);
+    LoadGameScene();
     EXPECT_FALSE(c.saved()) << "the switch survives the restart";
     EXPECT_FALSE(ToggleOf(c.name).IsOn());
     EXPECT_EQ(SpritesOf(c.name), c.offLook);
-    board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
-    ASSERT_NE(board, nullptr);
 
     auto& audio = *engine::AudioSystem::Current().NullServer();
     auto& haptics = dynamic_cast<engine::DesktopHaptics&>(engine::PlatformServices::Haptics());

@@ -210,6 +210,11 @@ TEST_F(GameSceneTest, BadSceneAssetValuesAreErrorsNamingTheFileAndKey) {
              Case{R"({"_finish":{"_tileSize":0}})", "_finish._tileSize"},
              Case{R"({"_field":{"_size":10}})", "_field._size"},
              Case{R"({"_levelLabel":{"_fontSize":0}})", "_levelLabel._fontSize"},
+             Case{R"({"_hud":{"_toggles":{"_spacing":50}}})", "_hud._toggles._spacing"},
+             Case{R"({"_hud":{"_toggles":{"_iconSize":1.5}}})", "_hud._toggles._iconSize"},
+             Case{R"({"_hud":{"_coinCounter":{"_tween":{"duration":0}}}})", "_hud._coinCounter._tween"},
+             Case{R"({"_hud":{"_coinCounter":{"_tween":{"loopCount":-1}}}})", "_hud._coinCounter._tween"},
+             Case{R"({"_hud":{"_coinCounter":{"_backColor":[0,0,2]}}})", "_hud._coinCounter._backColor"},
              Case{R"({"_cameras":{}})", "_cameras"},
          }) {
         SCOPED_TRACE(c.patch);
