@@ -7,3 +7,5 @@ shatter_module(NAME game_run
        gearbox_utilities gearbox_formula engine_physics engine_render engine_tween engine_audio engine_ui
   TEST_DIRS tests/game/run
   TEST_DEPS engine_ui_physics)
+
+shatter_bench(NAME shatter SOURCES bench/shatter.cpp DEPS game_scenes engine_app)

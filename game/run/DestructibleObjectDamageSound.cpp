@@ -1,6 +1,7 @@
 #include "game/run/DestructibleObjectDamageSound.h"
 
 #include "engine/di/Context.h"
+#include "game/run/OncePerFrameSound.h"
 #include "game/services/sounds/SoundsManager.h"
 
 void DestructibleObjectDamageSound::Inject(engine::Context& context) {
@@ -9,5 +10,5 @@ void DestructibleObjectDamageSound::Inject(engine::Context& context) {
 }
 
 void DestructibleObjectDamageSound::OnDamaged() {
-    if (_soundsManager) _soundsManager->PlayOneShot(_config.place);
+    if (_soundsManager) OncePerFrameSound::Play(*_soundsManager, _config.place);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Plays its sound place on every hit that does not break its breakable object.
+// Objects that react in the same frame share one play (OncePerFrameSound).
 
 #include "engine/core/Ref.h"
 #include "game/run/AbstractDestructibleObjectDamageHandler.h"

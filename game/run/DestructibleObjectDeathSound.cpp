@@ -1,6 +1,7 @@
 #include "game/run/DestructibleObjectDeathSound.h"
 
 #include "engine/di/Context.h"
+#include "game/run/OncePerFrameSound.h"
 #include "game/services/sounds/SoundsManager.h"
 
 void DestructibleObjectDeathSound::Inject(engine::Context& context) {
@@ -9,5 +10,5 @@ void DestructibleObjectDeathSound::Inject(engine::Context& context) {
 }
 
 void DestructibleObjectDeathSound::OnDestructed() {
-    if (_soundsManager) _soundsManager->PlayOneShot(_config.place);
+    if (_soundsManager) OncePerFrameSound::Play(*_soundsManager, _config.place);
 }

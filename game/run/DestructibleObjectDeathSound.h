@@ -1,5 +1,6 @@
 #pragma once
 // Plays its sound place once when its breakable object breaks.
+// Objects that react in the same frame share one play (OncePerFrameSound).
 
 #include "engine/core/Ref.h"
 #include "game/run/AbstractDestructionHandler.h"
