@@ -67,7 +67,10 @@ void AddHandlers(engine::SceneObject& root, const Desc& desc, const ShatterConfi
     vfx.startLifetime = shatter.BallLifetime();
     vfx.startColor = desc.ballsColor;
     vfx.bounce = 0.6f;
-    balls.AddComponent<BallsInsideBottleEffect>().Configure({.vfx = vfx});
+    balls.AddComponent<BallsInsideBottleEffect>().Configure({.vfx = vfx,
+                                                             .minMaxSourceVelocity = shatter.BallsHitSpeeds(),
+                                                             .minStartSpeed = shatter.BallsSpeedSlow(),
+                                                             .maxStartSpeed = shatter.BallsSpeedFast()});
 }
 
 } // namespace

@@ -19,6 +19,9 @@ void ShatterConfig::Read(engine::AssetReader& r) {
     r.Field("_balls", _balls);
     r.Field("_ballSize", _ballSize);
     r.Field("_ballLifetime", _ballLifetime);
+    r.Field("_ballsHitSpeeds", _ballsHitSpeeds);
+    r.Field("_ballsSpeedSlow", _ballsSpeedSlow);
+    r.Field("_ballsSpeedFast", _ballsSpeedFast);
 }
 
 void ShatterConfig::OnLoaded(engine::AssetReader& r) {
@@ -38,4 +41,7 @@ void ShatterConfig::OnLoaded(engine::AssetReader& r) {
     AssetChecks::AtLeast(r, "_balls", _balls, 0);
     AssetChecks::Positive(r, "_ballSize", _ballSize);
     AssetChecks::Positive(r, "_ballLifetime", _ballLifetime);
+    for (const auto& [key, range] :
+         {std::pair{"_ballsSpeedSlow", _ballsSpeedSlow}, std::pair{"_ballsSpeedFast", _ballsSpeedFast}})
+        if (!(range.x >= 0 && range.y >= 0)) r.Fail(key, "must not be negative");
 }

@@ -36,6 +36,10 @@ public:
     int Balls() const { return _balls; }
     float BallSize() const { return _ballSize; }
     float BallLifetime() const { return _ballLifetime; }
+    /// Hit speeds mapped to the slow and the fast end of the balls' start speeds, and those two ranges.
+    engine::Vec2 BallsHitSpeeds() const { return _ballsHitSpeeds; }
+    engine::Vec2 BallsSpeedSlow() const { return _ballsSpeedSlow; }
+    engine::Vec2 BallsSpeedFast() const { return _ballsSpeedFast; }
     /// Whether a shard at the speed limit stays on ground of this thickness (see the top of this file).
     bool StaysOnGround(float groundThickness) const {
         return _maxPartSpeed * kPhysicsStep < groundThickness + _thickness;
@@ -59,4 +63,7 @@ private:
     int _balls = 14;
     float _ballSize = 0.14f;
     float _ballLifetime = 1.4f;
+    engine::Vec2 _ballsHitSpeeds{14, 24};
+    engine::Vec2 _ballsSpeedSlow{1.5f, 3};
+    engine::Vec2 _ballsSpeedFast{3, 5};
 };

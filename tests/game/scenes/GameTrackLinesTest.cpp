@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Gearbox/HealthSystem/HealthComponent.h"
 #include "Gearbox/UserInterfaceManager/TextEffect.h"
 #include "Gearbox/Utilities/TextFormatter.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
@@ -29,10 +31,12 @@
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/merge/Cell.h"
+#include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager3D.h"
 #include "game/run/DestructedPartsRemover.h"
 #include "game/run/DestructibleObject.h"
+#include "game/run/DestructibleObjectsFabric.h"
 #include "game/run/DestructibleObjectsGenerator.h"
 #include "game/run/DestructionReward.h"
 #include "game/run/LevelLine.h"
@@ -43,10 +47,12 @@
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/ShatterConfig.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
+#include <functional>
 
 using engine::Vec3;
 
@@ -439,4 +445,65 @@ TEST_F(GameTrackLinesTest, ABrokenGiftIsMissingOnTheReplayAndTheBoardGetsIt) {
         gifts += cell->Item() && cell->Item()->Info().Type == ItemType::Gift;
     EXPECT_EQ(gifts, 1) << "the board holds the gift";
     EXPECT_EQ(GameSaver::Save().BallGifts.Count, 0);
+}
+
+// A bottle raised past the catalogue's last level is built from the last level's templates and plays as
+// that template: its health, returned damage and coins are the last level's, not the raised level's.
+TEST_F(GameTrackLinesTest, ABottleRaisedPastTheLastLevelPlaysAsTheLastTemplate) {
+    LoadGame();
+    auto* fabric =
+        engine::FindObjectByName(GameSceneLines::kRootName)->GetComponent<DestructibleObjectsFabric>();
+    const int last = Catalogue().BottlesCount() - 1;
+    DestructibleObjectData record(DestructibleObjectType::Bottle, last + 1);
+    DestructibleObject* object = fabric->CreateObject(record, {0, 0, 40}, &Lines()[0]->GetTransform());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Level(), last);
+    EXPECT_TRUE(object->IsBuiltFrom(record));
+    EXPECT_EQ(object->Data().Level, last + 1);
+    EXPECT_FLOAT_EQ(object->Health()->MaxHealth(), Catalogue().GetHealth(last));
+    EXPECT_FLOAT_EQ(object->ReturnedDamage(), Catalogue().GetDamage(last));
+    DestructibleObjectData gift(DestructibleObjectType::Gift, 5);
+    DestructibleObject* built = fabric->CreateObject(gift, {0, 0, 42}, &Lines()[0]->GetTransform());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->GetObject().Name().rfind("Gift", 0), 0u) << "a gift of any level builds the gift";
+}
+
+// What the generator cannot build is refused when the asset loads, by file and key.
+TEST_F(GameTrackLinesTest, ConfigurationsTheGeneratorCannotBuildAreRefusedAtLoad) {
+    struct Case {
+        std::function<void()> load;
+        std::string file, key;
+    };
+    const std::vector<Case> cases = {
+        {[] {
+             engine::AssetDatabase::LoadFromText<LevelData>("L",
+                                                            R"({"GiftsCount": 6, "ObjectsCountAtLine": 5})");
+         },
+         "<text L>", "GiftsCount"},
+        {[] {
+             engine::AssetDatabase::LoadFromText<CellsConfig>(
+                 "CellsConfig", R"({"Columns": 3, "_pairs": [{"Level": 0, "RowsCount": 2}]})");
+         },
+         "<text CellsConfig>", "Columns"},
+        {[] { engine::AssetDatabase::LoadFromText<ShatterConfig>("S", R"({"_panesAround": [6]})"); },
+         "<text S>", "_panesAround[0]"},
+        {[] {
+             engine::AssetDatabase::LoadFromText<ShatterConfig>(ShatterConfig::kAssetName,
+                                                                R"({"_maxPartSpeed": 40})");
+             engine::AssetDatabase::LoadFromText<GameSceneConfig>("G", "{}");
+         },
+         "<text G>", "_track._thickness"},
+        {[] { engine::AssetDatabase::LoadFromText<GameSceneConfig>("G2", R"({"_lines": {"_step": 9}})"); },
+         "<text G2>", "_track._length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        try {
+            c.load();
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.File(), c.file);
+            EXPECT_EQ(e.Key(), c.key);
+        }
+    }
 }
