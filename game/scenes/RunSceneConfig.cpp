@@ -40,6 +40,8 @@ void RunSceneConfig::WinWindow::Read(engine::AssetReader& r) {
     r.Field("_coinsColor", coinsColor);
     r.Field("_ballPictureSize", ballPictureSize);
     r.Field("_ballPictureSpacing", ballPictureSpacing);
+    r.Field("_ballPictureCrop", ballPictureCrop);
+    if (!(ballPictureCrop >= 0 && ballPictureCrop < 0.5f)) r.Fail("_ballPictureCrop", "must lie in 0 to 0.5");
     r.Field("_bottlePictureSize", bottlePictureSize);
     r.Field("_newBottleText", newBottleText);
     r.Field("_nextButton", nextButton);

@@ -38,7 +38,8 @@ struct RunSceneConfig {
     struct WinWindow {
         engine::Color dimColor{0, 0, 0, 0.55f};
         engine::Color cardColor = engine::Color::White();
-        engine::Vec2 cardSize{860, 1100};
+        /// The window without a bottle; the one with it is taller by the bottle's picture and caption.
+        engine::Vec2 cardSize{860, 860};
         engine::Color textColor = engine::Color::FromHex(0x2B4C7E);
         std::string title = "Level complete!";
         float titleFontSize = 84;
@@ -46,8 +47,10 @@ struct RunSceneConfig {
         float coinsFontSize = 72;
         engine::Color coinsColor = engine::Color::FromHex(0xF5A623);
         /// Reward ball pictures, in a row.
-        float ballPictureSize = 180;
+        float ballPictureSize = 190;
         float ballPictureSpacing = 20;
+        /// Share of the preview cut away on each side, so the ball fills its picture.
+        float ballPictureCrop = 0.2f;
         /// The new bottle's picture (the window with the bottle).
         engine::Vec2 bottlePictureSize{220, 440};
         std::string newBottleText = "New bottle!";

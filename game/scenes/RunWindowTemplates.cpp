@@ -113,21 +113,32 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     WindowRoot(root);
     // The dimmed screen takes every press while the window is open.
     root.AddComponent<engine::ui::Image>().SetColor(w.dimColor);
-    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, w.cardSize);
+    // Top down: title, coins, the reward balls' row, then (with a new bottle) its picture and caption;
+    // the next-level button at the bottom. The window with the bottle is taller by the bottle's part.
+    const float bottlePart = withBottle ? w.bottlePictureSize.y + w.titleFontSize * 1.4f : 0.0f;
+    const Vec2 cardSize{w.cardSize.x, w.cardSize.y + bottlePart};
+    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, cardSize);
     auto& cardImage = card.GetObject().AddComponent<engine::ui::Image>();
     cardImage.sprite = "RoundedRect";
     cardImage.type = engine::ui::Image::Type::Sliced;
     cardImage.SetColor(w.cardColor);
     float y = -w.titleFontSize * 1.1f;
-    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}),
+    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.titleFontSize * 1.6f}),
           w.title, w.titleFontSize, w.textColor);
     y -= w.titleFontSize * 0.8f + w.coinsFontSize;
-    auto& coins = Label(
-        Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.coinsFontSize * 1.6f}), "",
-        w.coinsFontSize, w.coinsColor);
+    auto& coins =
+        Label(Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.coinsFontSize * 1.6f}),
+              "", w.coinsFontSize, w.coinsColor);
+    y -= w.coinsFontSize * 0.9f + w.ballPictureSize * 0.5f;
+    auto& balls = Element("Balls", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.ballPictureSize});
+    auto& row = balls.GetObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = w.ballPictureSpacing;
+    row.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
     engine::Ref<engine::ui::RawImage> bottleIcon;
     if (withBottle) {
-        y -= w.coinsFontSize * 0.6f + w.bottlePictureSize.y * 0.5f;
+        y -= w.ballPictureSize * 0.5f + w.bottlePictureSize.y * 0.5f;
         auto& bottle = Element("Bottle", card.GetTransform(), {0.5f, 1}, {0, y}, w.bottlePictureSize)
                            .GetObject()
                            .AddComponent<engine::ui::RawImage>();
@@ -135,16 +146,9 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
         bottleIcon = bottle;
         y -= w.bottlePictureSize.y * 0.5f + w.titleFontSize * 0.5f;
         Label(Element("New Bottle", card.GetTransform(), {0.5f, 1}, {0, y},
-                      {w.cardSize.x, w.titleFontSize * 1.2f}),
+                      {cardSize.x, w.titleFontSize * 1.2f}),
               w.newBottleText, w.titleFontSize * 0.7f, w.textColor);
     }
-    y -= w.ballPictureSize * 0.5f + w.coinsFontSize * 0.8f;
-    auto& balls = Element("Balls", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.ballPictureSize});
-    auto& row = balls.GetObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.spacing = w.ballPictureSpacing;
-    row.childAlignment = engine::ui::TextAnchor::MiddleCenter;
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
     auto& next = ButtonElement("Next Button", card.GetTransform(), w.nextButton);
     next.GetObject().AddComponent<NextLevelButton>();
     root.AddComponent<WinWindow>().Configure({.parent = balls.GetTransform(),
@@ -156,7 +160,11 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
 void RunWindowTemplates::BuildWinWindowBall(engine::SceneObject& root, const RunSceneConfig& config) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta(Vec2(config.winWindow.ballPictureSize));
-    root.AddComponent<engine::ui::RawImage>().SetRaycastTarget(false);
+    auto& picture = root.AddComponent<engine::ui::RawImage>();
+    picture.SetRaycastTarget(false);
+    // The stage frames its ball with room around it; the picture shows the middle, so the ball fills it.
+    const float crop = config.winWindow.ballPictureCrop;
+    picture.uvRect = {crop, crop, 1 - 2 * crop, 1 - 2 * crop};
 }
 
 void RunWindowTemplates::Register() {
