@@ -107,6 +107,8 @@ bool MergeManager::TryMerge(DraggableObject& item, Cell& cell) {
     // An item dropped on its own cell is no pair: merging it would turn one ball into a better one.
     if (!other || other == &item || level != other->Info().Level || _ballsContainer->IsMaxLevel(level))
         return false;
+    // The two balls leave and the new one arrives in one write: a crash in between would lose both.
+    GameSaver::Batch merge;
     if (Cell* home = item.GetCell()) home->MarkFree();
     engine::SceneObject::Destroy(&item.GetObject());
     engine::SceneObject::Destroy(&other->GetObject());
@@ -121,6 +123,8 @@ bool MergeManager::TrySwap(DraggableObject& item, Cell& cell) {
     Cell* home = item.GetCell();
     DraggableObject* occupant = cell.Item();
     if (!home || !occupant) return false;
+    // Both cells are written together: between two writes the file would hold one ball twice.
+    GameSaver::Batch swap;
     MoveItemToCell(*occupant, *home);
     MoveItemToCell(item, cell);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The player's coins (the only currency), kept in the profile's CurrencyDatas. Every change is written to
-// the profile before listeners hear of it, so they always see the new amount and it is already on disk.
+// the profile before listeners hear of it, so they always see the new amount and it is already on disk
+// (inside a GameSaver::Batch the write waits for the batch's end, with the other steps of the change).
 // Amounts are not clamped: buyers check GetValue first.
 
 #include "engine/core/Event.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -540,5 +541,40 @@ TEST_F(GameBoardTest, TheSceneBuildsTheRowsThatProgressHasReached) {
         auto* background = App().FindObject("Background");
         ASSERT_NE(background, nullptr);
         EXPECT_FLOAT_EQ(background->GetTransform().LocalScale().y, static_cast<float>(c.rows));
+    }
+}
+
+// Every write of a swap or a merge holds a whole board: a swap never shows one ball in two cells, a merge
+// never shows its pair gone without the new ball (a crash between two writes would keep that file).
+TEST_F(GameBoardTest, SwapsAndMergesReachTheProfileInOneWhole) {
+    struct Case {
+        const char* name;
+        Levels board;
+        /// The saved levels, sorted, every write must show: before or after.
+        Levels before, after;
+    };
+    bool first = true;
+    for (const Case& c : {Case{"swap", {0, 2}, {0, 2}, {0, 2}}, Case{"merge", {1, 1}, {1, 1}, {2}}}) {
+        SCOPED_TRACE(c.name);
+        if (!first) FreshProcess();
+        first = false;
+        GivenBoardProfile(c.board);
+        BootIntoGame();
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<Levels> written;
+        GameSaver::OnSavedSave = [&] {
+            Levels balls;
+            for (int level : Saved())
+                if (level >= 0) balls.push_back(level);
+            std::sort(balls.begin(), balls.end());
+            written.push_back(balls);
+        };
+        DragTo(ScreenOfItem(0), ScreenOfItem(1));
+        GameSaver::OnSavedSave = nullptr;
+        ASSERT_FALSE(written.empty());
+        for (const Levels& balls : written)
+            EXPECT_TRUE(balls == c.before || balls == c.after)
+                << "a torn board of " << balls.size() << " balls";
+        EXPECT_EQ(written.back(), c.after);
     }
 }
