@@ -38,14 +38,22 @@ float Distance(const Color& a, const Color& b) {
     return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b));
 }
 
-/// How close the middle third of a picture comes to `colour` (the ball's lit side shows it; its number and
-/// shade do not).
-float NearestInMiddle(const Image& shot, const Rect& picture, const Color& colour) {
+/// How close any pixel of a screen region comes to `colour`.
+float NearestIn(const Image& shot, const Rect& region, const Color& colour) {
     float best = 10;
-    for (float y = picture.y + picture.height / 3; y < picture.y + picture.height * 2 / 3; y += 1)
-        for (float x = picture.x + picture.width / 3; x < picture.x + picture.width * 2 / 3; x += 1)
+    for (float y = region.y; y < region.y + region.height; y += 1)
+        for (float x = region.x; x < region.x + region.width; x += 1)
             best = std::min(best, Distance(PixelAt(shot, {x, y}), colour));
     return best;
+}
+
+/// The same over the middle third of a picture (a ball's lit side shows its colour; its number and shade
+/// do not).
+float NearestInMiddle(const Image& shot, const Rect& picture, const Color& colour) {
+    return NearestIn(shot,
+                     {picture.x + picture.width / 3, picture.y + picture.height / 3, picture.width / 3,
+                      picture.height / 3},
+                     colour);
 }
 
 } // namespace
@@ -109,4 +117,30 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
                              ->WorldRect();
     EXPECT_LT(NearestInMiddle(window, picture, look.Levels().at(2).color), 0.1f)
         << "the new ball in the window's picture";
+
+    // Closed, then a ball dropped on the bucket: its "+amount" rises over the bucket in the coins' colour.
+    const Rect close = app.FindObject("NewTierItemWindow")
+                           ->GetTransform()
+                           .Find("Card/Close Button")
+                           ->GetObject()
+                           .GetComponent<ui::RectTransform>()
+                           ->WorldRect();
+    app.Tap(close.Center());
+    app.StepSeconds(0.5f);
+    const Vec3 bucket =
+        Camera::Main()->WorldToScreenPoint(app.FindObject("Sell Area")->GetTransform().Position());
+    app.PointerDown(screenOf(4));
+    app.StepSeconds(0.3f);
+    app.PointerMove({bucket.x, bucket.y});
+    app.Step(3);
+    app.PointerUp({bucket.x, bucket.y});
+    app.StepSeconds(0.25f);
+    ASSERT_EQ(board->Cells()[4]->Item(), nullptr) << "sold";
+    const Image sale = testing_support::ReadFrame("sell_coins.png");
+    ASSERT_FALSE(sale.Empty());
+    const Vec3 spawn = Camera::Main()->WorldToScreenPoint(
+        app.FindObject("Sell Area")->GetTransform().Find("Coins Spawn Point")->Position());
+    const float reach = shop.sellArea.coinsFontSize;
+    const Rect around{spawn.x - reach, spawn.y - reach * 0.5f, reach * 2.0f, reach * 2.5f};
+    EXPECT_LT(NearestIn(sale, around, shop.sellArea.coinsColor), 0.15f) << "the coin text over the bucket";
 }
