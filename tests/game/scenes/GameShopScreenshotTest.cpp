@@ -109,23 +109,20 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
     EXPECT_LT(cornerAfter.r + cornerAfter.g + cornerAfter.b,
               (cornerBefore.r + cornerBefore.g + cornerBefore.b) * 0.7f)
         << "the screen around the card is dimmed";
-    const Rect picture = app.FindObject("NewTierItemWindow")
-                             ->GetTransform()
-                             .Find("Card/Picture")
-                             ->GetObject()
-                             .GetComponent<ui::RectTransform>()
-                             ->WorldRect();
+    auto inWindow = [&](const char* path) {
+        return app.FindObject("NewTierItemWindow")
+            ->GetTransform()
+            .Find(path)
+            ->GetObject()
+            .GetComponent<ui::RectTransform>()
+            ->WorldRect();
+    };
+    const Rect picture = inWindow("Card/Picture");
     EXPECT_LT(NearestInMiddle(window, picture, look.Levels().at(2).color), 0.1f)
         << "the new ball in the window's picture";
 
     // Closed, then a ball dropped on the bucket: its "+amount" rises over the bucket in the coins' colour.
-    const Rect close = app.FindObject("NewTierItemWindow")
-                           ->GetTransform()
-                           .Find("Card/Close Button")
-                           ->GetObject()
-                           .GetComponent<ui::RectTransform>()
-                           ->WorldRect();
-    app.Tap(close.Center());
+    app.Tap(inWindow("Card/Close Button").Center());
     app.StepSeconds(0.5f);
     const Vec3 bucket =
         Camera::Main()->WorldToScreenPoint(app.FindObject("Sell Area")->GetTransform().Position());
