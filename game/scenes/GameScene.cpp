@@ -13,8 +13,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +39,7 @@
 #include "game/scenes/GameSceneShop.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
+#include "game/scenes/SceneLook.h"
 #include "game/scenes/TemplateParts.h"
 
 using Gearbox::ObjectPool::ObjectPoolInstaller;
@@ -52,23 +51,6 @@ namespace {
 void SetPose(engine::SceneObject& object, const GameSceneConfig::Pose& pose) {
     object.GetTransform().SetPosition(pose.position);
     object.GetTransform().SetEulerAngles(pose.eulerAngles);
-}
-
-void BuildLook(engine::Scene& scene, const GameSceneConfig& config) {
-    const auto& sky = config.GetSky();
-    auto& look = scene.Service<engine::RenderSettings>();
-    look.ambientLight = sky.ambientLight;
-    look.fog = true;
-    look.fogColor = sky.color; // the ground fades into the sky at the horizon
-    look.fogStartDistance = sky.fogStart;
-    look.fogEndDistance = sky.fogEnd;
-
-    const auto& sun = config.GetSun();
-    engine::SceneObject& object = scene.CreateObject("Sun");
-    object.GetTransform().SetEulerAngles(sun.eulerAngles);
-    auto& light = object.AddComponent<engine::Light>();
-    light.color = sun.color;
-    light.intensity = sun.intensity;
 }
 
 // The main camera starts where the merge camera is, so the first frame already shows the board's view.
@@ -185,7 +167,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.AddInstaller(engine::AssetDatabase::Get<WorldUIInstaller>("WorldUIInstaller"));
 
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
-    BuildLook(scene, config);
+    SceneLook::Build(scene, config.GetSky(), config.GetSun());
     BuildCameras(scene, config);
     engine::SceneObject& finishLine =
         GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);

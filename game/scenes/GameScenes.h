@@ -1,7 +1,6 @@
 #pragma once
 // The scenes of the build: the boot scene (build index 0) and the menu, game and bonus scenes by path.
-// The menu is MenuScene and the game scene GameScene; the scenes that have no real content yet are registered
-// as placeholders (an empty scene with a marker object), so the flow between them is the game's real one.
+// The menu is MenuScene, the game scene GameScene and the bonus scene BonusScene.
 
 class GameScenes {
 public:
@@ -10,7 +9,7 @@ public:
     static constexpr const char* Game = "Scenes/Game";
     static constexpr const char* Bonus = "Scenes/Bonus";
 
-    /// Registers every scene; a placeholder's path already registered (the real scene) is kept.
+    /// Registers every scene.
     static void Register();
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/menu/BallPreview.h"
 #include "game/menu/BottlePreview.h"
+#include "game/bonus/BonusLevelBallPreview.h"
 #include "game/scenes/PreviewLook.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -55,19 +56,25 @@ T& Place(const char* name, engine::Transform& parent, int slot) {
     return *stage.GetComponent<T>();
 }
 
+template <class T>
+void RegisterBallStage(const char* name, const std::shared_ptr<const PreviewLook>& look) {
+    engine::PrefabRegistry::Register(name, [look](engine::SceneObject& root) {
+        const PreviewLook::Stage& s = look->Ball();
+        const Stage stage = BuildStage(root, s);
+        auto& preview = root.AddComponent<T>();
+        preview.Configure({.camera = stage.camera, .spawnPoint = stage.spawnPoint});
+        preview.Configure({.size = {s.width, s.height}});
+    });
+}
+
 } // namespace
 
 void PreviewTemplates::Register() {
     // A copy: the builders outlive any reload or clearing of the asset cache.
     auto look =
         std::make_shared<const PreviewLook>(engine::AssetDatabase::Get<PreviewLook>(PreviewLook::kAssetName));
-    engine::PrefabRegistry::Register(kBallPreviewName, [look](engine::SceneObject& root) {
-        const PreviewLook::Stage& s = look->Ball();
-        const Stage stage = BuildStage(root, s);
-        auto& preview = root.AddComponent<BallPreview>();
-        preview.Configure({.camera = stage.camera, .spawnPoint = stage.spawnPoint});
-        preview.Configure({.size = {s.width, s.height}});
-    });
+    RegisterBallStage<BallPreview>(kBallPreviewName, look);
+    RegisterBallStage<BonusLevelBallPreview>(kBonusBallPreviewName, look);
     engine::PrefabRegistry::Register(kBottlePreviewName, [look](engine::SceneObject& root) {
         const PreviewLook::Stage& s = look->Bottle();
         const Stage stage = BuildStage(root, s);
@@ -79,6 +86,10 @@ void PreviewTemplates::Register() {
 
 BallPreview& PreviewTemplates::PlaceBallPreview(engine::Transform& parent, int slot) {
     return Place<BallPreview>(kBallPreviewName, parent, slot);
+}
+
+BonusLevelBallPreview& PreviewTemplates::PlaceBonusBallPreview(engine::Transform& parent, int slot) {
+    return Place<BonusLevelBallPreview>(kBonusBallPreviewName, parent, slot);
 }
 
 BottlePreview& PreviewTemplates::PlaceBottlePreview(engine::Transform& parent, int slot) {

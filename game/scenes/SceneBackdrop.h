@@ -1,7 +1,6 @@
 #pragma once
 // What a scene without its own world shows: the main camera over the pale sky and a centred title with a
-// line under it. The boot splash uses it while the publisher layer starts, and so do the scenes that are
-// still stand-ins for the real menu, game and bonus scenes.
+// line under it. The boot splash uses it while the publisher layer starts.
 
 #include <string>
 

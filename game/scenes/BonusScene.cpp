@@ -1,0 +1,225 @@
+#include "game/scenes/BonusScene.h"
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Instantiator.h"
+#include "engine/di/Prefab.h"
+#include "engine/parts/PrimitivePart.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/bonus/BallsCountViewOnBonusLevel.h"
+#include "game/bonus/BonusLevelBallPreview.h"
+#include "game/bonus/BonusLevelInstaller.h"
+#include "game/bonus/BonusLevelManager.h"
+#include "game/bonus/InputHandler.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "game/run/Ground.h"
+#include "game/scenes/BonusSceneConfig.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GameTrack.h"
+#include "game/scenes/PreviewTemplates.h"
+#include "game/scenes/SceneLook.h"
+#include "game/scenes/TemplateParts.h"
+
+using engine::PrimitivePart;
+using engine::PrimitiveType;
+using engine::Shading;
+using engine::Vec3;
+
+namespace {
+
+void BuildCamera(engine::Scene& scene, const BonusSceneConfig& config) {
+    const auto& c = config.GetCamera();
+    engine::SceneObject& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition(c.pose.position);
+    object.GetTransform().SetEulerAngles(c.pose.eulerAngles);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.backgroundColor = config.GetSky().color;
+    camera.fieldOfView = c.fieldOfView;
+    camera.nearClipPlane = c.nearClip;
+    camera.farClipPlane = c.farClip;
+    // The ball's preview stage draws into its own picture only.
+    camera.cullingMask = ~engine::LayerMask::GetMask("Preview").value;
+}
+
+// A broad slab whose top face is the ground's centre height; a rim of another colour frames the surface.
+Ground& BuildGround(engine::Scene& scene, const BonusSceneConfig& config) {
+    const auto& g = config.GetGround();
+    const auto& field = config.GetField();
+    engine::SceneObject& meadow = scene.CreateObject("Field");
+    meadow.GetTransform().SetPosition({g.center.x, g.center.y - g.thickness, g.center.z});
+    // The built-in plane is 10 units wide.
+    PrimitivePart::Add(meadow.GetTransform(), {.name = "Meadow",
+                                               .type = PrimitiveType::Plane,
+                                               .shading = Shading::Flat,
+                                               .color = field.color,
+                                               .scale = {field.size / 10.0f, 1, field.size / 10.0f}});
+
+    engine::SceneObject& object = scene.CreateObject("Ground");
+    object.GetTransform().SetPosition(g.center);
+    TemplateParts::PutOnLayer(object, GameTrack::kGroundLayer);
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.SetSize({g.size.x, g.thickness, g.size.y});
+    collider.SetCenter({0, -g.thickness * 0.5f, 0});
+    PrimitivePart::Add(object.GetTransform(), {.name = "Rim",
+                                               .type = PrimitiveType::Box,
+                                               .shading = Shading::Flat,
+                                               .color = g.edgeColor,
+                                               .position = {0, -g.thickness * 0.5f - 0.01f, 0},
+                                               .scale = {g.size.x, g.thickness - 0.02f, g.size.y}});
+    PrimitivePart::Add(object.GetTransform(), {.name = "Surface",
+                                               .type = PrimitiveType::Quad,
+                                               .shading = Shading::Flat,
+                                               .color = g.color,
+                                               .position = {0, 0.001f, 0},
+                                               .eulerAngles = {90, 0, 0},
+                                               .scale = {g.size.x - 2 * g.edgeWidth, g.size.y - 2 * g.edgeWidth, 1}});
+    return object.AddComponent<Ground>();
+}
+
+void BuildBottles(engine::Scene& scene, const BonusSceneConfig& config) {
+    engine::SceneObject& parent = scene.CreateObject("Bottles");
+    const float y = config.GetGround().center.y;
+    const float centreX = config.GetLaunch().spawnPoint.x;
+    for (const auto& row : config.GetRows()) {
+        const engine::Prefab* prefab = row.objectTemplate.Get();
+        if (!prefab) {
+            engine::Log::Error("BonusScene: the template \"" + row.objectTemplate.name + "\" is not registered");
+            continue;
+        }
+        for (int i = 0; i < row.count; ++i) {
+            const float x = centreX + row.offsetX +
+                            (static_cast<float>(i) - static_cast<float>(row.count - 1) * 0.5f) * row.spacing;
+            engine::Instantiator::Instantiate(*prefab, Vec3(x, y, row.z), engine::Quat(1, 0, 0, 0),
+                                              &parent.GetTransform());
+        }
+    }
+}
+
+BonusLevelManager& BuildLauncher(engine::Scene& scene, const BonusSceneConfig& config) {
+    const auto& launch = config.GetLaunch();
+    const auto& aim = config.GetAimLine();
+
+    engine::SceneObject& surface = scene.CreateObject("Drag Surface");
+    TemplateParts::PutOnLayer(surface, launch.dragLayers.front());
+    surface.GetTransform().SetPosition(launch.dragSurfaceCenter);
+    surface.AddComponent<engine::BoxCollider>().SetSize({launch.dragSurfaceSize.x, 0.02f, launch.dragSurfaceSize.y});
+
+    engine::SceneObject& spawn = scene.CreateObject("Launch Point");
+    spawn.GetTransform().SetPosition(launch.spawnPoint);
+
+    engine::SceneObject& object = scene.CreateObject("Bonus Level Manager");
+    object.GetTransform().SetPosition({launch.spawnPoint.x, launch.spawnPoint.y, aim.launcherZ});
+    engine::SceneObject& lineObject = engine::SceneObject::Create("Aiming Line", &object.GetTransform());
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(engine::Material::Unlit(engine::Color::White(), "Aiming Line"));
+    line.startWidth = aim.width;
+    line.endWidth = aim.width;
+    line.startColor = aim.startColor;
+    line.endColor = aim.endColor;
+    line.SetEnabled(false);
+
+    auto& manager = object.AddComponent<BonusLevelManager>();
+    manager.Configure({.groundMask = launch.GroundMask(),
+                       .line = line,
+                       .pointsCount = aim.pointsCount,
+                       .endLineOffset = aim.endLineOffset,
+                       .yOffset = aim.yOffset,
+                       .dragMask = launch.DragMask(),
+                       .spawnPoint = spawn.GetTransform(),
+                       .minMaxX = launch.minMaxX,
+                       .attemptsCount = launch.attemptsCount});
+    return manager;
+}
+
+engine::ui::RectTransform& TopLine(engine::Transform& canvas, const std::string& name, float top, float height) {
+    auto& rect = engine::ui::RectTransform::Create(name, &canvas);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0, height});
+    rect.SetAnchoredPosition({0, -top});
+    return rect;
+}
+
+void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
+    engine::SceneObject& canvas = scene.CreateObject("Interface");
+    canvas.AddComponent<engine::ui::RectTransform>();
+    canvas.AddComponent<engine::ui::Canvas>();
+
+    // The whole screen takes touches; only those that reach the drag surface aim.
+    auto& touch = engine::ui::RectTransform::Create("Touch Surface", &canvas.GetTransform());
+    touch.SetAnchors({0, 0}, {1, 1});
+    touch.SetSizeDelta({0, 0});
+    touch.GetObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0});
+    touch.GetObject().AddComponent<InputHandler>();
+
+    const auto& title = config.GetTitle();
+    auto& titleRect = TopLine(canvas.GetTransform(), "Title", title.top, title.fontSize * 1.6f);
+    auto& titleText = titleRect.GetObject().AddComponent<engine::ui::Text>();
+    titleText.fontSize = title.fontSize;
+    titleText.SetColor(title.color);
+    titleText.SetRaycastTarget(false);
+    titleText.SetText(title.text);
+
+    const auto& counter = config.GetCounter();
+    auto& row = TopLine(canvas.GetTransform(), "Balls Count", counter.top, counter.iconSize);
+    auto& iconRect = engine::ui::RectTransform::Create("Icon", &row.GetTransform());
+    iconRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect.SetPivot({1, 0.5f});
+    iconRect.SetSizeDelta({counter.iconSize, counter.iconSize});
+    iconRect.SetAnchoredPosition({0, 0});
+    auto& icon = iconRect.GetObject().AddComponent<engine::ui::RawImage>();
+    icon.SetRaycastTarget(false);
+    auto& textRect = engine::ui::RectTransform::Create("Count", &row.GetTransform());
+    textRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    textRect.SetPivot({0, 0.5f});
+    textRect.SetSizeDelta({counter.fontSize * 4, counter.iconSize});
+    textRect.SetAnchoredPosition({0, 0});
+    auto& text = textRect.GetObject().AddComponent<engine::ui::Text>();
+    text.fontSize = counter.fontSize;
+    text.alignment = engine::ui::TextAnchor::MiddleLeft;
+    text.SetColor(counter.color);
+    text.SetRaycastTarget(false);
+    textRect.GetObject().AddComponent<BallsCountViewOnBonusLevel>().Configure({.icon = icon, .format = counter.text});
+}
+
+} // namespace
+
+void BonusScene::Register() {
+    engine::SceneRegistry::Register(GameScenes::Bonus, Build);
+}
+
+void BonusScene::Build(engine::Scene& scene) {
+    scene.AddInstaller(engine::AssetDatabase::Get<BallsContainer>("BallsContainer"));
+    scene.AddInstaller(engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer"));
+    scene.AddInstaller(engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig"));
+
+    const auto& config = engine::AssetDatabase::Get<BonusSceneConfig>(BonusSceneConfig::kAssetName);
+    SceneLook::Build(scene, config.GetSky(), config.GetSun());
+    BuildCamera(scene, config);
+    Ground& ground = BuildGround(scene, config);
+    BuildBottles(scene, config);
+    BonusLevelManager& manager = BuildLauncher(scene, config);
+    BuildInterface(scene, config);
+
+    engine::SceneObject& previews = scene.CreateObject("Previews");
+    BonusLevelBallPreview& preview = PreviewTemplates::PlaceBonusBallPreview(previews.GetTransform(), 0);
+    manager.GetObject().AddComponent<BonusLevelInstaller>().Configure(
+        {.ballsManager = manager, .ground = ground, .ballPreview = preview});
+}

@@ -1,0 +1,153 @@
+#include "game/scenes/BonusSceneConfig.h"
+
+#include "game/scenes/AssetChecks.h"
+
+using AssetChecks::Above;
+using AssetChecks::AtLeast;
+using AssetChecks::Text;
+
+void BonusSceneConfig::Camera::Read(engine::AssetReader& r) {
+    r.Field("_pose", pose);
+    r.Field("_fieldOfView", fieldOfView);
+    r.Field("_nearClip", nearClip);
+    r.Field("_farClip", farClip);
+    AtLeast(r, "_fieldOfView", fieldOfView, 1.0f);
+    if (fieldOfView > 179.0f) r.Fail("_fieldOfView", "must be at most 179 degrees");
+    Above(r, "_nearClip", nearClip, 0.0f);
+    Above(r, "_farClip", farClip, nearClip);
+}
+
+void BonusSceneConfig::Ground::Read(engine::AssetReader& r) {
+    r.Field("_center", center);
+    r.Field("_size", size);
+    r.Field("_thickness", thickness);
+    r.Field("_color", color);
+    r.Field("_edgeColor", edgeColor);
+    r.Field("_edgeWidth", edgeWidth);
+    Above(r, "_size", size.x, 0.0f);
+    Above(r, "_size", size.y, 0.0f);
+    Above(r, "_thickness", thickness, 0.0f);
+    AtLeast(r, "_edgeWidth", edgeWidth, 0.0f);
+    if (2 * edgeWidth >= size.x) r.Fail("_edgeWidth", "leaves no playing surface between the rims");
+}
+
+engine::LayerMask BonusSceneConfig::Launch::MaskOf(const std::vector<std::string>& layers) {
+    engine::LayerMask mask;
+    for (const std::string& name : layers)
+        if (const int layer = engine::LayerMask::NameToLayer(name); layer >= 0) mask.value |= 1u << layer;
+    return mask;
+}
+
+namespace {
+void CheckLayers(engine::AssetReader& r, const std::string& key, const std::vector<std::string>& layers) {
+    if (layers.empty()) r.Fail(key, "names no layer, so the rays would meet nothing");
+    for (const std::string& name : layers)
+        if (engine::LayerMask::NameToLayer(name) < 0)
+            r.Fail(key, "\"" + name + "\" is no layer of PhysicsSettings");
+}
+} // namespace
+
+void BonusSceneConfig::Launch::Read(engine::AssetReader& r) {
+    r.Field("_spawnPoint", spawnPoint);
+    r.Field("_minMaxX", minMaxX);
+    r.Field("_attemptsCount", attemptsCount);
+    r.Field("_dragSurfaceCenter", dragSurfaceCenter);
+    r.Field("_dragSurfaceSize", dragSurfaceSize);
+    r.Field("_dragLayers", dragLayers);
+    r.Field("_groundLayers", groundLayers);
+    if (minMaxX.x > minMaxX.y) r.Fail("_minMaxX", "the minimum " + Text(minMaxX.x) + " is above the maximum");
+    AtLeast(r, "_attemptsCount", attemptsCount, 1);
+    Above(r, "_dragSurfaceSize", dragSurfaceSize.x, 0.0f);
+    Above(r, "_dragSurfaceSize", dragSurfaceSize.y, 0.0f);
+    CheckLayers(r, "_dragLayers", dragLayers);
+    CheckLayers(r, "_groundLayers", groundLayers);
+}
+
+void BonusSceneConfig::AimLine::Read(engine::AssetReader& r) {
+    r.Field("_pointsCount", pointsCount);
+    r.Field("_endLineOffset", endLineOffset);
+    r.Field("_launcherZ", launcherZ);
+    r.Field("_yOffset", yOffset);
+    r.Field("_width", width);
+    r.Field("_startColor", startColor);
+    r.Field("_endColor", endColor);
+    // One vertex is a dot, not a line.
+    AtLeast(r, "_pointsCount", pointsCount, 2);
+    Above(r, "_width", width, 0.0f);
+}
+
+void BonusSceneConfig::Row::Read(engine::AssetReader& r) {
+    r.Field("_z", z);
+    r.Field("_count", count);
+    r.Field("_spacing", spacing);
+    r.Field("_offsetX", offsetX);
+    r.Field("_template", objectTemplate);
+    AtLeast(r, "_count", count, 1);
+    Above(r, "_spacing", spacing, 0.0f);
+    if (objectTemplate.name.empty()) r.Fail("_template", "names no template");
+}
+
+void BonusSceneConfig::Counter::Read(engine::AssetReader& r) {
+    r.Field("_text", text);
+    r.Field("_fontSize", fontSize);
+    r.Field("_top", top);
+    r.Field("_iconSize", iconSize);
+    r.Field("_color", color);
+    Above(r, "_fontSize", fontSize, 0.0f);
+    Above(r, "_iconSize", iconSize, 0.0f);
+    if (text.find("{0}") == std::string::npos) r.Fail("_text", "must show the launches left as {0}");
+}
+
+void BonusSceneConfig::Title::Read(engine::AssetReader& r) {
+    r.Field("_text", text);
+    r.Field("_fontSize", fontSize);
+    r.Field("_top", top);
+    r.Field("_color", color);
+    Above(r, "_fontSize", fontSize, 0.0f);
+}
+
+void BonusSceneConfig::End::Read(engine::AssetReader& r) {
+    r.Field("_delay", delay);
+    AtLeast(r, "_delay", delay, 0.0f);
+}
+
+std::vector<BonusSceneConfig::Row> BonusSceneConfig::DefaultRows() {
+    std::vector<Row> rows;
+    for (int i = 0; i < 5; ++i)
+        rows.push_back({.z = 4.0f + 3.0f * static_cast<float>(i),
+                        .count = 5 - i % 2,
+                        .objectTemplate = {i % 2 ? "Flask_1" : "Bottle_1"}});
+    return rows;
+}
+
+void BonusSceneConfig::Read(engine::AssetReader& r) {
+    r.Field("_sky", _sky);
+    r.Field("_sun", _sun);
+    r.Field("_camera", _camera);
+    r.Field("_ground", _ground);
+    r.Field("_field", _field);
+    r.Field("_launch", _launch);
+    r.Field("_aimLine", _aimLine);
+    r.Field("_rows", _rows);
+    r.Field("_counter", _counter);
+    r.Field("_title", _title);
+    r.Field("_end", _end);
+}
+
+void BonusSceneConfig::OnLoaded(engine::AssetReader& r) {
+    if (_rows.empty()) r.Fail("_rows", "holds no row of bottles, so the level would end at once");
+    const float groundStart = _ground.center.z - _ground.size.y * 0.5f;
+    const float groundEnd = _ground.center.z + _ground.size.y * 0.5f;
+    // Launched off the ground, a ball would fall away at once.
+    if (_launch.spawnPoint.z < groundStart || _launch.spawnPoint.z > groundEnd)
+        r.Fail("_launch._spawnPoint", "must stand over the ground, from Z " + Text(groundStart) + " to " +
+                                          Text(groundEnd));
+    for (std::size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].z < _launch.spawnPoint.z || _rows[i].z > groundEnd)
+            r.Fail("_rows[" + std::to_string(i) + "]._z",
+                   "must lie on the ground ahead of the start line, from " + Text(_launch.spawnPoint.z) + " to " +
+                       Text(groundEnd));
+    if (_aimLine.launcherZ + _aimLine.endLineOffset <= _launch.spawnPoint.z)
+        r.Fail("_aimLine._endLineOffset", "puts the line's end behind the start line");
+    if (_field.size < _ground.size.y) r.Fail("_field._size", "must be at least the ground's length");
+}

@@ -1,0 +1,126 @@
+#pragma once
+// What a designer tunes in the bonus scene (assets/config/scenes/BonusScene.json): the sky, sun and camera,
+// the broad ground and the meadow around it, the launch (start line, sideways range, launches, the drag
+// surface and the layers the aiming rays meet), the aiming line's look, the rows of bottles, the launch
+// counter and the end. Every value is checked at load: a bad one is an error naming the file and the key.
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/ConfigAsset.h"
+#include "engine/core/Math.h"
+#include "engine/physics/LayerMask.h"
+#include "game/scenes/GameSceneConfig.h"
+
+class BonusSceneConfig : public engine::ConfigAsset {
+public:
+    static constexpr const char* kAssetName = "scenes/BonusScene";
+
+    struct Camera {
+        GameSceneConfig::Pose pose{{0, 7.0f, -16.0f}, {24, 0, 0}};
+        float fieldOfView = 60.0f;
+        float nearClip = 0.3f;
+        float farClip = 200.0f;
+        void Read(engine::AssetReader& r);
+    };
+    struct Ground {
+        /// Centre of the ground's top face, and its width (X) and length (Z).
+        engine::Vec3 center{0, 0, 8};
+        engine::Vec2 size{12, 44};
+        float thickness = 0.3f;
+        engine::Color color = engine::Color::FromHex(0xFBE3BD);
+        /// The rim around the playing surface.
+        engine::Color edgeColor = engine::Color::FromHex(0xFFFFFF);
+        float edgeWidth = 0.25f;
+        void Read(engine::AssetReader& r);
+    };
+    struct Launch {
+        /// The launch point: start height and start line, and the middle of the sideways range.
+        engine::Vec3 spawnPoint{0, 1.0f, -10.0f};
+        /// The sideways range (min, max) around the launch point's X.
+        engine::Vec2 minMaxX{-4, 4};
+        int attemptsCount = 5;
+        /// The invisible surface the finger slides over: its centre and size (X, Z), lying flat.
+        engine::Vec3 dragSurfaceCenter{0, 0.05f, -10.0f};
+        engine::Vec2 dragSurfaceSize{14, 8};
+        std::vector<std::string> dragLayers{"Board"};
+        std::vector<std::string> groundLayers{"Ground"};
+        engine::LayerMask DragMask() const { return MaskOf(dragLayers); }
+        engine::LayerMask GroundMask() const { return MaskOf(groundLayers); }
+        static engine::LayerMask MaskOf(const std::vector<std::string>& layers);
+        void Read(engine::AssetReader& r);
+    };
+    struct AimLine {
+        int pointsCount = 50;
+        /// The line ends this far along Z from the launcher's own Z (`launcherZ`).
+        float endLineOffset = -10.0f;
+        float launcherZ = 40.0f;
+        float yOffset = 0.5f;
+        float width = 0.18f;
+        engine::Color startColor = engine::Color::FromHex(0xFFFFFF);
+        engine::Color endColor{1, 1, 1, 0};
+        void Read(engine::AssetReader& r);
+    };
+    struct Row {
+        /// Where the row stands along Z, how many objects it holds, their spacing, the row's sideways shift.
+        float z = 0;
+        int count = 5;
+        float spacing = 1.6f;
+        float offsetX = 0;
+        engine::PrefabRef objectTemplate;
+        void Read(engine::AssetReader& r);
+    };
+    struct Counter {
+        /// {0} launches left, {1} launches allowed.
+        std::string text = "{0}/{1}";
+        float fontSize = 72.0f;
+        /// Distance of the counter's centre from the top of the reference screen, in reference pixels.
+        float top = 260.0f;
+        float iconSize = 150.0f;
+        engine::Color color = engine::Color::FromHex(0x2B4C7E);
+        void Read(engine::AssetReader& r);
+    };
+    struct Title {
+        std::string text = "Bonus level";
+        float fontSize = 64.0f;
+        float top = 130.0f;
+        engine::Color color = engine::Color::FromHex(0xE0771F);
+        void Read(engine::AssetReader& r);
+    };
+    struct End {
+        /// Seconds between the end of the level and its completion.
+        float delay = 2.0f;
+        void Read(engine::AssetReader& r);
+    };
+
+    const GameSceneConfig::Sky& GetSky() const { return _sky; }
+    const GameSceneConfig::Sun& GetSun() const { return _sun; }
+    const Camera& GetCamera() const { return _camera; }
+    const Ground& GetGround() const { return _ground; }
+    const GameSceneConfig::Field& GetField() const { return _field; }
+    const Launch& GetLaunch() const { return _launch; }
+    const AimLine& GetAimLine() const { return _aimLine; }
+    const std::vector<Row>& GetRows() const { return _rows; }
+    const Counter& GetCounter() const { return _counter; }
+    const Title& GetTitle() const { return _title; }
+    const End& GetEnd() const { return _end; }
+
+    void Read(engine::AssetReader& reader) override;
+    void OnLoaded(engine::AssetReader& reader) override;
+
+private:
+    GameSceneConfig::Sky _sky;
+    GameSceneConfig::Sun _sun;
+    Camera _camera;
+    Ground _ground;
+    GameSceneConfig::Field _field;
+    Launch _launch;
+    AimLine _aimLine;
+    /// Without a readable asset: rows of the first bottles, so the level can still be played.
+    static std::vector<Row> DefaultRows();
+    std::vector<Row> _rows = DefaultRows();
+    Counter _counter;
+    Title _title;
+    End _end;
+};
