@@ -52,5 +52,6 @@ void BallsCountViewOnBonusLevel::OnBallCreated(BallEntity&) {
 }
 
 void BallsCountViewOnBonusLevel::Show() {
-    if (_text && _manager) _text->SetText(Format(_config.format, _manager->AttemptsLeft(), _manager->TotalAttempts()));
+    if (_text && _manager)
+        _text->SetText(Format(_config.format, _manager->AttemptsLeft(), _manager->TotalAttempts()));
 }

@@ -56,8 +56,10 @@ void BonusLevelManager::Start() {
     _camera = engine::Camera::Main();
     ShowLine(false);
     _ballLevelForSpawn = BestBallLevel(GameSaver::Save());
-    if (!_container) engine::Log::Error("BonusLevelManager: no ball catalogue is bound; nothing can be launched");
-    if (!_ballsFabric) engine::Log::Error("BonusLevelManager: no BallsFabric is bound; nothing can be launched");
+    if (!_container)
+        engine::Log::Error("BonusLevelManager: no ball catalogue is bound; nothing can be launched");
+    if (!_ballsFabric)
+        engine::Log::Error("BonusLevelManager: no BallsFabric is bound; nothing can be launched");
     _inited = true;
     onInited.Invoke();
 }
@@ -88,7 +90,8 @@ std::optional<engine::Vec3> BonusLevelManager::TryGetPosition(engine::Vec2 scree
                                   _config.dragMask))
         return std::nullopt;
     engine::Vec3 position = _config.spawnPoint->Position();
-    position.x = std::clamp(hit.point.x, GetClampPositionX(_config.minMaxX.x), GetClampPositionX(_config.minMaxX.y));
+    position.x =
+        std::clamp(hit.point.x, GetClampPositionX(_config.minMaxX.x), GetClampPositionX(_config.minMaxX.y));
     return position;
 }
 
@@ -143,16 +146,19 @@ void BonusLevelManager::ShowLine(bool shown) {
 void BonusLevelManager::UpdateLinePositions() {
     engine::LineRenderer* line = _config.line.Get();
     if (!line || !_config.spawnPoint || _config.pointsCount <= 0) return;
-    const float step = (GetTransform().Position().z + _config.endLineOffset - _config.spawnPoint->Position().z) /
-                       static_cast<float>(_config.pointsCount);
+    const float step =
+        (GetTransform().Position().z + _config.endLineOffset - _config.spawnPoint->Position().z) /
+        static_cast<float>(_config.pointsCount);
     std::vector<engine::Vec3> points(static_cast<std::size_t>(_config.pointsCount));
     // Over a gap in the ground a vertex keeps the height of the one before it (the first, the ghost's), so
     // the line runs level across the gap instead of dropping to nowhere.
     float height = _lastPosition.y;
     for (int i = 0; i < _config.pointsCount; ++i) {
-        const engine::Vec3 from = _lastPosition + engine::Vec3(0, kGroundRayLift, step * static_cast<float>(i));
+        const engine::Vec3 from =
+            _lastPosition + engine::Vec3(0, kGroundRayLift, step * static_cast<float>(i));
         engine::RaycastHit hit;
-        if (engine::Physics::Raycast(engine::Ray(from, {0, -1, 0}), hit, kGroundRayLength, _config.groundMask))
+        if (engine::Physics::Raycast(engine::Ray(from, {0, -1, 0}), hit, kGroundRayLength,
+                                     _config.groundMask))
             height = hit.point.y + _config.yOffset;
         points[static_cast<std::size_t>(i)] = {from.x, height, from.z};
     }

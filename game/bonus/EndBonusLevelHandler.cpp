@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
 #include "game/bonus/BonusLevelManager.h"
+#include "game/catalogues/LevelsContainer.h"
 #include "game/run/BallEntity.h"
 #include "game/run/DestructibleObject.h"
 #include "game/save/GameSaver.h"
@@ -17,9 +18,8 @@ bool EndBonusLevelHandler::IsGoing(bool anyObjectStanding, bool hasAttempts, boo
 
 bool EndBonusLevelHandler::IsGoing() const {
     // A destroyed object or ball reads as none: it counts as broken, or as ended.
-    const bool standing = std::any_of(_objects.begin(), _objects.end(), [](const auto& object) {
-        return object && !object->IsDestructed();
-    });
+    const bool standing = std::any_of(_objects.begin(), _objects.end(),
+                                      [](const auto& object) { return object && !object->IsDestructed(); });
     const bool rolling =
         std::any_of(_balls.begin(), _balls.end(), [](const auto& ball) { return ball && !ball->IsDead(); });
     const bool attempts = _bonusLevelManager && _bonusLevelManager->HasAttempts();
@@ -29,6 +29,7 @@ bool EndBonusLevelHandler::IsGoing() const {
 void EndBonusLevelHandler::Inject(engine::Context& context) {
     _windowsManager = context.TryResolve<Gearbox::UserInterfaceManager::IWindowsManager>();
     _bonusLevelManager = context.TryResolve<BonusLevelManager>();
+    _levels = context.TryResolve<LevelsContainer>();
 }
 
 void EndBonusLevelHandler::Start() {
@@ -58,7 +59,9 @@ engine::Routine EndBonusLevelHandler::WatchForEnd() {
     _completed = true;
     if (_windowsManager && _config.winWindow)
         _windowsManager->OpenWindow(_config.winWindow, true);
+    else if (_levels)
+        _levels->LoadGame();
     else
-        engine::Log::Error("EndBonusLevelHandler: no window manager or win window; the level is completed "
-                           "but nothing opens");
+        engine::Log::Error("EndBonusLevelHandler: no win window and no level catalogue; the level is "
+                           "completed but nothing follows it");
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Ends the bonus level, which cannot be lost: once every breakable object of the scene is broken, or once
 // every launch is used and every launched ball has ended, it waits a moment, completes the bonus level in
-// the profile (the level and the bonus level counters both move on) and opens the win window.
+// the profile (the level and the bonus level counters both move on) and opens the win window. A scene with
+// no win window goes straight on to the next level instead, so the player is never left in a finished
+// level.
 
 #include <vector>
 
@@ -14,13 +16,14 @@ class IWindowsManager;
 class WindowData;
 } // namespace Gearbox::UserInterfaceManager
 class BallEntity;
+class LevelsContainer;
 class BonusLevelManager;
 class DestructibleObject;
 
 class EndBonusLevelHandler : public engine::Component {
 public:
     struct Config {
-        /// Opened at the end, closing the window open then.
+        /// Opened at the end, closing the window open then; none loads the next level at once.
         Gearbox::UserInterfaceManager::WindowData* winWindow = nullptr;
         /// Seconds of game time between the end and the completion.
         float delay = 2.0f;
@@ -45,6 +48,7 @@ private:
 
     Config _config;
     Gearbox::UserInterfaceManager::IWindowsManager* _windowsManager = nullptr;
+    const LevelsContainer* _levels = nullptr;
     engine::Ref<BonusLevelManager> _bonusLevelManager;
     std::vector<engine::Ref<BallEntity>> _balls;
     std::vector<engine::Ref<DestructibleObject>> _objects;

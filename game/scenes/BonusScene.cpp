@@ -24,10 +24,12 @@
 #include "game/bonus/BonusLevelBallPreview.h"
 #include "game/bonus/BonusLevelInstaller.h"
 #include "game/bonus/BonusLevelManager.h"
+#include "game/bonus/EndBonusLevelHandler.h"
 #include "game/bonus/InputHandler.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
+#include "game/run/DestructibleObject.h"
 #include "game/run/Ground.h"
 #include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameScenes.h"
@@ -83,13 +85,14 @@ Ground& BuildGround(engine::Scene& scene, const BonusSceneConfig& config) {
                                                .color = g.edgeColor,
                                                .position = {0, -g.thickness * 0.5f - 0.01f, 0},
                                                .scale = {g.size.x, g.thickness - 0.02f, g.size.y}});
-    PrimitivePart::Add(object.GetTransform(), {.name = "Surface",
-                                               .type = PrimitiveType::Quad,
-                                               .shading = Shading::Flat,
-                                               .color = g.color,
-                                               .position = {0, 0.001f, 0},
-                                               .eulerAngles = {90, 0, 0},
-                                               .scale = {g.size.x - 2 * g.edgeWidth, g.size.y - 2 * g.edgeWidth, 1}});
+    PrimitivePart::Add(object.GetTransform(),
+                       {.name = "Surface",
+                        .type = PrimitiveType::Quad,
+                        .shading = Shading::Flat,
+                        .color = g.color,
+                        .position = {0, 0.001f, 0},
+                        .eulerAngles = {90, 0, 0},
+                        .scale = {g.size.x - 2 * g.edgeWidth, g.size.y - 2 * g.edgeWidth, 1}});
     return object.AddComponent<Ground>();
 }
 
@@ -100,14 +103,24 @@ void BuildBottles(engine::Scene& scene, const BonusSceneConfig& config) {
     for (const auto& row : config.GetRows()) {
         const engine::Prefab* prefab = row.objectTemplate.Get();
         if (!prefab) {
-            engine::Log::Error("BonusScene: the template \"" + row.objectTemplate.name + "\" is not registered");
+            engine::Log::Error("BonusScene: the template \"" + row.objectTemplate.name +
+                               "\" is not registered");
             continue;
         }
         for (int i = 0; i < row.count; ++i) {
             const float x = centreX + row.offsetX +
                             (static_cast<float>(i) - static_cast<float>(row.count - 1) * 0.5f) * row.spacing;
-            engine::Instantiator::Instantiate(*prefab, Vec3(x, y, row.z), engine::Quat(1, 0, 0, 0),
-                                              &parent.GetTransform());
+            auto* object = engine::Instantiator::Instantiate<DestructibleObject>(
+                *prefab, Vec3(x, y, row.z), engine::Quat(1, 0, 0, 0), &parent.GetTransform());
+            if (!object) {
+                engine::Log::Error("BonusScene: the template \"" + row.objectTemplate.name +
+                                   "\" has no DestructibleObject on its root");
+                continue;
+            }
+            // Placed by hand rather than by a line generator: each sets itself up from its own level.
+            DestructibleObject::Config placed = object->GetConfig();
+            placed.initOnFirstFrame = true;
+            object->Configure(placed);
         }
     }
 }
@@ -119,7 +132,8 @@ BonusLevelManager& BuildLauncher(engine::Scene& scene, const BonusSceneConfig& c
     engine::SceneObject& surface = scene.CreateObject("Drag Surface");
     TemplateParts::PutOnLayer(surface, launch.dragLayers.front());
     surface.GetTransform().SetPosition(launch.dragSurfaceCenter);
-    surface.AddComponent<engine::BoxCollider>().SetSize({launch.dragSurfaceSize.x, 0.02f, launch.dragSurfaceSize.y});
+    surface.AddComponent<engine::BoxCollider>().SetSize(
+        {launch.dragSurfaceSize.x, 0.02f, launch.dragSurfaceSize.y});
 
     engine::SceneObject& spawn = scene.CreateObject("Launch Point");
     spawn.GetTransform().SetPosition(launch.spawnPoint);
@@ -148,7 +162,8 @@ BonusLevelManager& BuildLauncher(engine::Scene& scene, const BonusSceneConfig& c
     return manager;
 }
 
-engine::ui::RectTransform& TopLine(engine::Transform& canvas, const std::string& name, float top, float height) {
+engine::ui::RectTransform& TopLine(engine::Transform& canvas, const std::string& name, float top,
+                                   float height) {
     auto& rect = engine::ui::RectTransform::Create(name, &canvas);
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 0.5f});
@@ -196,7 +211,8 @@ void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
     text.alignment = engine::ui::TextAnchor::MiddleLeft;
     text.SetColor(counter.color);
     text.SetRaycastTarget(false);
-    textRect.GetObject().AddComponent<BallsCountViewOnBonusLevel>().Configure({.icon = icon, .format = counter.text});
+    textRect.GetObject().AddComponent<BallsCountViewOnBonusLevel>().Configure(
+        {.icon = icon, .format = counter.text});
 }
 
 } // namespace
@@ -217,6 +233,10 @@ void BonusScene::Build(engine::Scene& scene) {
     BuildBottles(scene, config);
     BonusLevelManager& manager = BuildLauncher(scene, config);
     BuildInterface(scene, config);
+
+    scene.CreateObject("End Of Level")
+        .AddComponent<EndBonusLevelHandler>()
+        .Configure({.delay = config.GetEnd().delay});
 
     engine::SceneObject& previews = scene.CreateObject("Previews");
     BonusLevelBallPreview& preview = PreviewTemplates::PlaceBonusBallPreview(previews.GetTransform(), 0);

@@ -140,13 +140,13 @@ void BonusSceneConfig::OnLoaded(engine::AssetReader& r) {
     const float groundEnd = _ground.center.z + _ground.size.y * 0.5f;
     // Launched off the ground, a ball would fall away at once.
     if (_launch.spawnPoint.z < groundStart || _launch.spawnPoint.z > groundEnd)
-        r.Fail("_launch._spawnPoint", "must stand over the ground, from Z " + Text(groundStart) + " to " +
-                                          Text(groundEnd));
+        r.Fail("_launch._spawnPoint",
+               "must stand over the ground, from Z " + Text(groundStart) + " to " + Text(groundEnd));
     for (std::size_t i = 0; i < _rows.size(); ++i)
         if (_rows[i].z < _launch.spawnPoint.z || _rows[i].z > groundEnd)
             r.Fail("_rows[" + std::to_string(i) + "]._z",
-                   "must lie on the ground ahead of the start line, from " + Text(_launch.spawnPoint.z) + " to " +
-                       Text(groundEnd));
+                   "must lie on the ground ahead of the start line, from " + Text(_launch.spawnPoint.z) +
+                       " to " + Text(groundEnd));
     if (_aimLine.launcherZ + _aimLine.endLineOffset <= _launch.spawnPoint.z)
         r.Fail("_aimLine._endLineOffset", "puts the line's end behind the start line");
     if (_field.size < _ground.size.y) r.Fail("_field._size", "must be at least the ground's length");

@@ -1,6 +1,5 @@
 #include "game/scenes/GameScenes.h"
 
-
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

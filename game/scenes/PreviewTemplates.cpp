@@ -11,9 +11,9 @@
 #include "engine/di/Prefab.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "game/bonus/BonusLevelBallPreview.h"
 #include "game/menu/BallPreview.h"
 #include "game/menu/BottlePreview.h"
-#include "game/bonus/BonusLevelBallPreview.h"
 #include "game/scenes/PreviewLook.h"
 #include "game/scenes/TemplateParts.h"
 

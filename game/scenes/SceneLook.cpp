@@ -6,7 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 
-void SceneLook::Build(engine::Scene& scene, const GameSceneConfig::Sky& sky, const GameSceneConfig::Sun& sun) {
+void SceneLook::Build(engine::Scene& scene, const GameSceneConfig::Sky& sky,
+                      const GameSceneConfig::Sun& sun) {
     auto& look = scene.Service<engine::RenderSettings>();
     look.ambientLight = sky.ambientLight;
     look.fog = true;

@@ -1,0 +1,162 @@
+// The bonus scene played through pointer events: slides along the start line aim the ghost ball and its
+// aiming line, releases launch rolling balls of the board's best level along the aimed lines while the
+// counter counts down; presses off the drag surface and presses with no launches left do nothing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/RawImage.h"
+#include "game/menu/BallPreview.h"
+#include "game/run/BallBouncer.h"
+#include "tests/game/bonus/BonusSceneFixture.h"
+
+using bonus_test::BonusSceneTest;
+using engine::Vec3;
+
+namespace {
+
+class BonusLevelPlayTest : public BonusSceneTest {
+protected:
+    engine::LineRenderer& Line() { return *manager->GetConfig().line.Get(); }
+};
+
+TEST_F(BonusLevelPlayTest, FiveSlidesLaunchFiveRollingBallsAlongTheAimedLinesAndTheCounterCountsDown) {
+    GivenBoard({{ItemType::Ball, 1}, {ItemType::Ball, 3}, {ItemType::Gift, 7}});
+    LoadBonus();
+    const auto& config = Config();
+    const Vec3 spawn = config.GetLaunch().spawnPoint;
+    const float groundY = config.GetGround().center.y;
+    EXPECT_EQ(Counter(), "5/5");
+    EXPECT_FALSE(Line().Enabled()) << "no aiming line before a press";
+
+    struct Aim {
+        float from, to;
+    };
+    // The fourth slides past the right end of the range and the last past the left: both clamp to it.
+    const std::vector<Aim> aims{{0, -2.5f}, {1, 2}, {-1, -1}, {2, 9}, {0, -9}};
+    const std::vector<std::string> counts{"4/5", "3/5", "2/5", "1/5", "0/5"};
+    for (std::size_t i = 0; i < aims.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "launch " << i);
+        const float x = ClampedX(aims[i].to);
+        Press(OnStartLine(aims[i].from));
+        ASSERT_NE(manager->Ghost(), nullptr) << "a press on the start line shows the ghost";
+        SlideTo(OnStartLine(aims[i].from), OnStartLine(aims[i].to));
+        const Vec3 ghost = manager->Ghost()->GetTransform().Position();
+        EXPECT_NEAR(ghost.x, x, 0.05f);
+        EXPECT_FLOAT_EQ(ghost.y, spawn.y);
+        EXPECT_FLOAT_EQ(ghost.z, spawn.z);
+
+        // The line starts under the ghost and follows the ground ahead, just above it, to one step short
+        // of the launcher's end.
+        ASSERT_TRUE(Line().Enabled());
+        const auto& points = Line().Positions();
+        ASSERT_EQ(static_cast<int>(points.size()), manager->GetConfig().pointsCount);
+        const float end = manager->GetTransform().Position().z + manager->GetConfig().endLineOffset;
+        const float step = (end - spawn.z) / static_cast<float>(points.size());
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            EXPECT_NEAR(points[p].x, ghost.x, 1e-4f);
+            EXPECT_NEAR(points[p].y, groundY + manager->GetConfig().yOffset, 1e-3f);
+            EXPECT_NEAR(points[p].z, spawn.z + step * static_cast<float>(p), 1e-3f);
+        }
+        EXPECT_EQ(Counter(), i == 0 ? "5/5" : counts[i - 1]) << "aiming launches nothing yet";
+
+        Release(OnStartLine(aims[i].to));
+        EXPECT_EQ(manager->Ghost(), nullptr);
+        EXPECT_FALSE(Line().Enabled());
+        ASSERT_EQ(launched.size(), i + 1);
+        BallEntity& ball = *launched.back();
+        EXPECT_EQ(ball.Level(), 3) << "the best ball on the board; the gift does not count";
+        EXPECT_FALSE(ball.GetComponent<BallBouncer>()->CanBounce()) << "a rolling ball";
+        EXPECT_EQ(Counter(), counts[i]);
+
+        // It drops onto the ground and rolls ahead along the aimed line.
+        App().StepSeconds(0.5f);
+        ASSERT_TRUE(launched.back());
+        const Vec3 at = ball.GetTransform().Position();
+        EXPECT_NEAR(at.x, ghost.x, 0.05f);
+        EXPECT_GT(at.z, spawn.z + 1.0f);
+    }
+    EXPECT_FALSE(manager->HasAttempts());
+
+    // With no launches left a press shows nothing and a release launches nothing.
+    Press(OnStartLine(0));
+    EXPECT_EQ(manager->Ghost(), nullptr);
+    Release(OnStartLine(0));
+    EXPECT_EQ(launched.size(), aims.size());
+    EXPECT_EQ(Counter(), "0/5");
+}
+
+TEST_F(BonusLevelPlayTest, APressOffTheDragSurfaceDoesNothingAndASlideOffItKeepsTheLastAim) {
+    LoadBonus();
+    const auto& config = Config();
+    // High on the screen, over the far bottles: the touch surface takes it, the drag surface is not there.
+    const engine::Vec2 far = ScreenOf({0, 0, config.GetRows().back().z});
+    Press(far);
+    EXPECT_EQ(manager->Ghost(), nullptr);
+    SlideTo(far, OnStartLine(1));
+    EXPECT_EQ(manager->Ghost(), nullptr) << "a slide onto the surface after a press elsewhere aims nothing";
+    Release(OnStartLine(1));
+    EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(manager->AttemptsLeft(), 5);
+    EXPECT_EQ(Counter(), "5/5");
+
+    // Straight ahead off the surface: every point of the slide still on it lies at the same X.
+    const engine::Vec2 ahead =
+        ScreenOf({1.5f, config.GetLaunch().dragSurfaceCenter.y, config.GetRows().back().z});
+    Press(OnStartLine(-1));
+    SlideTo(OnStartLine(-1), OnStartLine(1.5f));
+    SlideTo(OnStartLine(1.5f), ahead);
+    ASSERT_NE(manager->Ghost(), nullptr);
+    EXPECT_NEAR(manager->Ghost()->GetTransform().Position().x, 1.5f, 0.05f) << "off the surface it stays";
+    Release(ahead);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_NEAR(launched[0]->GetTransform().Position().x, 1.5f, 0.05f) << "launched from the last aim";
+    EXPECT_EQ(Counter(), "4/5");
+}
+
+struct BoardCase {
+    const char* name;
+    std::vector<ItemData> board;
+    int level;
+};
+
+class BonusBallLevelTest : public BonusSceneTest, public testing::WithParamInterface<BoardCase> {};
+
+// A board with no ball at all still plays: every launch is a ball of the first level.
+TEST_P(BonusBallLevelTest, EveryLaunchAndThePictureAreTheBoardsBestBall) {
+    GivenBoard(GetParam().board);
+    LoadBonus();
+    EXPECT_EQ(manager->BallLevelForSpawn(), GetParam().level);
+    auto* preview = engine::SceneManager::GetActiveScene().GetContext().TryResolve<BallPreview>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->LastBall(), nullptr) << "the picture shows the bonus ball";
+    EXPECT_EQ(preview->LastBall()->Name(), "BallModel_" + std::to_string(GetParam().level + 1));
+    auto* view = engine::FindObjectOfType<BallsCountViewOnBonusLevel>();
+    ASSERT_NE(view, nullptr);
+    engine::ui::RawImage* icon = view->GetConfig().icon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->texture, preview->GetRenderTextureSafe()) << "the counter's icon is that picture";
+
+    Launch(0, 0.5f);
+    Launch(0, -0.5f);
+    ASSERT_EQ(launched.size(), 2u);
+    for (auto& ball : launched)
+        EXPECT_EQ(ball->Level(), GetParam().level);
+    EXPECT_EQ(GameSaver::Save().InventoryItems.size(), GetParam().board.size()) << "the board is not changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BonusBallLevelTest,
+    testing::Values(
+        BoardCase{"EmptyCellsAndGifts", {{ItemType::Ball, -1}, {ItemType::Gift, 4}, {ItemType::Ball, -1}}, 0},
+        BoardCase{"NothingAtAll", {}, 0},
+        BoardCase{
+            "BallsOfLevelsTwoFiveThree", {{ItemType::Ball, 2}, {ItemType::Ball, 5}, {ItemType::Ball, 3}}, 5}),
+    [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+
+} // namespace
