@@ -9,6 +9,7 @@
 #include "game/menu/BallPreview.h"
 #include "game/run/BallsFabric.h"
 #include "game/run/Ground.h"
+#include "game/run/LevelRewardManager.h"
 
 void BonusLevelInstaller::InstallBindings(engine::Context& context) {
     if (BonusLevelManager* manager = _config.ballsManager.Get())
@@ -20,5 +21,6 @@ void BonusLevelInstaller::InstallBindings(engine::Context& context) {
     else
         engine::Log::Error("BonusLevelInstaller: no ball catalogue is bound before it; no BallsFabric");
     if (Ground* ground = _config.ground.Get()) context.Bind<Ground>(*ground);
+    if (LevelRewardManager* rewards = _config.rewardManager.Get()) context.Bind<LevelRewardManager>(*rewards);
     if (BallPreview* preview = _config.ballPreview.Get()) context.Bind<BallPreview>(*preview);
 }

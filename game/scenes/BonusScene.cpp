@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "Gearbox/UserInterfaceManager/WindowData.h"
+#include "Gearbox/UserInterfaceManager/WindowsManagerInstaller.h"
+#include "Gearbox/WorldUI/WorldUIInstaller.h"
+#include "Gearbox/WorldUI/WorldUIRenderer.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -31,10 +35,15 @@
 #include "game/catalogues/LevelsContainer.h"
 #include "game/run/DestructibleObject.h"
 #include "game/run/Ground.h"
+#include "game/run/LevelRewardManager.h"
 #include "game/scenes/BonusSceneConfig.h"
+#include "game/scenes/FloatingTextTemplates.h"
+#include "game/scenes/GameSceneEffects.h"
+#include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/PreviewTemplates.h"
+#include "game/scenes/RunWindowTemplates.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -42,6 +51,8 @@ using engine::PrimitivePart;
 using engine::PrimitiveType;
 using engine::Shading;
 using engine::Vec3;
+using Gearbox::UserInterfaceManager::WindowData;
+using Gearbox::UserInterfaceManager::WindowsManagerInstaller;
 
 namespace {
 
@@ -94,6 +105,19 @@ Ground& BuildGround(engine::Scene& scene, const BonusSceneConfig& config) {
                         .eulerAngles = {90, 0, 0},
                         .scale = {g.size.x - 2 * g.edgeWidth, g.size.y - 2 * g.edgeWidth, 1}});
     return object.AddComponent<Ground>();
+}
+
+void BuildStartLine(engine::Scene& scene, const BonusSceneConfig& config) {
+    const auto& g = config.GetGround();
+    if (g.startLineWidth <= 0) return;
+    engine::SceneObject& line = scene.CreateObject("Start Line");
+    line.GetTransform().SetPosition({g.center.x, g.center.y + 0.002f, config.GetLaunch().spawnPoint.z});
+    PrimitivePart::Add(line.GetTransform(), {.name = "Stripe",
+                                             .type = PrimitiveType::Quad,
+                                             .shading = Shading::Flat,
+                                             .color = g.startLineColor,
+                                             .eulerAngles = {90, 0, 0},
+                                             .scale = {g.size.x - 2 * g.edgeWidth, g.startLineWidth, 1}});
 }
 
 void BuildBottles(engine::Scene& scene, const BonusSceneConfig& config) {
@@ -173,16 +197,25 @@ engine::ui::RectTransform& TopLine(engine::Transform& canvas, const std::string&
 }
 
 void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
+    // The floating coins of broken bottles are drawn on this canvas, under the interface.
+    engine::SceneObject& world = scene.CreateObject("World Interface");
+    world.AddComponent<engine::ui::RectTransform>();
+    world.AddComponent<engine::ui::Canvas>();
+    world.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure(
+        {.id = FloatingTextTemplates::kRendererId});
+
     engine::SceneObject& canvas = scene.CreateObject("Interface");
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
 
-    // The whole screen takes touches; only those that reach the drag surface aim.
+    // The whole screen takes touches; only those that reach the drag surface aim. Built first, so the
+    // switches drawn over it still take their own presses.
     auto& touch = engine::ui::RectTransform::Create("Touch Surface", &canvas.GetTransform());
     touch.SetAnchors({0, 0}, {1, 1});
     touch.SetSizeDelta({0, 0});
     touch.GetObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0});
     touch.GetObject().AddComponent<InputHandler>();
+    GameSceneHud::Build(canvas.GetTransform(), config.GetHud());
 
     const auto& title = config.GetTitle();
     auto& titleRect = TopLine(canvas.GetTransform(), "Title", title.top, title.fontSize * 1.6f);
@@ -225,21 +258,29 @@ void BonusScene::Build(engine::Scene& scene) {
     scene.AddInstaller(engine::AssetDatabase::Get<BallsContainer>("BallsContainer"));
     scene.AddInstaller(engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer"));
     scene.AddInstaller(engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig"));
+    scene.AddInstaller(engine::AssetDatabase::Get<WindowsManagerInstaller>("WindowsManagerInstaller"));
+    scene.AddInstaller(engine::AssetDatabase::Get<Gearbox::WorldUI::WorldUIInstaller>("WorldUIInstaller"));
+    // The object pool of the bottles' splashes and floating coins.
+    GameSceneEffects::Build(scene);
 
     const auto& config = engine::AssetDatabase::Get<BonusSceneConfig>(BonusSceneConfig::kAssetName);
     SceneLook::Build(scene, config.GetSky(), config.GetSun());
     BuildCamera(scene, config);
     Ground& ground = BuildGround(scene, config);
+    BuildStartLine(scene, config);
     BuildBottles(scene, config);
     BonusLevelManager& manager = BuildLauncher(scene, config);
     BuildInterface(scene, config);
 
-    scene.CreateObject("End Of Level")
-        .AddComponent<EndBonusLevelHandler>()
-        .Configure({.delay = config.GetEnd().delay});
+    // No chests in this scene: the rewards are the coins of the broken bottles.
+    engine::SceneObject& end = scene.CreateObject("End Of Level");
+    auto& rewards = end.AddComponent<LevelRewardManager>();
+    end.AddComponent<EndBonusLevelHandler>().Configure(
+        {.winWindow = &engine::AssetDatabase::Get<WindowData>(RunWindowTemplates::kWinWindow),
+         .delay = config.GetEnd().delay});
 
     engine::SceneObject& previews = scene.CreateObject("Previews");
     BonusLevelBallPreview& preview = PreviewTemplates::PlaceBonusBallPreview(previews.GetTransform(), 0);
     manager.GetObject().AddComponent<BonusLevelInstaller>().Configure(
-        {.ballsManager = manager, .ground = ground, .ballPreview = preview});
+        {.ballsManager = manager, .ground = ground, .rewardManager = rewards, .ballPreview = preview});
 }

@@ -24,11 +24,14 @@ void BonusSceneConfig::Ground::Read(engine::AssetReader& r) {
     r.Field("_color", color);
     r.Field("_edgeColor", edgeColor);
     r.Field("_edgeWidth", edgeWidth);
+    r.Field("_startLineColor", startLineColor);
+    r.Field("_startLineWidth", startLineWidth);
     Above(r, "_size", size.x, 0.0f);
     Above(r, "_size", size.y, 0.0f);
     Above(r, "_thickness", thickness, 0.0f);
     AtLeast(r, "_edgeWidth", edgeWidth, 0.0f);
     if (2 * edgeWidth >= size.x) r.Fail("_edgeWidth", "leaves no playing surface between the rims");
+    AtLeast(r, "_startLineWidth", startLineWidth, 0.0f);
 }
 
 engine::LayerMask BonusSceneConfig::Launch::MaskOf(const std::vector<std::string>& layers) {
@@ -129,6 +132,7 @@ void BonusSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_launch", _launch);
     r.Field("_aimLine", _aimLine);
     r.Field("_rows", _rows);
+    r.Field("_hud", _hud);
     r.Field("_counter", _counter);
     r.Field("_title", _title);
     r.Field("_end", _end);

@@ -1,8 +1,9 @@
 #pragma once
 // What a designer tunes in the bonus scene (assets/config/scenes/BonusScene.json): the sky, sun and camera,
 // the broad ground and the meadow around it, the launch (start line, sideways range, launches, the drag
-// surface and the layers the aiming rays meet), the aiming line's look, the rows of bottles, the launch
-// counter and the end. Every value is checked at load: a bad one is an error naming the file and the key.
+// surface and the layers the aiming rays meet), the aiming line's look, the rows of bottles, the coin
+// counter and switches (GameSceneHudConfig, as in the game scene), the launch counter and the end. Every
+// value is checked at load: a bad one is an error naming the file and the key.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameSceneHudConfig.h"
 
 class BonusSceneConfig : public engine::ConfigAsset {
 public:
@@ -33,6 +35,9 @@ public:
         /// The rim around the playing surface.
         engine::Color edgeColor = engine::Color::FromHex(0xFFFFFF);
         float edgeWidth = 0.25f;
+        /// The stripe across the ground on the start line, where the finger aims.
+        engine::Color startLineColor = engine::Color::FromHex(0xFFFFFF);
+        float startLineWidth = 0.3f;
         void Read(engine::AssetReader& r);
     };
     struct Launch {
@@ -102,6 +107,7 @@ public:
     const Launch& GetLaunch() const { return _launch; }
     const AimLine& GetAimLine() const { return _aimLine; }
     const std::vector<Row>& GetRows() const { return _rows; }
+    const GameSceneHudConfig& GetHud() const { return _hud; }
     const Counter& GetCounter() const { return _counter; }
     const Title& GetTitle() const { return _title; }
     const End& GetEnd() const { return _end; }
@@ -120,6 +126,7 @@ private:
     /// Without a readable asset: rows of the first bottles, so the level can still be played.
     static std::vector<Row> DefaultRows();
     std::vector<Row> _rows = DefaultRows();
+    GameSceneHudConfig _hud;
     Counter _counter;
     Title _title;
     End _end;

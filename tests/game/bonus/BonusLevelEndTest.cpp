@@ -9,9 +9,11 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bonus/EndBonusLevelHandler.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/run/DestructibleObject.h"
+#include "game/save/navigation/NextLevelButton.h"
 #include "tests/game/bonus/BonusSceneFixture.h"
 
 using bonus_test::BonusSceneTest;
@@ -61,9 +63,19 @@ TEST_F(BonusLevelEndTest, TheLastBallsEndCompletesItAndTheNextLevelIsANormalOneO
     EXPECT_FALSE(Completed()) << "the delay first";
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 5);
 
+    ASSERT_TRUE(App().StepUntil([&] { return Completed(); }, Delay() + 1.0f));
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 6) << "completed before the window shows";
+    // The win window's next-level button, pressed where it shows, leads on.
+    NextLevelButton* next = nullptr;
     ASSERT_TRUE(App().StepUntil(
-        [&] { return engine::SceneManager::GetActiveScene().Path() == GameScenes::Game; }, Delay() + 2.0f))
-        << "the next level follows";
+        [&] { return (next = engine::FindObjectOfType<NextLevelButton>()) != nullptr; }, 2.0f))
+        << "the win window opens";
+    App().StepSeconds(1.0f);
+    const engine::Rect button = next->GetObject().GetComponent<engine::ui::RectTransform>()->WorldRect();
+    App().Tap({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
+    ASSERT_TRUE(App().StepUntil(
+        [&] { return engine::SceneManager::GetActiveScene().Path() == GameScenes::Game; }, 3.0f))
+        << "the next level is a normal one";
     const auto& progress = GameSaver::Save().LevelProgress;
     EXPECT_EQ(progress.Index, 6);
     EXPECT_EQ(progress.BonusIndex, 1);
