@@ -9,13 +9,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Gearbox/HealthSystem/HealthComponent.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/merge/CellsConfig.h"
+#include "game/run/BallCollisionSystem.h"
+#include "game/run/BallEntity.h"
+#include "game/run/BallsFollower.h"
 #include "game/run/CameraController.h"
 #include "game/run/Chest.h"
+#include "game/run/DestructibleObject.h"
+#include "game/run/DestructionReward.h"
 #include "game/run/LevelRewardManager.h"
+#include "game/run/RewardBallsView.h"
 #include "game/save/DestructibleListWrapper.h"
+#include "tests/support/Reconfigure.h"
 
 using merge_test::GivenBoardProfile;
 using run_scene_test::GameRunTest;
@@ -137,5 +146,131 @@ TEST_F(GameRunTest, TheCameraSwitchCyclesTheFollowCamerasThroughTheBrain) {
                   cameras.GetConfig().followCameras[static_cast<std::size_t>(i % count)].Get());
     }
 }
+
+} // namespace
+
+namespace {
+
+TEST_F(GameRunTest, AHitTradesDamageAndOnlyASurvivedHitThatBrokeNothingBounces) {
+    GivenBoardProfile({1});
+    BootIntoGame();
+    PressStart();
+    BallEntity& ball = *Manager().Balls().at(0);
+    auto* health = ball.HealthComponent();
+    std::vector<float> expected{health->Health()};
+    int bounces = 0;
+    ball.CollisionSystem()->onObjectDestructed.Subscribe(ball, [&](DestructibleObject& object) {
+        expected.push_back(expected.back() - object.ReturnedDamage());
+    });
+    ball.CollisionSystem()->onObjectCollided.Subscribe(ball, [&] { ++bounces; });
+    std::vector<float> seen{health->Health()};
+    health->onDamaged.Subscribe(ball, [&](float) { seen.push_back(health->Health()); });
+    ASSERT_TRUE(App().StepUntil([&] { return ball.IsDead(); }, 20.0f));
+    ASSERT_GE(expected.size(), 3u) << "a level-2 ball breaks the first level's bottles one after another";
+    // Every breaking hit cost the ball the bottle's returned damage; the chest's blow ends it.
+    for (std::size_t i = 1; i + 1 < seen.size() && i < expected.size(); ++i)
+        EXPECT_NEAR(seen[i], expected[i], 1e-3f) << "hit " << i;
+    EXPECT_EQ(bounces, 0) << "each hit broke its bottle, so the ball never bounced";
+}
+
+TEST_F(GameRunTest, NoSubscriberOfAScenesStaticEventsLivesOnIntoItsReload) {
+    engine::AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig", [] {
+        auto bottles = nlohmann::json::parse(
+            *engine::Files::ReadAll(engine::AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
+        bottles["_damageFormula"] = "100000";
+        return bottles.dump();
+    }());
+    GivenBoardProfile({0});
+    BootIntoGame();
+    const auto opened = Chest::onOpened.Count();
+    const auto rewarded = DestructionReward::onRewarded.Count();
+    const auto ended = EndLevelHandler::onLevelEnded.Count();
+    PressStart();
+    PlayToOutcome();
+    AwaitBoard();
+    EXPECT_EQ(Chest::onOpened.Count(), opened);
+    EXPECT_EQ(DestructionReward::onRewarded.Count(), rewarded);
+    EXPECT_EQ(EndLevelHandler::onLevelEnded.Count(), ended);
+    // And the replay's tally starts from nothing.
+    EXPECT_EQ(SceneContext().Resolve<LevelRewardManager>().CoinsCount(), 0);
+    EXPECT_FALSE(EndHandler().IsWin());
+}
+
+TEST_F(GameRunTest, TheWinWindowShownAgainMakesNoSecondRowOfPictures) {
+    GivenBoardProfile({1, 1});
+    BootIntoGame();
+    PressStart();
+    PlayToOutcome();
+    const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
+    engine::SceneObject& window = *App().FindObject(name);
+    engine::Transform& balls = *window.GetTransform().Find("Card/Balls");
+    const std::size_t pictures = balls.ChildCount();
+    auto& view = SceneContext().Resolve<RewardBallsView>();
+    const std::size_t previews = view.Previews().size();
+    ASSERT_EQ(pictures, SceneContext().Resolve<LevelRewardManager>().Balls().size());
+    window.SetActive(false);
+    window.SetActive(true);
+    App().Step();
+    EXPECT_EQ(balls.ChildCount(), pictures);
+    EXPECT_EQ(view.Previews().size(), previews);
+}
+
+TEST_F(GameRunTest, AChestOpenedOnAFullBoardStillShowsAndCountsItsReward) {
+    const auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
+    GivenBoardProfile(std::vector<int>(static_cast<std::size_t>(cells.Columns() * cells.GetRowsCount()), 0));
+    BootIntoGame();
+    const auto before = merge_test::SavedLevels();
+    PressStart();
+    PlayToOutcome();
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 1) << "won";
+    EXPECT_FALSE(SceneContext().Resolve<LevelRewardManager>().Balls().empty()) << "counted";
+    EXPECT_EQ(merge_test::SavedLevels(), before) << "the full board receives nothing";
+    int shown = 0;
+    for (Chest* chest : engine::FindObjectsOfType<Chest>())
+        if (chest->RewardGiven()) shown += chest->GetConfig().ballParent->GetObject().ActiveSelf() ? 1 : 0;
+    EXPECT_GE(shown, 1) << "the reward ball shows in its chest";
+}
+
+struct FollowCase {
+    const char* name;
+    FollowType type;
+};
+
+class FollowerTest : public GameRunTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(FollowerTest, GlidesAfterTheChosenBallAndSnapsWhenItsSpeedCoversTheFrame) {
+    // Three levels roll at three speeds, so first, middle and last differ.
+    GivenBoardProfile({0, 5, 11});
+    BootIntoGame();
+    auto* follower = engine::FindObjectOfType<BallsFollower>();
+    ASSERT_NE(follower, nullptr);
+    testing_support::Reconfigure<BallsFollower>(*follower, [&](auto& c) {
+        c.type = GetParam().type;
+        c.followSpeed = 1000; // times a frame is past 1: on its target at once
+    });
+    PressStart();
+    App().StepSeconds(1.2f);
+    const auto balls = Manager().Balls();
+    ASSERT_EQ(balls.size(), 3u);
+    float first = -1e9f, last = 1e9f, sum = 0, lowest = 1e9f;
+    for (BallEntity* ball : balls) {
+        const engine::Vec3 p = ball->GetTransform().Position();
+        first = std::max(first, p.z);
+        last = std::min(last, p.z);
+        sum += p.z;
+        lowest = std::min(lowest, p.y);
+    }
+    ASSERT_GT(first - last, 1.0f) << "the balls have spread out";
+    const float expected = GetParam().type == FollowType::First    ? first
+                           : GetParam().type == FollowType::Middle ? sum / 3
+                                                                   : last;
+    EXPECT_NEAR(follower->GetTransform().Position().z, expected, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FollowerTest,
+                         ::testing::Values(FollowCase{"First", FollowType::First},
+                                           FollowCase{"Middle", FollowType::Middle},
+                                           FollowCase{"Last", FollowType::Last}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
