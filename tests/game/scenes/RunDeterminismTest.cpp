@@ -49,7 +49,10 @@ Outcome Play(std::uint64_t seed) {
     GameSaver::SetSettings(std::nullopt);
     Outcome out;
     {
-        testing_support::TestApp app({.seed = seed, .dataDir = dir});
+        testing_support::TestAppOptions options;
+        options.seed = seed;
+        options.dataDir = dir;
+        testing_support::TestApp app(options);
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
         merge_test::GivenBoardProfile({1, 0, 2, 1});
