@@ -22,6 +22,7 @@
 #include "game/run/BallCollisionSystem.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallGroundChecker.h"
+#include "game/run/BallGroundSound.h"
 #include "game/run/BallMovementSystem.h"
 #include "game/run/BallObjectInstaller.h"
 #include "game/run/BallStallGuard.h"
@@ -152,6 +153,7 @@ void BallTemplates::BuildBall(engine::SceneObject& root, const BallLook& look,
     hum.SetLoop(true);
     hum.SetPlayOnAwake(false);
     hum.SetVolume(settings.HumVolume());
+    root.AddComponent<BallGroundSound>();
 }
 
 void BallTemplates::Register() {
