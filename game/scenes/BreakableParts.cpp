@@ -4,10 +4,12 @@
 #include <numbers>
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "Gearbox/HealthSystem/HealthTarget.h"
 #include "Gearbox/ObjectPool/PoolableObjectData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Prefab.h"
 #include "engine/parts/PartCollider.h"
 #include "engine/parts/PrimitivePart.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,6 +29,7 @@
 #include "game/run/DestructionObjectGiftGiver.h"
 #include "game/run/DestructionReward.h"
 #include "game/run/PunchOnDestructibleObjectDamage.h"
+#include "game/scenes/FloatingTextLook.h"
 #include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
@@ -37,7 +40,11 @@ namespace {
 // The layer broken pieces fly on (PhysicsSettings): they meet the ground, walls, bottles and chests only.
 constexpr const char* kShardLayer = "Shard";
 constexpr const char* kBreakableLayer = "Bottle";
-void AddHandlers(engine::SceneObject& root, const Desc& desc, const ShatterConfig& shatter) {
+// Returns the health bar's anchor (none on a gift): it switches on with the object's intact look, once the
+// object is set up at full health, and off when it breaks.
+engine::SceneObject* AddHandlers(engine::SceneObject& root, const Desc& desc, const ShatterConfig& shatter) {
+    const auto& healthBar =
+        engine::AssetDatabase::Get<FloatingTextLook>(FloatingTextLook::kAssetName).GetHealthBar();
     root.AddComponent<DestructibleObjectDeathSound>();
     root.AddComponent<DestructibleObjectDamageSound>();
     root.AddComponent<DestructionHaptic>();
@@ -49,10 +56,24 @@ void AddHandlers(engine::SceneObject& root, const Desc& desc, const ShatterConfi
     engine::SceneObject& textPoint = engine::SceneObject::Create("Text Point", &root.GetTransform());
     textPoint.GetTransform().SetLocalPosition({0, desc.top, 0});
     using Gearbox::ObjectPool::PoolableObjectData;
+    engine::SceneObject* barAnchor = nullptr;
+    if (!desc.gift) {
+        // A bottle a hit did not break shows what is left of it; a gift breaks at its first hit.
+        engine::SceneObject& barPoint = engine::SceneObject::Create("Bar Point", &root.GetTransform());
+        barPoint.SetActive(false);
+        barAnchor = &barPoint;
+        barPoint.GetTransform().SetLocalPosition({0, desc.top + healthBar.lift, 0});
+        auto& target = barPoint.AddComponent<Gearbox::HealthSystem::HealthTarget>();
+        target.Configure({.healthComponent = root.GetComponent<Gearbox::HealthSystem::HealthComponent>()});
+        target.Configure(Gearbox::WorldUI::BaseWorldUITarget::Config{
+            .initOnCreate = false,
+            .renderersId = {FloatingTextTemplates::kRendererId},
+            .viewTemplate = engine::PrefabRegistry::Find(FloatingTextTemplates::kHealthBarName)});
+    }
     if (desc.gift) {
         textPoint.AddComponent<DestructionObjectGiftGiver>().Configure(
             {.viewData = &engine::AssetDatabase::Get<PoolableObjectData>(FloatingTextTemplates::kGiftName)});
-        return;
+        return barAnchor;
     }
     textPoint.AddComponent<DestructionReward>().Configure(
         {.coinsData = &engine::AssetDatabase::Get<PoolableObjectData>(FloatingTextTemplates::kCoinsName)});
@@ -71,6 +92,7 @@ void AddHandlers(engine::SceneObject& root, const Desc& desc, const ShatterConfi
                                                              .minMaxSourceVelocity = shatter.BallsHitSpeeds(),
                                                              .minStartSpeed = shatter.BallsSpeedSlow(),
                                                              .maxStartSpeed = shatter.BallsSpeedFast()});
+    return barAnchor;
 }
 
 } // namespace
@@ -115,13 +137,14 @@ DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact
     auto& container = pieces.AddComponent<DestructionContainer>();
     container.Configure({.destructedObjects = std::move(variants)});
 
+    std::vector<engine::Ref<engine::SceneObject>> intactLook{intact};
+    if (engine::SceneObject* bar = AddHandlers(root, desc, shatter)) intactLook.emplace_back(bar);
     auto& object = root.AddComponent<DestructibleObject>();
     object.Configure({.container = container,
                       .trigger = trigger,
                       .level = desc.level,
                       .layerWhenDestructed = engine::LayerMask::GetMask(kShardLayer),
-                      .disableOnDestructed = {intact}});
-    AddHandlers(root, desc, shatter);
+                      .disableOnDestructed = std::move(intactLook)});
     return object;
 }
 

@@ -2,6 +2,21 @@
 
 #include "game/scenes/AssetChecks.h"
 
+void FloatingTextLook::HealthBar::Read(engine::AssetReader& r) {
+    r.Field("_size", size);
+    r.Field("_backColor", backColor);
+    r.Field("_trailColor", trailColor);
+    r.Field("_healthColor", healthColor);
+    r.Field("_lift", lift);
+    r.Field("_bar", bar);
+    AssetChecks::Above(r, "_size", size.x, 0.0f);
+    AssetChecks::Above(r, "_size", size.y, 0.0f);
+    AssetChecks::Colour(r, "_backColor", backColor);
+    AssetChecks::Colour(r, "_trailColor", trailColor);
+    AssetChecks::Colour(r, "_healthColor", healthColor);
+    AssetChecks::Positive(r, "_bar.speed", bar.speed);
+}
+
 void FloatingTextLook::Read(engine::AssetReader& r) {
     r.Field("_coinsColor", _coinsColor);
     r.Field("_giftColor", _giftColor);
@@ -9,6 +24,7 @@ void FloatingTextLook::Read(engine::AssetReader& r) {
     r.Field("_rise", _rise);
     r.Field("_riseSeconds", _riseSeconds);
     r.Field("_lifeSeconds", _lifeSeconds);
+    r.Field("_healthBar", _healthBar);
 }
 
 void FloatingTextLook::OnLoaded(engine::AssetReader& r) {

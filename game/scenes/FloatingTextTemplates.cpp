@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Gearbox/HealthSystem/HealthBarView.h"
 #include "Gearbox/ObjectPool/ObjectReturnerAtPool.h"
 #include "Gearbox/Tweens/MoveAnchoredTween.h"
 #include "Gearbox/UserInterfaceManager/TextEffect.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Prefab.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/FloatingTextLook.h"
@@ -33,6 +35,28 @@ void Build(engine::SceneObject& root, const FloatingTextLook& look, const engine
         {.lifeTime = look.LifeSeconds()});
 }
 
+void BuildHealthBar(engine::SceneObject& root, const FloatingTextLook::HealthBar& look) {
+    root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(look.size);
+    engine::SceneObject& shown = engine::SceneObject::Create("Shown", &root.GetTransform());
+    shown.AddComponent<engine::ui::RectTransform>().SetSizeDelta(look.size);
+    auto image = [&](const char* name, const engine::Color& color, bool filled) -> engine::ui::Image& {
+        auto& rect = engine::ui::RectTransform::Create(name, &shown.GetTransform());
+        rect.SetSizeDelta(look.size);
+        auto& img = rect.GetObject().AddComponent<engine::ui::Image>();
+        img.SetColor(color);
+        if (filled) img.type = engine::ui::Image::Type::Filled;
+        return img;
+    };
+    image("Back", look.backColor, false);
+    auto& trail = image("Trail", look.trailColor, true);
+    auto& health = image("Health", look.healthColor, true);
+    auto config = look.bar;
+    config.activeObject = shown;
+    config.filledBackground = trail;
+    config.filledHealth = health;
+    root.AddComponent<Gearbox::HealthSystem::HealthBarView>().Configure(config);
+}
+
 } // namespace
 
 void FloatingTextTemplates::Register() {
@@ -40,6 +64,9 @@ void FloatingTextTemplates::Register() {
         engine::AssetDatabase::Get<FloatingTextLook>(FloatingTextLook::kAssetName));
     engine::PrefabRegistry::Register(
         kCoinsName, [look](engine::SceneObject& root) { Build(root, *look, look->CoinsColor()); });
+    engine::PrefabRegistry::Register(kHealthBarName, [look](engine::SceneObject& root) {
+        BuildHealthBar(root, look->GetHealthBar());
+    });
     engine::PrefabRegistry::Register(
         kGiftName, [look](engine::SceneObject& root) { Build(root, *look, look->GiftColor()); });
 }

@@ -12,8 +12,8 @@
 #include "engine/core/Math.h"
 #include "game/scenes/GameSceneHudConfig.h"
 #include "game/scenes/GameSceneLinesConfig.h"
-#include "game/scenes/ShopSceneConfig.h"
 #include "game/scenes/RunSceneConfig.h"
+#include "game/scenes/ShopSceneConfig.h"
 
 class GameSceneConfig : public engine::ConfigAsset {
 public:

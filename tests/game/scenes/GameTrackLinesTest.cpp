@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Gearbox/HealthSystem/HealthBarView.h"
 #include "Gearbox/HealthSystem/HealthComponent.h"
 #include "Gearbox/UserInterfaceManager/TextEffect.h"
 #include "Gearbox/Utilities/TextFormatter.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/services/DesktopHaptics.h"
 #include "engine/platform/services/PlatformServices.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
@@ -506,4 +508,29 @@ TEST_F(GameTrackLinesTest, ConfigurationsTheGeneratorCannotBuildAreRefusedAtLoad
             EXPECT_EQ(e.Key(), c.key);
         }
     }
+}
+
+// A hit that does not break a bottle shows its health bar over it while the loss drains away; the other
+// bottles show none.
+TEST_F(GameTrackLinesTest, AHitBottleShowsWhatIsLeftOfItsHealthForAWhile) {
+    LoadGame();
+    DestructibleObject& bottle = *ObjectsOf(*Lines()[2]).front();
+    auto shownBars = [] {
+        std::vector<Gearbox::HealthSystem::HealthBarView*> out;
+        for (auto* bar : testing_support::FindObjectsOfType<Gearbox::HealthSystem::HealthBarView>())
+            if (bar->GetConfig().activeObject && bar->GetConfig().activeObject->ActiveInHierarchy())
+                out.push_back(bar);
+        return out;
+    };
+    App().Step();
+    EXPECT_TRUE(shownBars().empty()) << "untouched bottles show no bar";
+    float back = 0;
+    const float health = Catalogue().GetHealth(bottle.Level());
+    ASSERT_FALSE(bottle.TryDestruct(bottle.GetTransform().Position(), 1, 10, health * 0.25f, back));
+    App().StepSeconds(0.3f);
+    const auto bars = shownBars();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_NEAR(bars.front()->GetConfig().filledHealth->FillAmount(), 0.75f, 1e-3f);
+    App().StepSeconds(2.0f);
+    EXPECT_TRUE(shownBars().empty()) << "the bar goes once the loss has drained";
 }

@@ -1,5 +1,6 @@
 // The game scene's track drawn offscreen in the middle of a break: the nearest bottles of two lanes just
-// hit, their shards in the air and their coins floating up, the other bottles standing on their lanes in
+// hit, their shards in the air and their coins floating up, a bottle that survived its hit showing its
+// health bar, the other bottles standing on their lanes in
 // front of the finish and the chests.
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Gearbox/HealthSystem/HealthComponent.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -52,6 +54,14 @@ TEST(GameTrackScreenshot, BottlesShatterOnTheirLanesWhileTheOthersStand) {
         ASSERT_TRUE(object->TryDestruct(object->GetTransform().Position() + Vec3(0, 0.5f, -0.35f), 1, 18,
                                         1e6f, returned));
     }
+    // A bottle of the first lane takes a hit it survives: its health bar shows over it.
+    DestructibleObject* hit = nullptr;
+    for (std::size_t i = 0; i < lines[0]->GetObject().ChildCount() && !hit; ++i)
+        if (auto* o = lines[0]->GetObject().Child(i).GetComponent<DestructibleObject>(); o && i == 1) hit = o;
+    ASSERT_NE(hit, nullptr);
+    float back = 0;
+    ASSERT_FALSE(
+        hit->TryDestruct(hit->GetTransform().Position(), 1, 10, hit->Health()->MaxHealth() * 0.4f, back));
     app.StepSeconds(0.15f);
     const Image shot = testing_support::ReadFrame("track_break.png");
     ASSERT_FALSE(shot.Empty());
