@@ -17,6 +17,7 @@
 #include "game/catalogues/BallsContainer.h"
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
+#include "game/run/BallBouncer.h"
 #include "game/save/Currency.h"
 #include "game/scenes/CheatsConfig.h"
 #include "game/services/cheats/CheatsWindowListener.h"
@@ -161,6 +162,14 @@ TEST_F(GameCheatsTest, TheControlsGrantCoinsPutTheChosenBallOnTheBoardAndSwitchT
     OpenWithKeypad();
     EXPECT_EQ(TextOf("Balls Mode"), "Rolling") << "the window shows the saved modes";
     EXPECT_EQ(TextOf("Pieces Mode"), "Alpha");
+
+    TapElement("Close Cheats");
+    App().StepSeconds(0.3f);
+    TapElement("Start Button");
+    const auto bouncers = testing_support::FindObjectsOfType<BallBouncer>(true);
+    ASSERT_EQ(bouncers.size(), 2u) << "the run started with the board's two balls";
+    for (const BallBouncer* bouncer : bouncers)
+        EXPECT_FALSE(bouncer->CanBounce()) << "the run's balls roll";
 }
 
 TEST_F(GameCheatsTest, TheFrameRateLabelReadsSixtyAtASteadySixtyHertzAndTheCapIsSet) {

@@ -108,22 +108,21 @@ TEST_F(GameHudTest, TheCounterPopsOnAChangeAndRestsAtItsSizeShowingTheNewAmount)
     EXPECT_FALSE(Red()) << "a change is no refusal";
 }
 
-// The refusal is raised where every buy button buys: BallsContainer.TryBuyBall, through
-// Currency::onNotEnoughCurrency.
+// The buy button refuses through BallsContainer.TryBuyBall, which raises Currency::onNotEnoughCurrency.
 TEST_F(GameHudTest, ARefusedPurchaseFlashesRedForTheTweenAndTwoRefusalsRestartTheFlash) {
     LoadGame(0);
     const auto* container = engine::SceneManager::GetActiveScene().GetContext().TryResolve<BallsContainer>();
     ASSERT_NE(container, nullptr);
     ASSERT_GT(container->GetBuyPrice(), 0);
     const engine::Color normal = label->GetColor();
-    int level = -1;
+    const auto savedBoard = merge_test::SavedLevels();
 
-    ASSERT_FALSE(container->TryBuyBall(level));
-    App().Step();
+    TapElement("Buy Button");
     EXPECT_TRUE(Red());
     EXPECT_EQ(Shown(), " 0") << "the amount does not change";
+    EXPECT_EQ(merge_test::SavedLevels(), savedBoard) << "nothing was bought";
     App().StepSeconds(FlashTime() * 0.6f);
-    ASSERT_FALSE(container->TryBuyBall(level)) << "a second refusal mid-flash";
+    TapElement("Buy Button"); // a second refusal mid-flash
     App().StepSeconds(FlashTime() * 0.6f);
     EXPECT_TRUE(Red()) << "past the first flash's end the second one still shows";
     App().StepSeconds(FlashTime() * 0.6f);
