@@ -10,8 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
+#include "Gearbox/Utilities/TextFormatter.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Text.h"
+#include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/merge/CellsConfig.h"
 #include "game/run/BallCollisionSystem.h"
@@ -23,6 +26,7 @@
 #include "game/run/DestructionReward.h"
 #include "game/run/LevelRewardManager.h"
 #include "game/run/RewardBallsView.h"
+#include "game/save/Currency.h"
 #include "game/save/DestructibleListWrapper.h"
 #include "tests/support/Reconfigure.h"
 
@@ -47,8 +51,14 @@ std::vector<std::vector<int>> SavedLines() {
 }
 
 TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall) {
-    GivenBoardProfile({0, 0});
+    // A new player's starting ball, and the coins for one more.
+    GivenBoardProfile({0});
+    const int price = engine::AssetDatabase::Get<BallsContainer>("BallsContainer").GetBuyPrice();
+    Currency::SetValue(CurrencyType::Coins, price);
     BootIntoGame();
+    App().Tap(ScreenOfElement("Buy Button"));
+    App().StepSeconds(1.0f);
+    ASSERT_EQ(merge_test::SavedLevels()[1], 0) << "bought";
     DragItem(1, 0);
     ASSERT_EQ(merge_test::SavedLevels()[0], 1) << "the two balls merged";
     ASSERT_TRUE(GameSaver::Save().LevelProgress.GeneratedLevel.has_value()) << "the lines are saved";
@@ -84,6 +94,16 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     engine::Transform* balls = App().FindObject(name)->GetTransform().Find("Card/Balls");
     ASSERT_NE(balls, nullptr);
     EXPECT_EQ(balls->ChildCount(), 1u) << "one picture per reward ball";
+    EXPECT_GT(rewards.CoinsCount(), 0) << "the broken bottles paid";
+    EXPECT_EQ(App()
+                  .FindObject(name)
+                  ->GetTransform()
+                  .Find("Card/Coins")
+                  ->GetObject()
+                  .GetComponent<engine::ui::Text>()
+                  ->GetText(),
+              Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(rewards.CoinsCount())))
+        << "the coins earned in the run";
 
     App().StepSeconds(0.5f);
     App().Tap(ScreenOfElement("Next Button"));
