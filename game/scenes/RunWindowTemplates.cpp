@@ -24,6 +24,7 @@
 #include "game/save/navigation/NextLevelButton.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/RunSceneConfig.h"
+#include "game/scenes/ShopTemplates.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -99,6 +100,10 @@ void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSc
     auto& button = ButtonElement("Start Button", root.GetTransform(), config.startButton);
     button.GetObject().AddComponent<engine::ui::Grayscale>();
     button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
+    // The board's window: the shop's button at the other corner goes with it when the run starts.
+    ShopTemplates::BuildBuyButton(
+        root.GetTransform(),
+        engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop().buyButton);
 }
 
 void RunWindowTemplates::BuildGameWindow(engine::SceneObject& root, const RunSceneConfig& config) {

@@ -1,10 +1,11 @@
 #pragma once
-// The run's windows, opened through the scene's window manager: `StartWindow` (the start button, bottom
-// right, greyed while the board is empty), `GameWindow` (the camera-switch button shown during the run),
-// `WinWindow` and `WinWindowWithBottle` (coins earned, the reward balls' pictures, the next-level button,
-// and in the second the newly met bottle's picture), and `WinWindowBall`, one reward ball's picture. Each
-// window draws on a canvas of its own above the game's interface; the layout comes from the `_run` block of
-// the game scene asset, read when a window is made.
+// The run's windows, opened through the scene's window manager: `StartWindow` (the board's window: the
+// start button, bottom right, greyed while the board is empty, and the shop's buy button, bottom left),
+// `GameWindow` (the camera-switch button shown during the run), `WinWindow` and `WinWindowWithBottle`
+// (coins earned, the reward balls' pictures, the next-level button, and in the second the newly met
+// bottle's picture), and `WinWindowBall`, one reward ball's picture. Each window draws on a canvas of its
+// own above the game's interface; the layout comes from the `_run` block of the game scene asset, read when
+// a window is made.
 
 namespace engine {
 class SceneObject;

@@ -16,11 +16,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/merge/NewTierItemWindow.h"
+#include "game/merge/UIBuyButton.h"
 #include "game/scenes/GameSceneConfig.h"
 
 using engine::Vec2;
@@ -30,8 +32,8 @@ namespace UI = Gearbox::UserInterfaceManager;
 
 namespace {
 
-// Windows draw over the game's interface.
-constexpr int kWindowSortingOrder = 10;
+// The new-tier window draws over the game's interface and over the board's window it opens above.
+constexpr int kWindowSortingOrder = 20;
 
 RectTransform& Element(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 position,
                        Vec2 size) {
@@ -89,7 +91,85 @@ std::vector<engine::Ref<Tweens::AbstractTween>> CardMotion(engine::SceneObject& 
     return {fade, scale};
 }
 
+RectTransform& Placed(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 pivot,
+                      Vec2 position, Vec2 size) {
+    auto& rect = RectTransform::Create(name, &parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::ui::Text& Caption(RectTransform& rect, float fontSize, const engine::Color& color,
+                          engine::ui::TextAnchor alignment) {
+    auto& text = rect.GetObject().AddComponent<engine::ui::Text>();
+    text.fontSize = fontSize;
+    text.SetColor(color);
+    text.alignment = alignment;
+    text.wordWrap = false;
+    text.SetRaycastTarget(false);
+    return text;
+}
+
 } // namespace
+
+// The button's body (background, picture, level badge, counter) greys out when a tap cannot buy; the
+// price stays outside it so its red reads as red.
+void ShopTemplates::BuildBuyButton(engine::Transform& parent, const ShopSceneConfig::BuyButton& c) {
+    auto& button = Placed(kBuyButtonName, parent, {0, 0}, {0, 0}, c.position, c.size);
+    button.GetObject().AddComponent<engine::ui::Button>();
+
+    auto& body = RectTransform::Create("Body", &button.GetTransform());
+    body.SetAnchors({0, 0}, {1, 1});
+    body.SetSizeDelta({0, 0});
+    auto& background = body.GetObject().AddComponent<engine::ui::Image>();
+    background.sprite = "RoundedRect";
+    background.type = engine::ui::Image::Type::Sliced;
+    background.SetColor(c.color);
+    auto& grey = body.GetObject().AddComponent<engine::ui::Grayscale>();
+
+    const float margin = (c.size.y - c.iconSize) * 0.5f;
+    auto& icon =
+        Placed("Ball Icon", body.GetTransform(), {0, 0.5f}, {0, 0.5f}, {margin, 0}, {c.iconSize, c.iconSize})
+            .GetObject()
+            .AddComponent<engine::ui::RawImage>();
+    icon.SetRaycastTarget(false);
+    icon.uvRect = {c.iconUv.x, c.iconUv.y, c.iconUv.z, c.iconUv.w};
+    const float badge = c.levelFontSize * 1.5f;
+    auto& badgeRect = Placed("Level Badge", body.GetTransform(), {0, 0}, {0.5f, 0.5f},
+                             {margin + badge * 0.45f, margin + badge * 0.45f}, {badge, badge});
+    auto& badgeImage = badgeRect.GetObject().AddComponent<engine::ui::Image>();
+    badgeImage.sprite = "Circle";
+    badgeImage.SetColor(c.badgeColor);
+    badgeImage.SetRaycastTarget(false);
+    auto& levelRect = RectTransform::Create("Level", &badgeRect.GetTransform());
+    levelRect.SetAnchors({0, 0}, {1, 1});
+    levelRect.SetSizeDelta({0, 0});
+    auto& level = Caption(levelRect, c.levelFontSize, c.textColor, engine::ui::TextAnchor::MiddleCenter);
+
+    // The texts share the part right of the picture: the counter above, the price below.
+    const float textsLeft = margin + c.iconSize + margin * 0.5f;
+    const Vec2 textsSize{c.size.x - textsLeft - margin * 0.5f, c.size.y * 0.5f - margin * 0.5f};
+    auto& counter =
+        Caption(Placed("Counter", body.GetTransform(), {0, 0.5f}, {0, 0}, {textsLeft, 0}, textsSize),
+                c.counterFontSize, c.textColor, engine::ui::TextAnchor::MiddleCenter);
+    auto& price =
+        Caption(Placed("Price", button.GetTransform(), {0, 0.5f}, {0, 1}, {textsLeft, 0}, textsSize),
+                c.priceFontSize, c.canBuyColor, engine::ui::TextAnchor::MiddleCenter);
+
+    button.GetObject().AddComponent<UIBuyButton>().Configure({.ballIcon = icon,
+                                                              .priceText = price,
+                                                              .levelText = level,
+                                                              .ballsCounterText = counter,
+                                                              .effect = grey,
+                                                              .textFormat = c.textFormat,
+                                                              .noSpaceString = c.noSpaceString,
+                                                              .levelFormat = c.levelFormat,
+                                                              .counterFormat = c.counterFormat,
+                                                              .canBuyColor = c.canBuyColor,
+                                                              .cannotBuyColor = c.cannotBuyColor});
+}
 
 void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopSceneConfig& shop) {
     const auto& c = shop.newTierWindow;

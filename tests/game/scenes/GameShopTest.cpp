@@ -39,6 +39,7 @@
 #include "game/save/Currency.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RunWindowTemplates.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/BoardProfile.h"
@@ -349,40 +350,35 @@ TEST_F(GameShopTest, APurchaseReachesTheProfileWholeOrNotAtAll) {
 // The first merge to a level shown as 3 opens the window over what is open, with "Level 3", once per
 // profile; lower levels open nothing.
 TEST_F(GameShopTest, TheFirstMergeToANewLevelOpensTheNewTierWindowOncePerProfile) {
-    engine::PrefabRegistry::Register("Test Game Window", [](engine::SceneObject& root) {
-        root.SetActive(false);
-        root.AddComponent<engine::ui::RectTransform>();
-        root.AddComponent<UI::Window>();
-    });
-    auto& gameWindow = engine::AssetDatabase::LoadFromText<UI::WindowData>(
-        "Test Game Window", R"({"_windowTemplate": "Test Game Window"})");
     Play({0, 0, 1, 1, 1, 1}, 0);
-    Windows().OpenWindow(&gameWindow, true);
-    ASSERT_EQ(OpenWindowNames(), std::vector<std::string>{"Test Game Window"});
+    // The board's window (start and buy buttons) is open while the player works on the board.
+    const std::vector<std::string> boardWindow{RunWindowTemplates::kStartWindow};
+    ASSERT_EQ(OpenWindowNames(), boardWindow);
 
     DragTo(ScreenOfItem(0), ScreenOfItem(1)); // to level 1, shown 2
-    EXPECT_EQ(OpenWindowNames(), std::vector<std::string>{"Test Game Window"}) << "level 2 is no news";
+    EXPECT_EQ(OpenWindowNames(), boardWindow) << "level 2 is no news";
     EXPECT_TRUE(GameSaver::Save().NewTierItems.empty());
 
     DragTo(ScreenOfItem(2), ScreenOfItem(3)); // to level 2, shown 3
-    EXPECT_EQ(OpenWindowNames(), (std::vector<std::string>{"Test Game Window", "NewTierItemWindow"}))
-        << "opened over the game window";
+    EXPECT_EQ(OpenWindowNames(),
+              (std::vector<std::string>{RunWindowTemplates::kStartWindow, "NewTierItemWindow"}))
+        << "opened over the board's window";
     EXPECT_EQ(GameSaver::Save().NewTierItems, std::vector<int>{2});
     auto* window = dynamic_cast<NewTierItemWindow*>(Windows().GetWindowByData(&NewTierData()));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetConfig().levelText->GetText(),
               TextFormatter::Format(Shop().newTierWindow.levelFormat, {"3"}));
 
-    // Its button closes it (after the closing animation); the game window stays.
+    // Its button closes it (after the closing animation); the board's window stays.
     engine::Transform* close = window->GetTransform().Find("Card/Close Button");
     ASSERT_NE(close, nullptr);
     App().Tap(close->GetObject().GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
     App().StepSeconds(Shop().newTierWindow.closeDuration + 0.2f);
-    EXPECT_EQ(OpenWindowNames(), std::vector<std::string>{"Test Game Window"});
+    EXPECT_EQ(OpenWindowNames(), boardWindow);
     EXPECT_FALSE(window->IsActive());
 
     DragTo(ScreenOfItem(4), ScreenOfItem(5)); // level 2 again
-    EXPECT_EQ(OpenWindowNames(), std::vector<std::string>{"Test Game Window"}) << "announced once";
+    EXPECT_EQ(OpenWindowNames(), boardWindow) << "announced once";
 
     // A fresh process remembers what was announced.
     FreshProcess();
@@ -502,4 +498,23 @@ TEST_F(GameShopTest, ATappedGiftOpensIntoABallOfTheFormulasLevel) {
         EXPECT_EQ(Haptics().Patterns(),
                   std::vector<engine::HapticPattern>{engine::HapticPattern::MediumImpact});
     }
+}
+
+// The buy button belongs to the board's window: once a run starts it leaves with the board, and a tap
+// where it was buys nothing for a board nobody sees.
+TEST_F(GameShopTest, TheBuyButtonLeavesWithTheBoardWhenARunStarts) {
+    Play({0}, 1000);
+    engine::SceneObject& button = BuyButton();
+    const Vec2 at = ScreenOfBuyButton();
+    engine::SceneObject* start = App().FindObject("Start Button");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(button.ActiveInHierarchy());
+    App().Tap(start->GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
+    App().StepSeconds(1.0f);
+    EXPECT_FALSE(button.ActiveInHierarchy());
+    Audio().ClearHistory();
+    App().Tap(at);
+    App().StepSeconds(0.2f);
+    EXPECT_EQ(GameSaver::GetBallBuyCounter(0).Count, 0) << "nothing bought (the run itself pays coins)";
+    EXPECT_EQ(BuySounds(), 0);
 }
