@@ -1,9 +1,10 @@
 // shatterlane: the game. Without arguments it opens the game window; --headless runs the same game without
-// window or audio.
+// window or audio; --autoplay N lets the built-in player play N levels.
 
 #include <cctype>
 #include <iostream>
 
+#include "app/autoplay/AutoplaySession.h"
 #include "app/cli/CommandLine.h"
 #include "app/demo/DemoScene.h"
 #include "engine/app/App.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         boot = entry->buildIndex;
+    }
+    if (commandLine.autoplayLevels > 0) {
+        AutoplayPlayer player(app, {.levels = commandLine.autoplayLevels});
+        return AutoplaySession::Run(player, {commandLine.autoplayReport, commandLine.autoplayPlot}, std::cout,
+                                    std::cerr);
     }
     return app.Run(boot);
 }

@@ -27,6 +27,19 @@ CLI::Option* AddChecked(CLI::App& cli, const std::string& name, const std::strin
         ->type_name("N");
 }
 
+// Why a file the run writes at its end could not be written, found before play so no session is lost.
+std::optional<std::string> OutputFileProblem(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "is a folder, not a file";
+    if (!std::filesystem::exists(folder, ec)) return "its folder " + folder.string() + " does not exist";
+    if (!std::filesystem::is_directory(folder, ec)) return folder.string() + " is not a folder";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "its folder " + folder.string() + " cannot be written into";
+    return std::nullopt;
+}
+
 std::optional<int> Fail(int code, const std::string& message) {
     std::cerr << kProgram << ": " << message << "\n";
     return code;
@@ -62,6 +75,22 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")
         ->needs(framesOpt);
     cli.add_option("--scene", startScene, "Start in this scene instead of the boot scene (e.g. demo)");
+    auto* autoplayOpt = AddChecked(
+        cli, "--autoplay",
+        "The built-in player plays N levels of the profile, 1 to 1000000, and sums them up",
+        [](const std::string& t) -> engine::Result<std::uint64_t> {
+            auto value = FlagValue::Decimal(t, MaxAutoplayLevels);
+            if (!value || *value == 0)
+                return engine::Result<std::uint64_t>::Fail("a whole number from 1 to 1000000");
+            return value;
+        },
+        [this](std::uint64_t v) { autoplayLevels = static_cast<int>(v); });
+    cli.add_option("--report", autoplayReport, "With --autoplay: write one CSV row per attempt to FILE")
+        ->type_name("FILE")
+        ->needs(autoplayOpt);
+    cli.add_option("--plot", autoplayPlot, "With --autoplay: write an SVG chart of the session to FILE")
+        ->type_name("FILE")
+        ->needs(autoplayOpt);
 
     auto* saveCmd = cli.add_subcommand("save", "Look at the saved profile")->require_subcommand(1);
     auto* showCmd = saveCmd->add_subcommand("show", "Print the saved profile as indented JSON, decoded");
@@ -90,6 +119,12 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
             return Fail(UsageError,
                         "--screenshot is written after the last of --frames N; N must be at least 1");
     }
+    if (autoplayLevels > 0) {
+        // The player begins at the boot scene as a person does and ends the session itself.
+        if (!startScene.empty())
+            return Fail(UsageError, "--autoplay plays from the boot scene; drop --scene");
+        if (options.frames > 0) return Fail(UsageError, "--autoplay ends after its levels; drop --frames");
+    }
     return std::nullopt;
 }
 
@@ -100,21 +135,13 @@ std::optional<int> CommandLine::CheckBeforePlay() const {
         options.dataDir.empty() ? engine::DataDirectory::Get() : std::filesystem::path(options.dataDir);
     if (auto st = engine::Files::PrepareWritableDirectory(dataDir); !st)
         return Fail(EnvironmentError, "the data directory cannot be used: " + st.error());
-    if (!options.screenshot.empty()) {
-        const std::filesystem::path shot(options.screenshot);
-        const std::filesystem::path folder = shot.has_parent_path() ? shot.parent_path() : ".";
-        std::error_code ec;
-        std::string problem;
-        if (std::filesystem::is_directory(shot, ec))
-            problem = "is a folder, not a file";
-        else if (!std::filesystem::exists(folder, ec))
-            problem = "its folder " + folder.string() + " does not exist";
-        else if (!std::filesystem::is_directory(folder, ec))
-            problem = folder.string() + " is not a folder";
-        else if (::access(folder.c_str(), W_OK) != 0)
-            problem = "its folder " + folder.string() + " cannot be written into";
-        if (!problem.empty())
-            return Fail(EnvironmentError, "--screenshot " + options.screenshot + ": " + problem);
+    for (const auto& [flag, path] :
+         {std::pair<const char*, const std::string*>{"--screenshot", &options.screenshot},
+          {"--report", &autoplayReport},
+          {"--plot", &autoplayPlot}}) {
+        if (path->empty()) continue;
+        if (auto problem = OutputFileProblem(*path))
+            return Fail(EnvironmentError, std::string(flag) + " " + *path + ": " + *problem);
     }
     return std::nullopt;
 }

@@ -18,6 +18,8 @@ public:
     static constexpr std::uint64_t MaxFrames = 100'000'000;
     static constexpr double MinDt = 0.0001;
     static constexpr double MaxDt = 1.0;
+    /// The most levels one --autoplay session plays.
+    static constexpr std::uint64_t MaxAutoplayLevels = 1'000'000;
 
     /// Exit code of a flag that cannot be used, and of a run whose surroundings cannot be used.
     static constexpr int UsageError = 2;
@@ -34,4 +36,9 @@ public:
     engine::AppOptions options;
     /// --scene: start in this scene instead of the boot scene (empty: the boot scene).
     std::string startScene;
+    /// --autoplay N: the built-in player plays N levels (0: no autoplay).
+    int autoplayLevels = 0;
+    /// --report FILE and --plot FILE of an autoplay session (empty: none).
+    std::string autoplayReport;
+    std::string autoplayPlot;
 };

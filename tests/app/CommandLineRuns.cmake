@@ -62,3 +62,19 @@ file(WRITE ${_bad_sounds_assets}/config/SoundsContainer.json
 shatter_expect_run(NAME bad_sounds_table EXIT 0
                    OUTPUT "SoundsContainer.json: key '_sounds.Explosion': not a sound place"
                    ARGS --headless --frames 30 --assets-dir ${_bad_sounds_assets} ${_play})
+
+# The autoplay flags through the executable, and a short session writing its report and chart.
+shatter_expect_run(NAME autoplay_zero EXIT 2 OUTPUT "--autoplay 0: must be a whole number from 1 to 1000000"
+                   ARGS --headless --autoplay 0 ${_play})
+shatter_expect_run(NAME report_without_autoplay EXIT 2 OUTPUT "--report requires --autoplay"
+                   ARGS --headless --report ${_runs_dir}/r.csv ${_play})
+shatter_expect_run(NAME report_missing_folder EXIT 1
+                   OUTPUT "--report .*/no-such-folder/r.csv: its folder .*no-such-folder does not exist"
+                   ARGS --headless --autoplay 1 --report ${_runs_dir}/no-such-folder/r.csv ${_play})
+shatter_expect_run(NAME autoplay_two_levels EXIT 0 OUTPUT "First-attempt wins \\(normal levels\\): [0-9]+/2"
+                   ARGS --headless --autoplay 2 --seed 3 --data-dir ${_runs_dir}/autoplay-data
+                        --report ${_runs_dir}/autoplay.csv --plot ${_runs_dir}/autoplay.svg)
+# A new player each time: the session's directory is emptied first.
+add_test(NAME app.cli.autoplay_fresh_profile COMMAND ${CMAKE_COMMAND} -E rm -rf ${_runs_dir}/autoplay-data)
+set_tests_properties(app.cli.autoplay_fresh_profile PROPERTIES FIXTURES_SETUP autoplay_fresh)
+set_tests_properties(app.cli.autoplay_two_levels PROPERTIES FIXTURES_REQUIRED autoplay_fresh TIMEOUT 120)

@@ -88,10 +88,16 @@ TEST(CommandLine, GoodFlagsFillTheOptions) {
     EXPECT_EQ(r.line.options.seed, std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(r.line.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.line.startScene, "demo");
+    auto autoplay = ParseArgs({"--headless", "--autoplay", "030", "--report", "r.csv", "--plot", "p.svg"});
+    ASSERT_FALSE(autoplay.exit) << autoplay.err;
+    EXPECT_EQ(autoplay.line.autoplayLevels, 30);
+    EXPECT_EQ(autoplay.line.autoplayReport, "r.csv");
+    EXPECT_EQ(autoplay.line.autoplayPlot, "p.svg");
     auto plain = ParseArgs({});
     ASSERT_FALSE(plain.exit);
     EXPECT_FALSE(plain.line.options.seed) << "no --seed: seeded from the clock";
     EXPECT_EQ(plain.line.options.frames, 0);
+    EXPECT_EQ(plain.line.autoplayLevels, 0) << "no --autoplay: a person plays";
 }
 
 TEST(CommandLine, BadValuesAreUsageErrorsThatSayWhatIsAccepted) {
@@ -113,6 +119,13 @@ TEST(CommandLine, BadValuesAreUsageErrorsThatSayWhatIsAccepted) {
         {{"--frames", "0", "--screenshot", "shot.png"}, "N must be at least 1"},
         {{"--screenshot", "shot.png"}, "--screenshot requires --frames"},
         {{"--no-such-flag"}, "--no-such-flag"},
+        {{"--autoplay", "0"}, "--autoplay 0: must be a whole number from 1 to 1000000"},
+        {{"--autoplay", "1000001"}, "--autoplay 1000001: must be a whole number from 1 to 1000000"},
+        {{"--autoplay", "ten"}, "--autoplay ten: must be a whole number from 1 to 1000000"},
+        {{"--report", "r.csv"}, "--report requires --autoplay"},
+        {{"--plot", "p.svg"}, "--plot requires --autoplay"},
+        {{"--autoplay", "3", "--frames", "100"}, "--autoplay ends after its levels; drop --frames"},
+        {{"--autoplay", "3", "--scene", "demo"}, "--autoplay plays from the boot scene; drop --scene"},
     };
     for (const auto& c : cases) {
         auto r = ParseArgs(c.args);
@@ -141,7 +154,7 @@ TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
     ASSERT_TRUE(engine::Files::WriteAtomic(app.DataDir() / "plain", "a file"));
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     const std::string dir = app.DataDir().string();
     const Case cases[] = {
@@ -152,6 +165,10 @@ TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
          "/missing does not exist"},
         {{"--data-dir", dir, "--frames", "2", "--screenshot", dir + "/plain/shot.png"}, "is not a folder"},
         {{"--data-dir", dir, "--frames", "2", "--screenshot", dir}, "is a folder, not a file"},
+        {{"--data-dir", dir, "--autoplay", "2", "--report", dir + "/missing/r.csv"},
+         "--report " + dir + "/missing/r.csv: its folder"},
+        {{"--data-dir", dir, "--autoplay", "2", "--plot", dir},
+         "--plot " + dir + ": is a folder, not a file"},
     };
     for (const auto& c : cases) {
         auto r = ParseArgs(c.args);

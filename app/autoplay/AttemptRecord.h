@@ -1,0 +1,41 @@
+#pragma once
+// One attempt of the autoplay player at one level: what the board held when it pressed start, how the run
+// went and what it paid. The report's CSV rows, its summary and its chart are made from a list of these.
+
+#include <string>
+#include <vector>
+
+struct AttemptRecord {
+    enum class Outcome { Win, Loss, Fault };
+
+    /// One-based overall level number (bonus levels counted), as the level label shows it.
+    int level = 0;
+    bool bonus = false;
+    /// One-based attempt at this level.
+    int attempt = 1;
+    Outcome outcome = Outcome::Fault;
+    /// Game seconds from the start press (or the first launch) to the level's end.
+    double runSeconds = 0.0;
+    /// Coins when the run started (after the board work), and after the outcome: their difference is what
+    /// the run paid.
+    int coinsBefore = 0;
+    int coinsAfter = 0;
+    /// Element i: balls of zero-based level i on the board when the run started.
+    std::vector<int> ballsByLevel;
+    /// One-based level of the best ball on the board when the run started (0: none).
+    int bestBall = 0;
+    /// What went wrong, for a fault.
+    std::string fault;
+
+    static const char* OutcomeName(Outcome outcome) {
+        switch (outcome) {
+        case Outcome::Win:
+            return "win";
+        case Outcome::Loss:
+            return "loss";
+        case Outcome::Fault:
+            return "fault";
+        }
+        return "fault";
+    }
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The built-in player: drives the same App the window or a headless run uses, frame by frame, and plays
+// only through pointer events at the screen positions of buttons, cells and balls, as a person would. In a
+// level it opens gifts, merges equal balls, buys while a ball is affordable and a cell is free, merges
+// again and starts; it presses the win window's next-level button, plays a lost level again after its
+// reload, closes the windows that open over the board, and presses Play in the menu.
+//
+// Every attempt is bounded in game time: a level that never ends is recorded as a fault and loaded again,
+// so a session always ends. One AttemptRecord per attempt.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/AttemptRecord.h"
+#include "app/autoplay/BoardMove.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class App;
+}
+
+class AutoplayPlayer {
+public:
+    struct Options {
+        /// Levels to finish (won, or given up after a fault).
+        int levels = 1;
+        /// Game seconds one attempt may take, board work included, before it counts as a fault.
+        double attemptSeconds = 240.0;
+        /// Faults in a row at one level after which the session stops.
+        int faultsInARow = 3;
+        /// Draw the terminal progress bar (it draws only on a terminal anyway).
+        bool progress = true;
+    };
+
+    AutoplayPlayer(engine::App& app, Options options);
+
+    /// Called after each finished level with the number finished so far (the soak samples memory here).
+    std::function<void(int)> onLevelFinished;
+
+    /// Starts the app at its boot scene and plays the session; 0 when every level was played, 1 when the
+    /// session had to stop (the app quit, or a level kept failing).
+    int Run();
+
+    const std::vector<AttemptRecord>& Attempts() const { return _attempts; }
+    /// Why the session stopped early (empty when it did not).
+    const std::string& StopReason() const { return _stopReason; }
+
+private:
+    enum class Step { Finished, Retry, Stop };
+
+    /// One attempt at the level now due, from wherever the game is to its outcome.
+    Step PlayAttempt();
+    Step PlayGameLevel(AttemptRecord& record);
+    Step PlayBonusLevel(AttemptRecord& record);
+    /// Presses through boot, menu and windows until a level scene is ready; false on a fault.
+    bool ReachLevel(std::string& fault);
+    /// Applies one board move through the pointer; false when it could not be made.
+    bool MakeMove(const BoardMove& move);
+    /// Closes whatever window stands over the board (the new-tier window); true when it pressed one.
+    bool CloseOpenWindow();
+
+    // The pointer, as a finger gives it, one frame at a time.
+    void Tap(engine::Vec2 screen);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    /// Steps until `done` holds; false when the attempt's game time ran out or the app quit first.
+    bool StepUntil(const std::function<bool()>& done);
+    bool StepSeconds(double seconds);
+    bool Frame();
+
+    void Fault(AttemptRecord& record, const std::string& what);
+    /// A faulted level is loaded again through the level flow, so the next attempt begins cleanly.
+    void ReloadLevel();
+
+    engine::App& _app;
+    Options _options;
+    std::vector<AttemptRecord> _attempts;
+    std::string _stopReason;
+    double _deadline = 0.0;
+    bool _quit = false;
+    int _sceneLoads = 0;
+};

@@ -1,0 +1,12 @@
+# The built-in player of `shatterlane --autoplay N`: plays the real game through pointer events and reports
+# how the content plays (summary, CSV, SVG chart).
+shatter_module(NAME app_autoplay
+  DIRS app/autoplay
+  DEPS game_scenes engine_app
+  TEST_DIRS tests/app/autoplay)
+
+# The soak: a long headless session with the resident memory sampled as it goes (not run by ctest).
+if(TARGET app_autoplay)
+  add_executable(autoplay_soak bench/autoplay_soak.cpp)
+  target_link_libraries(autoplay_soak PRIVATE app_autoplay)
+endif()

@@ -1,0 +1,124 @@
+// The whole game played by the autoplay player, headless with a fixed seed, from a new profile: the first
+// levels (the tutorial's level, normal levels and, once the bonus scene plays, the first bonus level). After
+// each level the profile on disk has the level done and the coins the game shows; the same seed and content
+// give the same report twice. A level that cannot end is reported as a fault and does not hang the player.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay/AutoplayPlayer.h"
+#include "app/autoplay/AutoplayReport.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Files.h"
+#include "game/catalogues/LevelsContainer.h"
+#include "game/save/Currency.h"
+#include "game/save/GameSaver.h"
+#include "game/save/SaveFileTool.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/scenes/GameSceneFixture.h"
+
+namespace {
+
+class AutoplayTest : public GameSceneFixture {
+protected:
+    /// The levels before the first bonus level while the bonus scene is a stand-in; up to seven.
+    static int PlayableLevels() {
+        const auto& levels = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
+        for (int i = 0; i < 7; ++i)
+            if (levels.IsLevelBonus(i) && !BonusScenePlays()) return i;
+        return 7;
+    }
+    static bool BonusScenePlays() {
+#if __has_include("game/bonus/BonusLevelManager.h")
+        return true;
+#else
+        return false; // the bonus scene is a stand-in the player cannot play
+#endif
+    }
+};
+
+TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollows) {
+    const int levels = PlayableLevels();
+    ASSERT_GE(levels, 2);
+    AutoplayPlayer player(App().App(), {.levels = levels, .progress = false});
+    std::vector<std::string> problems;
+    int lastCoins = -1;
+    player.onLevelFinished = [&](int done) {
+        const std::string at = "after level " + std::to_string(done) + ": ";
+        auto decoded = SaveFileTool::Decode();
+        if (!decoded) {
+            problems.push_back(at + "the profile does not load: " + decoded.error());
+            return;
+        }
+        const auto json = nlohmann::json::parse(decoded->json);
+        const int index = json["LevelProgress"]["Index"].get<int>();
+        if (index != done) problems.push_back(at + "saved level index " + std::to_string(index));
+        if (GameSaver::Save().LevelProgress.Index != done) problems.push_back(at + "level index in play");
+        const int coins = Currency::GetValue(CurrencyType::Coins);
+        if (decoded->json.find(std::to_string(coins)) == std::string::npos)
+            problems.push_back(at + "the coins shown (" + std::to_string(coins) + ") are not on disk");
+        const AttemptRecord& last = player.Attempts().back();
+        if (last.outcome != AttemptRecord::Outcome::Win)
+            problems.push_back(at + "the last attempt did not win");
+        if (last.coinsAfter != coins) problems.push_back(at + "the report's coins differ from the game's");
+        if (last.coinsAfter <= last.coinsBefore) problems.push_back(at + "a won level paid nothing");
+        lastCoins = coins;
+    };
+    ASSERT_EQ(player.Run(), 0) << player.StopReason();
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_GE(lastCoins, 0);
+
+    const auto& attempts = player.Attempts();
+    ASSERT_FALSE(attempts.empty());
+    EXPECT_EQ(attempts.front().level, 1);
+    EXPECT_EQ(attempts.front().attempt, 1);
+    EXPECT_EQ(attempts.back().level, levels);
+    for (const AttemptRecord& a : attempts) {
+        EXPECT_NE(a.outcome, AttemptRecord::Outcome::Fault) << "level " << a.level << ": " << a.fault;
+        EXPECT_GT(a.runSeconds, 0.5) << "level " << a.level;
+        EXPECT_GE(a.bestBall, 1) << "level " << a.level << " started with a ball";
+    }
+#if __has_include("game/scenes/GameSceneTutorial.h")
+    EXPECT_GE(attempts.front().bestBall, 2) << "level 1 is played with the tutorial's merged ball";
+#endif
+}
+
+TEST_F(AutoplayTest, TheSameSeedAndContentGiveTheSameReportTwice) {
+    const int levels = std::min(PlayableLevels(), 3);
+    std::vector<std::string> reports;
+    for (int session = 0; session < 2; ++session) {
+        if (session > 0) {
+            // A new player on a fresh directory, the same seed.
+            GameSaver::Unload();
+            std::error_code ec;
+            std::filesystem::remove_all(DataDir(), ec);
+            std::filesystem::create_directories(DataDir());
+            FreshProcess();
+        }
+        AutoplayPlayer player(App().App(), {.levels = levels, .progress = false});
+        ASSERT_EQ(player.Run(), 0) << player.StopReason();
+        reports.push_back(AutoplayReport::Csv(player.Attempts()));
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_GT(std::count(reports[0].begin(), reports[0].end(), '\n'), levels);
+}
+
+TEST_F(AutoplayTest, AnAttemptThatOutlastsItsBoundIsAFaultAndTheSessionEnds) {
+    // Four seconds of game time hold the boot and the board work but never a whole run.
+    AutoplayPlayer player(App().App(),
+                          {.levels = 1, .attemptSeconds = 4.0, .faultsInARow = 2, .progress = false});
+    EXPECT_EQ(player.Run(), 1);
+    ASSERT_EQ(player.Attempts().size(), 2u);
+    for (const AttemptRecord& a : player.Attempts()) {
+        EXPECT_EQ(a.outcome, AttemptRecord::Outcome::Fault);
+        EXPECT_EQ(a.level, 1);
+        EXPECT_FALSE(a.fault.empty());
+    }
+    EXPECT_EQ(player.Attempts()[1].attempt, 2);
+    EXPECT_NE(player.StopReason().find("level 1 failed 2 times in a row"), std::string::npos)
+        << player.StopReason();
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0) << "no level was won";
+}
+
+} // namespace
