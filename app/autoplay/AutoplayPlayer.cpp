@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Gearbox/UserInterfaceManager/CloseCurrentWindowButton.h"
+#include "app/autoplay/BonusAim.h"
 #include "app/autoplay/ProgressBar.h"
 #include "engine/app/App.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -16,6 +18,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bonus/BonusLevelManager.h"
+#include "game/bonus/EndBonusLevelHandler.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/menu/PlayButton.h"
@@ -24,12 +28,15 @@
 #include "game/merge/DraggableObject3D.h"
 #include "game/merge/MergeManager.h"
 #include "game/merge/UIBuyButton.h"
+#include "game/run/BallEntity.h"
 #include "game/run/BallsManager.h"
+#include "game/run/DestructibleObject.h"
 #include "game/run/EndLevelHandler.h"
 #include "game/run/UIStartButton.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
 #include "game/save/navigation/NextLevelButton.h"
+#include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -283,12 +290,22 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         return Step::Retry;
     }
 
+    record.outcome = AttemptRecord::Outcome::Win;
+    return LeaveWonLevel(record, loadsBefore);
+}
+
+AutoplayPlayer::Step AutoplayPlayer::LeaveWonLevel(AttemptRecord& record, int loadsBefore) {
+    if (_sceneLoads != loadsBefore) {
+        // A level without a win window goes on by itself.
+        record.coinsAfter = Coins();
+        _attempts.push_back(record);
+        return Step::Finished;
+    }
     if (!StepUntil([] { return Shown<NextLevelButton>() != nullptr; })) {
         if (_quit) return Step::Stop;
         Fault(record, "the won level showed no next-level button");
         return Step::Retry;
     }
-    record.outcome = AttemptRecord::Outcome::Win;
     record.coinsAfter = Coins();
     StepSeconds(kWindowOpening);
     for (int press = 0; _sceneLoads == loadsBefore; ++press) {
@@ -308,14 +325,72 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
 }
 
 AutoplayPlayer::Step AutoplayPlayer::PlayBonusLevel(AttemptRecord& record) {
-    // The bonus scene in this build is a stand-in with nothing to touch; going on would mean leaving it by
-    // a path no player has.
-    record.outcome = AttemptRecord::Outcome::Fault;
-    record.fault = "the bonus scene has nothing to play (a stand-in)";
-    _attempts.push_back(record);
-    _stopReason =
-        "level " + std::to_string(record.level) + " is a bonus level and the bonus scene is a stand-in";
-    return Step::Stop;
+    engine::Ref<BonusLevelManager> manager(TryResolve<BonusLevelManager>());
+    if (!manager) {
+        // A stand-in scene has nothing to touch; going on would mean leaving it by a path no player has.
+        record.outcome = AttemptRecord::Outcome::Fault;
+        record.fault = "the bonus scene has nothing to play";
+        _attempts.push_back(record);
+        _stopReason = "level " + std::to_string(record.level) + " is a bonus level the scene cannot play";
+        return Step::Stop;
+    }
+    if (!StepUntil([&] { return manager && manager->IsInited(); })) {
+        if (_quit) return Step::Stop;
+        Fault(record, "the bonus level was not set up in time");
+        return Step::Retry;
+    }
+    record.coinsBefore = Coins();
+    record.bestBall = manager->BallLevelForSpawn() + 1;
+    record.ballsByLevel.assign(static_cast<std::size_t>(record.bestBall), 0);
+    record.ballsByLevel.back() = manager->TotalAttempts();
+
+    std::vector<engine::Ref<BallEntity>> launched;
+    manager->onBallCreated.Subscribe(*manager,
+                                     [&launched](BallEntity& ball) { launched.emplace_back(ball); });
+    const auto& launch =
+        engine::AssetDatabase::Get<BonusSceneConfig>(BonusSceneConfig::kAssetName).GetLaunch();
+    const float middle =
+        manager->GetConfig().spawnPoint ? manager->GetConfig().spawnPoint->Position().x : 0.0f;
+    const float minX = manager->GetClampPositionX(manager->GetConfig().minMaxX.x);
+    const float maxX = manager->GetClampPositionX(manager->GetConfig().minMaxX.y);
+    auto onStartLine = [&](float x) {
+        return ScreenOf({x, launch.dragSurfaceCenter.y, launch.spawnPoint.z});
+    };
+    const int loadsBefore = _sceneLoads;
+    const double startedAt = engine::Time::time;
+    const EndBonusLevelHandler* end = engine::FindObjectOfType<EndBonusLevelHandler>();
+    auto over = [&] {
+        return _sceneLoads != loadsBefore || !end || end->IsCompleted() || Shown<NextLevelButton>();
+    };
+
+    for (int press = 0; manager && manager->HasAttempts() && !over(); ++press) {
+        if (press >= manager->TotalAttempts() + kPressesTried) {
+            Fault(record, "the bonus level's launches did not leave");
+            return Step::Retry;
+        }
+        std::vector<float> standing;
+        for (const DestructibleObject* object : engine::FindObjectsOfType<DestructibleObject>())
+            if (!object->IsDestructed()) standing.push_back(object->GetTransform().Position().x);
+        const float x = BonusAim::Column(standing, minX, maxX, middle);
+        const std::size_t before = launched.size();
+        // Pressed in the middle, slid to the column and released, as a thumb does.
+        Drag(onStartLine(middle), onStartLine(x));
+        if (!StepUntil([&] { return launched.size() > before || over(); })) break;
+        // The next aim sees what this ball broke.
+        StepUntil([&] {
+            return over() || std::none_of(launched.begin(), launched.end(),
+                                          [](const auto& ball) { return ball && !ball->IsDead(); });
+        });
+    }
+    if (!StepUntil([&] { return over(); })) {
+        if (_quit) return Step::Stop;
+        record.runSeconds = engine::Time::time - startedAt;
+        Fault(record, "the bonus level did not end within its time");
+        return Step::Retry;
+    }
+    record.runSeconds = engine::Time::time - startedAt;
+    record.outcome = AttemptRecord::Outcome::Win;
+    return LeaveWonLevel(record, loadsBefore);
 }
 
 bool AutoplayPlayer::MakeMove(const BoardMove& move) {

@@ -52,7 +52,10 @@ private:
     /// One attempt at the level now due, from wherever the game is to its outcome.
     Step PlayAttempt();
     Step PlayGameLevel(AttemptRecord& record);
+    /// Five launches, each at the column with the most standing bottles, to the level's end.
     Step PlayBonusLevel(AttemptRecord& record);
+    /// The win window's next-level button pressed until the next level loads.
+    Step LeaveWonLevel(AttemptRecord& record, int loadsBefore);
     /// Presses through boot, menu and windows until a level scene is ready; false on a fault.
     bool ReachLevel(std::string& fault);
     /// Applies one board move through the pointer; false when it could not be made.

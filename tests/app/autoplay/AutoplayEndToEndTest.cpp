@@ -1,5 +1,5 @@
 // The whole game played by the autoplay player, headless with a fixed seed, from a new profile: the first
-// levels (the tutorial's level, normal levels and, once the bonus scene plays, the first bonus level). After
+// seven levels (the tutorial's level, normal levels, the first bonus level and the level after it). After
 // each level the profile on disk has the level done and the coins the game shows; the same seed and content
 // give the same report twice. A level that cannot end is reported as a fault and does not hang the player.
 
@@ -20,27 +20,14 @@
 
 namespace {
 
-class AutoplayTest : public GameSceneFixture {
-protected:
-    /// The levels before the first bonus level while the bonus scene is a stand-in; up to seven.
-    static int PlayableLevels() {
-        const auto& levels = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
-        for (int i = 0; i < 7; ++i)
-            if (levels.IsLevelBonus(i) && !BonusScenePlays()) return i;
-        return 7;
-    }
-    static bool BonusScenePlays() {
-#if __has_include("game/bonus/BonusLevelManager.h")
-        return true;
-#else
-        return false; // the bonus scene is a stand-in the player cannot play
-#endif
-    }
-};
+using AutoplayTest = GameSceneFixture;
+
+/// The tutorial's level, the normal levels and the first bonus level with the level after it.
+constexpr int kFirstLevels = 7;
 
 TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollows) {
-    const int levels = PlayableLevels();
-    ASSERT_GE(levels, 2);
+    const int levels = kFirstLevels;
+    const auto& flow = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
     AutoplayPlayer player(App().App(), {.levels = levels, .progress = false});
     std::vector<std::string> problems;
     int lastCoins = -1;
@@ -75,17 +62,20 @@ TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollow
     EXPECT_EQ(attempts.front().attempt, 1);
     EXPECT_EQ(attempts.back().level, levels);
     for (const AttemptRecord& a : attempts) {
+        EXPECT_EQ(a.bonus, flow.IsLevelBonus(a.level - 1)) << "level " << a.level;
         EXPECT_NE(a.outcome, AttemptRecord::Outcome::Fault) << "level " << a.level << ": " << a.fault;
         EXPECT_GT(a.runSeconds, 0.5) << "level " << a.level;
         EXPECT_GE(a.bestBall, 1) << "level " << a.level << " started with a ball";
     }
+    EXPECT_TRUE(std::any_of(attempts.begin(), attempts.end(), [](const AttemptRecord& a) { return a.bonus; }))
+        << "the first bonus level was played";
 #if __has_include("game/scenes/GameSceneTutorial.h")
     EXPECT_GE(attempts.front().bestBall, 2) << "level 1 is played with the tutorial's merged ball";
 #endif
 }
 
 TEST_F(AutoplayTest, TheSameSeedAndContentGiveTheSameReportTwice) {
-    const int levels = std::min(PlayableLevels(), 3);
+    const int levels = kFirstLevels;
     std::vector<std::string> reports;
     for (int session = 0; session < 2; ++session) {
         if (session > 0) {
