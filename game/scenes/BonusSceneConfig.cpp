@@ -115,11 +115,15 @@ void BonusSceneConfig::End::Read(engine::AssetReader& r) {
 }
 
 std::vector<BonusSceneConfig::Row> BonusSceneConfig::DefaultRows() {
+    // Bottles and flasks of the first three levels in turn, five and four to a row.
     std::vector<Row> rows;
-    for (int i = 0; i < 5; ++i)
-        rows.push_back({.z = 4.0f + 3.0f * static_cast<float>(i),
+    for (int i = 0; i < 6; ++i) {
+        const std::string level = std::to_string(i / 2 + 1);
+        rows.push_back({.z = 2.0f + 3.5f * static_cast<float>(i),
                         .count = 5 - i % 2,
-                        .objectTemplate = {i % 2 ? "Flask_1" : "Bottle_1"}});
+                        .spacing = 2.0f,
+                        .objectTemplate = {(i % 2 ? "Flask_" : "Bottle_") + level}});
+    }
     return rows;
 }
 

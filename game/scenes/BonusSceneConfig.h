@@ -20,7 +20,7 @@ public:
     static constexpr const char* kAssetName = "scenes/BonusScene";
 
     struct Camera {
-        GameSceneConfig::Pose pose{{0, 7.0f, -16.0f}, {24, 0, 0}};
+        GameSceneConfig::Pose pose{{0, 10.5f, -19.0f}, {28, 0, 0}};
         float fieldOfView = 60.0f;
         float nearClip = 0.3f;
         float farClip = 200.0f;
@@ -28,8 +28,8 @@ public:
     };
     struct Ground {
         /// Centre of the ground's top face, and its width (X) and length (Z).
-        engine::Vec3 center{0, 0, 8};
-        engine::Vec2 size{12, 44};
+        engine::Vec3 center{0, 0, 5};
+        engine::Vec2 size{12, 40};
         float thickness = 0.3f;
         engine::Color color = engine::Color::FromHex(0xFBE3BD);
         /// The rim around the playing surface.
@@ -44,7 +44,7 @@ public:
         /// The launch point: start height and start line, and the middle of the sideways range.
         engine::Vec3 spawnPoint{0, 1.0f, -10.0f};
         /// The sideways range (min, max) around the launch point's X.
-        engine::Vec2 minMaxX{-4, 4};
+        engine::Vec2 minMaxX{-4.2f, 4.2f};
         int attemptsCount = 5;
         /// The invisible surface the finger slides over: its centre and size (X, Z), lying flat.
         engine::Vec3 dragSurfaceCenter{0, 0.05f, -10.0f};
@@ -60,11 +60,11 @@ public:
         int pointsCount = 50;
         /// The line ends this far along Z from the launcher's own Z (`launcherZ`).
         float endLineOffset = -10.0f;
-        float launcherZ = 40.0f;
-        float yOffset = 0.5f;
-        float width = 0.18f;
+        float launcherZ = 30.0f;
+        float yOffset = 0.05f;
+        float width = 0.22f;
         engine::Color startColor = engine::Color::FromHex(0xFFFFFF);
-        engine::Color endColor{1, 1, 1, 0};
+        engine::Color endColor{1, 1, 1, 0.1f};
         void Read(engine::AssetReader& r);
     };
     struct Row {
@@ -81,15 +81,15 @@ public:
         std::string text = "{0}/{1}";
         float fontSize = 72.0f;
         /// Distance of the counter's centre from the top of the reference screen, in reference pixels.
-        float top = 260.0f;
-        float iconSize = 150.0f;
+        float top = 390.0f;
+        float iconSize = 140.0f;
         engine::Color color = engine::Color::FromHex(0x2B4C7E);
         void Read(engine::AssetReader& r);
     };
     struct Title {
         std::string text = "Bonus level";
-        float fontSize = 64.0f;
-        float top = 130.0f;
+        float fontSize = 60.0f;
+        float top = 260.0f;
         engine::Color color = engine::Color::FromHex(0xE0771F);
         void Read(engine::AssetReader& r);
     };
@@ -116,7 +116,7 @@ public:
     void OnLoaded(engine::AssetReader& reader) override;
 
 private:
-    GameSceneConfig::Sky _sky;
+    GameSceneConfig::Sky _sky{.fogStart = 30.0f, .fogEnd = 95.0f};
     GameSceneConfig::Sun _sun;
     Camera _camera;
     Ground _ground;

@@ -1,0 +1,117 @@
+// The bonus scene's asset: a bad value is an error naming the file and the key; a broken file is reported
+// once and the scene is built on the defaults, which are the shipped look, and still plays.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/AssetError.h"
+#include "engine/core/Log.h"
+#include "tests/game/bonus/BonusSceneFixture.h"
+
+using bonus_test::BonusSceneTest;
+
+namespace {
+
+const std::filesystem::path kShippedAssets = std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets";
+
+std::string AssetWith(const std::string& patch) {
+    std::ifstream in(kShippedAssets / "config" / "scenes" / "BonusScene.json");
+    auto asset = nlohmann::json::parse(in);
+    asset.merge_patch(nlohmann::json::parse(patch));
+    return asset.dump();
+}
+
+class BonusSceneAssetTest : public BonusSceneTest {
+protected:
+    void TearDown() override {
+        engine::AssetDatabase::SetRoot(kShippedAssets);
+        BonusSceneTest::TearDown();
+    }
+};
+
+TEST_F(BonusSceneAssetTest, BadValuesAreErrorsNamingTheFileAndKey) {
+    struct Case {
+        const char* patch;
+        const char* key;
+    };
+    for (const Case& c : {
+             Case{R"({"_camera":{"_fieldOfView":0}})", "_camera._fieldOfView"},
+             Case{R"({"_camera":{"_farClip":0.1}})", "_camera._farClip"},
+             Case{R"({"_ground":{"_size":[0,40]}})", "_ground._size"},
+             Case{R"({"_ground":{"_edgeWidth":6}})", "_ground._edgeWidth"},
+             Case{R"({"_ground":{"_startLineWidth":-1}})", "_ground._startLineWidth"},
+             Case{R"({"_launch":{"_minMaxX":[3,-3]}})", "_launch._minMaxX"},
+             Case{R"({"_launch":{"_attemptsCount":0}})", "_launch._attemptsCount"},
+             Case{R"({"_launch":{"_dragLayers":[]}})", "_launch._dragLayers"},
+             Case{R"({"_launch":{"_groundLayers":["Lawn"]}})", "_launch._groundLayers"},
+             Case{R"({"_launch":{"_spawnPoint":[0,1,-30]}})", "_launch._spawnPoint"},
+             Case{R"({"_launch":{"_dragSurfaceSize":[14,0]}})", "_launch._dragSurfaceSize"},
+             Case{R"({"_aimLine":{"_pointsCount":1}})", "_aimLine._pointsCount"},
+             Case{R"({"_aimLine":{"_endLineOffset":-45}})", "_aimLine._endLineOffset"},
+             Case{R"({"_aimLine":{"_width":0}})", "_aimLine._width"},
+             Case{R"({"_rows":[]})", "_rows"},
+             Case{R"({"_rows":[{"_z":40,"_template":"Bottle_1"}]})", "_rows[0]._z"},
+             Case{R"({"_rows":[{"_z":4,"_count":0,"_template":"Bottle_1"}]})", "_rows[0]._count"},
+             Case{R"({"_rows":[{"_z":4}]})", "_rows[0]._template"},
+             Case{R"({"_counter":{"_text":"balls"}})", "_counter._text"},
+             Case{R"({"_counter":{"_iconSize":0}})", "_counter._iconSize"},
+             Case{R"({"_end":{"_delay":-1}})", "_end._delay"},
+             Case{R"({"_field":{"_size":10}})", "_field._size"},
+             Case{R"({"_launches":5})", "_launches"},
+         }) {
+        SCOPED_TRACE(c.patch);
+        try {
+            engine::AssetDatabase::LoadFromText<BonusSceneConfig>("BadBonusScene", AssetWith(c.patch));
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.Key(), c.key) << e.what();
+        }
+    }
+}
+
+TEST_F(BonusSceneAssetTest, TheDefaultsAreTheShippedLook) {
+    const BonusSceneConfig defaults;
+    const auto& shipped = Config();
+    EXPECT_EQ(defaults.GetCamera().pose.position, shipped.GetCamera().pose.position);
+    EXPECT_EQ(defaults.GetCamera().pose.eulerAngles, shipped.GetCamera().pose.eulerAngles);
+    EXPECT_EQ(defaults.GetGround().center, shipped.GetGround().center);
+    EXPECT_EQ(defaults.GetGround().size, shipped.GetGround().size);
+    EXPECT_EQ(defaults.GetLaunch().spawnPoint, shipped.GetLaunch().spawnPoint);
+    EXPECT_EQ(defaults.GetLaunch().minMaxX, shipped.GetLaunch().minMaxX);
+    EXPECT_EQ(defaults.GetAimLine().launcherZ, shipped.GetAimLine().launcherZ);
+    EXPECT_EQ(defaults.GetAimLine().yOffset, shipped.GetAimLine().yOffset);
+    EXPECT_EQ(defaults.GetSky().fogEnd, shipped.GetSky().fogEnd);
+    EXPECT_EQ(defaults.GetCounter().top, shipped.GetCounter().top);
+    ASSERT_EQ(defaults.GetRows().size(), shipped.GetRows().size());
+    for (std::size_t i = 0; i < shipped.GetRows().size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(defaults.GetRows()[i].z, shipped.GetRows()[i].z);
+        EXPECT_EQ(defaults.GetRows()[i].count, shipped.GetRows()[i].count);
+        EXPECT_EQ(defaults.GetRows()[i].spacing, shipped.GetRows()[i].spacing);
+        EXPECT_EQ(defaults.GetRows()[i].objectTemplate.name, shipped.GetRows()[i].objectTemplate.name);
+    }
+}
+
+// A designer's typo does not cost the player the bonus level: reported once, built on the defaults.
+TEST_F(BonusSceneAssetTest, ABrokenAssetIsReportedOnceAndTheSceneStillPlaysOnTheDefaults) {
+    const auto assets = DataDir() / "broken-assets";
+    std::filesystem::copy(kShippedAssets, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "config" / "scenes" / "BonusScene.json", std::ios::trunc)
+        << AssetWith(R"({"_launch":{"_attemptsCount":0}})");
+    engine::AssetDatabase::SetRoot(assets);
+    engine::AssetDatabase::Clear();
+    engine::CaptureLogSink log;
+    LoadBonus();
+    EXPECT_TRUE(log.ContainsError("BonusScene.json: key '_launch._attemptsCount'"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "nothing else goes wrong";
+    EXPECT_EQ(manager->TotalAttempts(), BonusSceneConfig::Launch{}.attemptsCount);
+    Launch(0, 1);
+    EXPECT_EQ(launched.size(), 1u);
+    EXPECT_EQ(Counter(), "4/5");
+}
+
+} // namespace
