@@ -56,6 +56,13 @@ void BonusLevelManager::Start() {
     _camera = engine::Camera::Main();
     ShowLine(false);
     _ballLevelForSpawn = BestBallLevel(GameSaver::Save());
+    // A damaged profile may hold a level the catalogue does not have: the best ball there is stands in.
+    if (_container && _container->BallsCount() > 0 && _ballLevelForSpawn >= _container->BallsCount()) {
+        engine::Log::Error("BonusLevelManager: the board holds a ball of level " +
+                           std::to_string(_ballLevelForSpawn + 1) + ", past the catalogue's " +
+                           std::to_string(_container->BallsCount()) + "; the last level is launched");
+        _ballLevelForSpawn = _container->BallsCount() - 1;
+    }
     if (!_container)
         engine::Log::Error("BonusLevelManager: no ball catalogue is bound; nothing can be launched");
     if (!_ballsFabric)
