@@ -65,6 +65,9 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
 
     PressStart();
     ASSERT_TRUE(Manager().IsStarted());
+    // A second start (a second press reaching the button, or a call from elsewhere) launches nothing and
+    // ends nothing a second time: the level index below rises by one.
+    Manager().StartGame();
     EXPECT_EQ(Manager().Balls().size(), 1u);
     EXPECT_FALSE(board->GetObject().ActiveSelf()) << "the board hides";
     EXPECT_TRUE(Shown("Camera Button")) << "the camera switch shows during the run";
