@@ -297,3 +297,28 @@ INSTANTIATE_TEST_SUITE_P(Types, FollowerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The rule for quitting between a chest's opening and the level's outcome: the reward ball is the
+// player's the moment the chest opens (saved on the board, like the coins of broken bottles), and the level
+// stays to be won: a player who leaves then keeps the ball and plays the same lines again.
+TEST_F(GameRunTest, QuittingAfterAChestOpensKeepsTheRewardBallAndTheLevelToWin) {
+    GivenBoardProfile({1});
+    BootIntoGame();
+    PressStart();
+    bool opened = false;
+    Chest::onOpened.Subscribe(EndHandler(), [&] { opened = true; });
+    ASSERT_TRUE(App().StepUntil([&] { return opened; }, 20.0f));
+    App().Step();
+    const auto board = merge_test::SavedLevels();
+    ASSERT_GE(board.size(), 2u);
+    ASSERT_GE(board[1], 0) << "the reward ball is on the saved board";
+    Restart(); // the player quits before the outcome
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0) << "the level is not won";
+    EXPECT_TRUE(GameSaver::Save().LevelProgress.GeneratedLevel.has_value())
+        << "its lines wait for the replay";
+    EXPECT_EQ(merge_test::SavedLevels(), board) << "the reward ball stays";
+}
+
+} // namespace
