@@ -24,7 +24,7 @@ struct AttemptRecord {
     std::vector<int> ballsByLevel;
     /// One-based level of the best ball on the board when the run started (0: none).
     int bestBall = 0;
-    /// What went wrong, for a fault.
+    /// What went wrong: why a fault ended the attempt, or moves the board refused in a played one.
     std::string fault;
 
     static const char* OutcomeName(Outcome outcome) {

@@ -197,6 +197,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         return Step::Retry;
     }
     int refusals = 0;
+    std::vector<BoardMove> refused;
     BoardMove move;
     for (int moves = 0;; ++moves) {
         if (moves >= kMovesAllowed) {
@@ -210,7 +211,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         }
         const std::vector<ItemData> before = BoardItems(*board);
         const int coins = Coins();
-        move = BoardMove::Choose(before, balls->BallsCount(), coins >= balls->GetBuyPrice());
+        move = BoardMove::Choose(before, balls->BallsCount(), coins >= balls->GetBuyPrice(), refused);
         if (move.kind == BoardMove::Kind::None) {
             Fault(record, "the board holds no ball and the coins buy none");
             return Step::Retry;
@@ -223,12 +224,16 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         }
         if (board && SameBoard(before, BoardItems(*board)) && coins == Coins()) {
             if (++refusals >= kRefusalsAllowed) {
-                const char* what = move.kind == BoardMove::Kind::Buy     ? "a purchase"
-                                   : move.kind == BoardMove::Kind::Merge ? "a merge"
-                                                                         : "opening a gift";
-                Fault(record,
-                      std::string("the board refused ") + what + " " + std::to_string(refusals) + " times");
-                return Step::Retry;
+                // Left alone for this attempt and written down: the level goes on with the other moves.
+                const std::string what = move.kind == BoardMove::Kind::Buy ? "a purchase"
+                                         : move.kind == BoardMove::Kind::Merge
+                                             ? "the merge of cell " + std::to_string(move.from) +
+                                                   " onto cell " + std::to_string(move.to)
+                                             : "opening the gift in cell " + std::to_string(move.from);
+                if (!record.fault.empty()) record.fault += "; ";
+                record.fault += "the board refused " + what + " " + std::to_string(refusals) + " times";
+                refused.push_back(move);
+                refusals = 0;
             }
         } else {
             refusals = 0;
@@ -479,7 +484,7 @@ bool AutoplayPlayer::StepSeconds(double seconds) {
 
 void AutoplayPlayer::Fault(AttemptRecord& record, const std::string& what) {
     record.outcome = AttemptRecord::Outcome::Fault;
-    record.fault = what;
+    record.fault = record.fault.empty() ? what : record.fault + "; " + what;
     record.coinsAfter = Coins();
     _attempts.push_back(record);
     ReloadLevel();

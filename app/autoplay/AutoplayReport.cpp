@@ -124,7 +124,8 @@ std::string AutoplayReport::Summary(const std::vector<AttemptRecord>& attempts) 
             << Fixed(runs.back(), 1) << "\n";
     }
     for (const AttemptRecord& a : attempts)
-        if (a.outcome == AttemptRecord::Outcome::Fault)
-            out << "Fault at level " << a.level << " attempt " << a.attempt << ": " << a.fault << "\n";
+        if (!a.fault.empty())
+            out << (a.outcome == AttemptRecord::Outcome::Fault ? "Fault" : "Noted") << " at level " << a.level
+                << " attempt " << a.attempt << ": " << a.fault << "\n";
     return out.str();
 }

@@ -18,8 +18,10 @@ struct BoardMove {
 
     /// `cells`: the active cells in board order (a null record is an empty cell); `ballLevels`: how many
     /// ball levels the catalogue has (two balls of the last level do not merge); `canAfford`: the coins
-    /// cover the price of the ball on sale. None: no ball to start with and nothing to do.
-    static BoardMove Choose(const std::vector<ItemData>& cells, int ballLevels, bool canAfford);
+    /// cover the price of the ball on sale; `refused`: moves the board did not take this time, passed over
+    /// (a gift or pair left alone, no purchase). None: no ball to start with and nothing to do.
+    static BoardMove Choose(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                            const std::vector<BoardMove>& refused = {});
 
     bool operator==(const BoardMove&) const = default;
 };

@@ -1,5 +1,6 @@
 // The autoplay player's order of board moves: a gift first, then the lowest pair of equal balls, then a
-// purchase while one is affordable and a cell is free, then the start; last-level pairs never merge.
+// purchase while one is affordable and a cell is free, then the start; last-level pairs never merge, and
+// a move the board refused is passed over.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,17 @@ TEST(BoardMove, ChoosesGiftsThenTheLowestPairThenBuyingThenStart) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BoardMove::Choose(c.cells, levels, c.canAfford), c.expected) << c.name;
+}
+
+TEST(BoardMove, MovesTheBoardRefusedArePassedOver) {
+    using K = BoardMove::Kind;
+    const std::vector<ItemData> board = {Gift(), Ball(0), Ball(0), Ball(1), Ball(1), kEmpty};
+    const BoardMove gift{K::OpenGift, 0, -1}, lowPair{K::Merge, 2, 1}, highPair{K::Merge, 4, 3},
+        buy{K::Buy, -1, -1}, start{K::Start, -1, -1};
+    EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift}), lowPair);
+    EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair}), highPair);
+    EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair, highPair}), buy);
+    EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair, highPair, buy}), start);
 }
 
 } // namespace
