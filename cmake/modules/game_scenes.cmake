@@ -3,7 +3,7 @@
 shatter_module(NAME game_scenes
   DIRS game/scenes
   DEPS game_save game_catalogues game_services game_navigation game_merge game_menu game_bonus game_run game_hud
-       game_cheats
+       game_cheats game_tutorial
        engine_render engine_ui engine_parts
        engine_physics engine_ui_physics gearbox_ui gearbox_objectpool effects
   TEST_DIRS tests/game/scenes

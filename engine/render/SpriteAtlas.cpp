@@ -80,6 +80,16 @@ void PaintBuiltIns(SpriteAtlas& a) {
     };
     a.Add("Hand", 128, 128, [&](P& p) { hand(p, false); });
     a.Add("HandPressing", 128, 128, [&](P& p) { hand(p, true); });
+    // Lifted off the screen: the pointing hand with two short strokes beside the fingertip.
+    a.Add("HandUp", 128, 128, [&](P& p) {
+        hand(p, false);
+        p.Fill(
+            [](Vec2 q) {
+                return P::Union(P::Segment(q, {24, 112}, {32, 120}, 2.5f),
+                                P::Segment(q, {72, 112}, {64, 120}, 2.5f));
+            },
+            ink);
+    });
 
     a.Add("Lock", 128, 128, [&](P& p) {
         const Color body = Color::FromHex(0xF4B942), shackle = Color::FromHex(0x8D99AE);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's pictures, painted by code into one atlas texture the first time they are asked for: "White",
 // "RoundedRect" (sliced panels and buttons), "RoundedRectSmall", "Circle", "Ring", "SoftCircle" (particles),
-// "Coin", "Bucket", "Hand", "HandPressing", "Lock", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown".
+// "Coin", "Bucket", "Hand", "HandPressing", "HandUp", "Lock", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown".
 // Interface elements and sprite renderers share the sprites by name.
 
 #include <functional>

@@ -24,6 +24,9 @@ public:
         float scale = 1.0f;
         /// The graphic's rectangle on the screen.
         Rect worldRect;
+        /// A negative scale on that axis mirrors the picture (the rectangle itself is never negative).
+        bool mirrorX = false;
+        bool mirrorY = false;
     };
 
     Color GetColor() const { return _color; }

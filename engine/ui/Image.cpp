@@ -31,6 +31,8 @@ void Image::Populate(std::vector<UIDrawCommand>& out, const DrawState& state) co
     UIDrawCommand c = BaseCommand(state);
     c.rect = FilledRect(c.rect, &c.uv);
     if (c.rect.width <= 0 || c.rect.height <= 0) return;
+    if (state.mirrorX) c.uv = {c.uv.x + c.uv.width, c.uv.y, -c.uv.width, c.uv.height};
+    if (state.mirrorY) c.uv = {c.uv.x, c.uv.y + c.uv.height, c.uv.width, -c.uv.height};
     c.kind = UIDrawCommand::Kind::Quad;
     c.sprite = sprite;
     c.sliced = type == Type::Sliced;

@@ -143,7 +143,11 @@ Rect RectTransform::WorldRect() const {
     const Vec3 pos = t.Position();
     const Vec3 scale = t.LossyScale();
     const Rect r = GetRect();
-    return {pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.width * scale.x, r.height * scale.y};
+    // Mirrored (a negative scale): the same area, kept positive, as the interface pass draws and hits it.
+    Rect world{pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.width * scale.x, r.height * scale.y};
+    if (world.width < 0) world = {world.x + world.width, world.y, -world.width, world.height};
+    if (world.height < 0) world = {world.x, world.y + world.height, world.width, -world.height};
+    return world;
 }
 
 void RectTransform::SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {

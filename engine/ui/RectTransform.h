@@ -45,7 +45,8 @@ public:
     Rect GetRect() const;
     Vec2 Size() const { return GetRect().Size(); }
     void SetSizeWithCurrentAnchors(Axis axis, float size);
-    /// The rectangle in world space (screen pixels under a screen-space canvas); rotation is ignored.
+    /// The rectangle in world space (screen pixels under a screen-space canvas); rotation is ignored, a
+    /// mirrored rectangle is the area it covers.
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 p) const { return WorldRect().Contains(p); }
 

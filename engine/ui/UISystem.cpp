@@ -148,12 +148,17 @@ void UISystem::Pass(bool layout) {
         }
         if (n.graphicCount == 0) continue;
         const Vec2 pos{s.position.x, s.position.y};
-        const Vec2 scale{std::abs(s.scale.x), std::abs(s.scale.y)};
         const Rect& r = s.localRect;
-        const Rect world{pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.width * scale.x, r.height * scale.y};
+        // A negative scale mirrors the rectangle about the pivot (a hand turned away from the screen edge);
+        // the rectangle is kept positive and the picture is flipped instead.
+        Rect world{pos.x + r.x * s.scale.x, pos.y + r.y * s.scale.y, r.width * s.scale.x,
+                   r.height * s.scale.y};
+        const bool mirrorX = world.width < 0, mirrorY = world.height < 0;
+        if (mirrorX) world = {world.x + world.width, world.y, -world.width, world.height};
+        if (mirrorY) world = {world.x, world.y + world.height, world.width, -world.height};
         for (int g = 0; g < n.graphicCount; ++g)
             _elements.push_back({_nodeGraphics[static_cast<std::size_t>(n.firstGraphic + g)], s.alpha,
-                                 s.grayscale, s.canvasScale, s.blocks, world});
+                                 s.grayscale, s.canvasScale, s.blocks, world, mirrorX, mirrorY});
     }
 }
 
@@ -169,7 +174,7 @@ const std::vector<UISystem::Element>& UISystem::CollectElements() {
 std::vector<UIDrawCommand> UISystem::BuildDrawList() {
     std::vector<UIDrawCommand> out;
     for (const Element& e : CollectElements())
-        e.graphic->Populate(out, {e.alpha, e.grayscale, e.scale, e.worldRect});
+        e.graphic->Populate(out, {e.alpha, e.grayscale, e.scale, e.worldRect, e.mirrorX, e.mirrorY});
     return out;
 }
 

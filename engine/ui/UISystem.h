@@ -42,6 +42,8 @@ public:
         /// False under a canvas group that lets touches through.
         bool blocksRaycasts = true;
         Rect worldRect;
+        bool mirrorX = false;
+        bool mirrorY = false;
     };
     using DrawHandler = std::function<void(const std::vector<UIDrawCommand>&)>;
 

@@ -51,9 +51,7 @@ void Cell::AssignCurrentItemInsideAfterMoveEnd() {
 
 bool Cell::TryInteract(DraggableObject& item) {
     if (!_mergeManager) return false;
-    const auto& done = GameSaver::Save().CompletedTutorials;
-    const bool mergeTutorialDone = std::find(done.begin(), done.end(), TutorialType::Merge) != done.end();
-    if (!mergeTutorialDone && IsEmpty()) return false;
+    if (!GameSaver::IsTutorialCompleted(TutorialType::Merge) && IsEmpty()) return false;
 
     if (IsEmpty()) {
         if (Cell* home = item.GetCell()) home->MarkFree();

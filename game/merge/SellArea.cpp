@@ -38,9 +38,7 @@ void SellArea::OnDestroy() {
 bool SellArea::CanSell() const {
     const MergeManager* board = _mergeManager.Get();
     if (!board || board->OccupiedWithBallAndActiveCells().size() == 1) return false;
-    for (TutorialType done : GameSaver::Save().CompletedTutorials)
-        if (done == TutorialType::Merge) return true;
-    return false;
+    return GameSaver::IsTutorialCompleted(TutorialType::Merge);
 }
 
 bool SellArea::CanSell(const DraggableObject& item) const {

@@ -35,6 +35,17 @@ BallBuyCounter& GameSaver::GetBallBuyCounter(int level) {
         [level] { return BallBuyCounter(level); });
 }
 
+bool GameSaver::IsTutorialCompleted(TutorialType type) {
+    const auto& done = Save().CompletedTutorials;
+    return std::find(done.begin(), done.end(), type) != done.end();
+}
+
+void GameSaver::CompleteTutorial(TutorialType type) {
+    if (IsTutorialCompleted(type)) return;
+    Save().CompletedTutorials.push_back(type);
+    SaveChanged();
+}
+
 void GameSaver::CompleteLevel() {
     auto& progress = Save().LevelProgress;
     AnalyticsEventSender::SendLevelCompleted(progress.Index + 1);

@@ -18,6 +18,11 @@ public:
     /// The live buy counter of ball `level`; appended (0 bought) and written when the profile has none yet.
     static BallBuyCounter& GetBallBuyCounter(int level);
 
+    /// Whether the tutorial step `type` is recorded as done: the tutorial, the cells and the sell area ask.
+    static bool IsTutorialCompleted(TutorialType type);
+    /// Records the step as done (once, however often it is called) and writes the profile.
+    static void CompleteTutorial(TutorialType type);
+
     /// A normal level was won (or skipped): reports it, moves on to the next level, drops its lines, writes.
     static void CompleteLevel();
     /// A bonus level ended: as CompleteLevel, and one more bonus level finished.

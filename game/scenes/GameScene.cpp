@@ -37,6 +37,7 @@
 #include "game/scenes/GameScenePreviews.h"
 #include "game/scenes/GameSceneRun.h"
 #include "game/scenes/GameSceneShop.h"
+#include "game/scenes/GameSceneTutorial.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/SceneLook.h"
@@ -181,4 +182,6 @@ void GameScene::Build(engine::Scene& scene) {
     GameSceneShop::Build(scene, config);
     GameSceneRun::Build(scene, config);
     GameSceneCheats::Build(scene);
+    // Last: it points at the buttons the other parts build.
+    GameSceneTutorial::Build(scene, config);
 }

@@ -133,6 +133,7 @@ void GameSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_lines", _lines);
     r.Field("_shop", _shop);
     r.Field("_run", _run);
+    r.Field("_tutorial", _tutorial);
 }
 
 void GameSceneConfig::OnLoaded(engine::AssetReader& r) {

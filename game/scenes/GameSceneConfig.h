@@ -14,6 +14,7 @@
 #include "game/scenes/GameSceneLinesConfig.h"
 #include "game/scenes/RunSceneConfig.h"
 #include "game/scenes/ShopSceneConfig.h"
+#include "game/scenes/TutorialSceneConfig.h"
 
 class GameSceneConfig : public engine::ConfigAsset {
 public:
@@ -132,6 +133,7 @@ public:
     const GameSceneLinesConfig& GetLines() const { return _lines; }
     const ShopSceneConfig& GetShop() const { return _shop; }
     const RunSceneConfig& GetRun() const { return _run; }
+    const TutorialSceneConfig& GetTutorial() const { return _tutorial; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
@@ -152,4 +154,5 @@ private:
     GameSceneLinesConfig _lines;
     ShopSceneConfig _shop;
     RunSceneConfig _run;
+    TutorialSceneConfig _tutorial;
 };

@@ -11,6 +11,7 @@
 #include "game/menu/BottlePreview.h"
 #include "game/merge/Consts.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
 
@@ -26,6 +27,7 @@ struct ScenePreviews {
 inline ScenePreviews LoadGameScene(testing_support::TestApp& app) {
     testing_support::RegisterTemplateStandIns();
     RegisterGameScenes();
+    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     app.LoadScene(GameScenes::Game);
     app.StepSeconds(0.25f);
     const engine::Context& context = engine::SceneManager::GetActiveScene().GetContext();

@@ -11,14 +11,22 @@
 
 namespace merge_test {
 
+/// A player past the game scene's tutorial, so it shows nothing (tests of what the tutorial leads to).
+inline void GivenTutorialCompleted() {
+    GameSaver::Save().CompletedTutorials = {TutorialType::Buy, TutorialType::Merge, TutorialType::Play};
+    GameSaver::SaveChanged();
+}
+
 /// Writes the saved board before a scene loads: levels per cell (-1 empty), gifts pending, tutorial state.
+/// The buy and play steps count as done; with the merge step pending, the game scene's tutorial marks the
+/// first two equal balls (and shows nothing while there are none).
 inline void GivenBoardProfile(const std::vector<int>& levels, int gifts = 0, bool mergeTutorialDone = true) {
     auto& save = GameSaver::Save();
     save.InventoryItems.clear();
     for (int level : levels)
         save.InventoryItems.emplace_back(ItemType::Ball, level);
     save.BallGifts.Count = gifts;
-    save.CompletedTutorials.clear();
+    save.CompletedTutorials = {TutorialType::Buy, TutorialType::Play};
     if (mergeTutorialDone) save.CompletedTutorials.push_back(TutorialType::Merge);
     GameSaver::SaveChanged();
 }

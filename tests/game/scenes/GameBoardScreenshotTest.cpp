@@ -16,6 +16,7 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/BallLook.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/support/SceneScreenshot.h"
 
 using namespace engine;
@@ -27,6 +28,7 @@ TEST(GameBoardScreenshot, TheBoardSitsLowInThePictureWithEachBallWhereItsCellPro
     auto& app = offscreen.app;
     std::string error;
     if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
 
     const std::vector<int> levels{0, 1, -1, 4, 3, -1, 7, 0};
     auto& save = GameSaver::Save();

@@ -49,6 +49,7 @@ protected:
         engine::AssetDatabase::Clear();
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
+        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     }
     void TearDown() override {
         // The shipped assets again for whoever comes next, not a test's own board.

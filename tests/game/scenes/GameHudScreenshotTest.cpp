@@ -10,6 +10,7 @@
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/support/SceneScreenshot.h"
 
 using namespace engine;
@@ -19,6 +20,7 @@ TEST(GameHudScreenshot, TheSwitchesShowTheirSettingAndTheCounterSitsClearOfThem)
     auto& app = offscreen.app;
     std::string error;
     if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     Currency::SetValue(CurrencyType::Coins, 12345);
 
     app.LoadScene(GameScenes::Game);

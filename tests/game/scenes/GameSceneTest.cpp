@@ -36,6 +36,7 @@
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/TemplateStandIns.h"
 
@@ -75,6 +76,7 @@ protected:
         engine::AssetDatabase::Clear();
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
+        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     }
     void TearDown() override {
         engine::AssetDatabase::SetRoot(kShippedAssets);
@@ -372,6 +374,7 @@ TEST(GameSceneScreenshot, OffscreenScreenshotShowsSkyAboveTheLanes) {
     GameProject::Install();
     testing_support::RegisterTemplateStandIns();
     RegisterGameScenes();
+    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     const int rc = app->Run(engine::SceneRegistry::Find(GameScenes::Game)->buildIndex);
     auto* platform = app->GetRuntime().FindSubsystem<engine::SdlPlatform>();
     if (!platform || !platform->IsOpen()) {

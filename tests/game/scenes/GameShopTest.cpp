@@ -70,6 +70,7 @@ protected:
     static void Prepare() {
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
+        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     }
     /// A fresh process on the same data directory; nothing loaded yet.
     void FreshProcess() {

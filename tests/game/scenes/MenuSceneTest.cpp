@@ -28,6 +28,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuSceneConfig.h"
 #include "game/scenes/MenuTemplates.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/TemplateStandIns.h"
 
@@ -72,6 +73,7 @@ protected:
     void FreshProcess() {
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
+        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     }
     /// A profile with these counters on disk, and a fresh process that has not read it yet.
     void GivenProfile(int index, int bonusIndex) {

@@ -1,0 +1,298 @@
+// The tutorial of the real game scene, played through pointer events at what a new player would touch:
+// the buy step (only the buy button's hole takes a tap), the merge step (holes over the two balls, the hand
+// miming the drag), the play step (the start button starts the run), each recorded in the profile, and a
+// restart after any step resuming at the next one whatever the board and coins look like by then.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CutoutOverlay.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/merge/Cell.h"
+#include "game/merge/DraggableObject.h"
+#include "game/merge/MergeManager3D.h"
+#include "game/save/Currency.h"
+#include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameScenes.h"
+#include "game/tutorial/HandPointer.h"
+#include "game/tutorial/ShadowingComplex.h"
+#include "game/tutorial/TutorialController.h"
+#include "tests/game/merge/BoardProfile.h"
+#include "tests/game/save/SaveTestFixture.h"
+#include "tests/support/TemplateStandIns.h"
+
+using engine::Vec2;
+using engine::Vec3;
+using Steps = std::vector<TutorialType>;
+
+namespace {
+
+class TutorialFlowTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        engine::AssetDatabase::Clear();
+        testing_support::RegisterTemplateStandIns();
+        RegisterGameScenes();
+    }
+    void TearDown() override {
+        engine::AssetDatabase::Clear();
+        SaveTest::TearDown();
+    }
+
+    /// A new player's first start: booted as the game does, straight into the first level.
+    void BootIntoGame() {
+        App().LoadScene(0);
+        ASSERT_TRUE(App().StepUntil(
+            [] { return engine::SceneManager::GetActiveScene().Path() == GameScenes::Game; }, 3.0f));
+        Await();
+    }
+    void LoadGame() {
+        App().LoadScene(GameScenes::Game);
+        Await();
+    }
+    void Await() {
+        App().StepSeconds(0.2f);
+        board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(board->IsInited());
+        tutorial = App().Find<TutorialController>();
+        ASSERT_NE(tutorial, nullptr);
+        shadowing = App().Find<ShadowingComplex>(true);
+        hand = App().Find<HandPointer>(true);
+        ASSERT_NE(shadowing, nullptr);
+        ASSERT_NE(hand, nullptr);
+    }
+    /// A process restarted on the same data directory, not booted yet.
+    void FreshProcess() {
+        Restart();
+        testing_support::RegisterTemplateStandIns();
+        RegisterGameScenes();
+    }
+
+    static Steps Saved() { return GameSaver::Save().CompletedTutorials; }
+    static Steps SavedOnDisk() {
+        GameSaver::Unload();
+        return GameSaver::Save().CompletedTutorials;
+    }
+    static void GivenSteps(const Steps& done) {
+        GameSaver::Save().CompletedTutorials = done;
+        GameSaver::SaveChanged();
+    }
+    int Balls() const { return static_cast<int>(board->OccupiedWithBallAndActiveCells().size()); }
+    std::vector<int> Levels() const {
+        std::vector<int> out;
+        for (Cell* cell : board->OccupiedWithBallAndActiveCells())
+            out.push_back(cell->Item()->Info().Level);
+        return out;
+    }
+    static int Coins() { return Currency::GetValue(CurrencyType::Coins); }
+    int Price() const {
+        return engine::SceneManager::GetActiveScene().GetContext().Resolve<BallsContainer>().GetBuyPrice();
+    }
+    static Vec2 ScreenOf(const Vec3& world) {
+        const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    Vec2 ScreenOfItem(const Cell& cell) const { return ScreenOf(cell.Item()->GetTransform().Position()); }
+    Vec2 CentreOf(const std::string& name) {
+        engine::SceneObject* object = App().FindObject(name);
+        EXPECT_NE(object, nullptr) << name;
+        auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+        return rect ? rect->WorldRect().Center() : Vec2{};
+    }
+    Vec2 BuyButton() { return CentreOf(Config().buyButton); }
+    static const TutorialSceneConfig& Config() {
+        return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetTutorial();
+    }
+    /// Pressed, held past the board's click time, dragged to `to` over a few frames, released; flights over.
+    void DragTo(Vec2 from, Vec2 to) {
+        App().PointerDown(from);
+        App().StepSeconds(engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName)
+                              .GetBoard()
+                              .clickDuration +
+                          0.15f);
+        for (int i = 1; i <= 6; ++i) {
+            App().PointerMove(from + (to - from) * (static_cast<float>(i) / 6.0f));
+            App().Step();
+        }
+        App().PointerUp(to);
+        App().StepSeconds(1.0f);
+    }
+    void Tap(Vec2 p) {
+        App().Tap(p);
+        App().StepSeconds(0.5f);
+    }
+    /// Where a tap reaches nothing of the tutorial's: the sky above the board, far from every button.
+    static Vec2 Elsewhere() { return {270, 700}; }
+
+    MergeManager3D* board = nullptr;
+    TutorialController* tutorial = nullptr;
+    ShadowingComplex* shadowing = nullptr;
+    HandPointer* hand = nullptr;
+};
+
+} // namespace
+
+TEST_F(TutorialFlowTest, ANewPlayerIsLedThroughBuyingAndMerging) {
+    BootIntoGame();
+    ASSERT_EQ(Balls(), 1) << "a new board holds the starting ball";
+    const int price = Price();
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Buy);
+    EXPECT_EQ(Coins(), price) << "a new player with no coins gets exactly one ball's price";
+    EXPECT_TRUE(shadowing->IsShadowing());
+
+    // Only the buy button's hole takes a touch: the ball cannot be dragged, the start button starts nothing.
+    App().StepSeconds(Config().buyHoleDelay);
+    Cell& start = *board->OccupiedWithBallAndActiveCells().front();
+    DragTo(ScreenOfItem(start), Elsewhere());
+    Tap(Elsewhere());
+    EXPECT_EQ(Balls(), 1);
+    EXPECT_EQ(Coins(), price);
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_TRUE(hand->GetObject().ActiveInHierarchy()) << "the hand points at the buy button";
+
+    Tap(BuyButton());
+    EXPECT_EQ(Balls(), 2) << "the tap through the hole bought a ball";
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Saved(), Steps{TutorialType::Buy});
+
+    // The merge step marks both balls; the hand mimes the drag from the first to the second.
+    App().StepSeconds(0.3f);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Merge);
+    auto [first, second] = tutorial->MarkedCells();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(shadowing->IsShadowing());
+    EXPECT_EQ(shadowing->ActiveCutouts().size(), 2u);
+    for (Cell* cell : {first, second})
+        EXPECT_FALSE(shadowing->IsRaycastLocationValid(ScreenOfItem(*cell))) << "a hole over each ball";
+    EXPECT_TRUE(shadowing->IsRaycastLocationValid(Elsewhere()));
+    EXPECT_TRUE(shadowing->IsRaycastLocationValid(BuyButton())) << "no more buying until the merge";
+    Tap(BuyButton());
+    EXPECT_EQ(Balls(), 2);
+
+    DragTo(ScreenOfItem(*first), ScreenOfItem(*second));
+    EXPECT_EQ(Levels(), std::vector<int>{1}) << "the drag between the marked cells merged them";
+    EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge}));
+    EXPECT_FALSE(shadowing->IsShadowing());
+
+    App().StepSeconds(0.3f);
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Play);
+    EXPECT_EQ(SavedOnDisk(), (Steps{TutorialType::Buy, TutorialType::Merge}))
+        << "both steps reached the file";
+}
+
+// Quitting after any step and starting again resumes at the first step not recorded.
+TEST_F(TutorialFlowTest, ARestartAfterAnyStepResumesAtTheNextOne) {
+    const struct {
+        const char* after;
+        Steps done;
+        std::vector<int> board;
+        std::optional<TutorialType> resumesAt;
+    } cases[] = {
+        {"nothing", {}, {0}, TutorialType::Buy},
+        {"the purchase", {TutorialType::Buy}, {0, 0}, TutorialType::Merge},
+        {"the merge", {TutorialType::Buy, TutorialType::Merge}, {1}, TutorialType::Play},
+        {"the whole tutorial",
+         {TutorialType::Buy, TutorialType::Merge, TutorialType::Play},
+         {1},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        merge_test::GivenBoardProfile(c.board, 0, false);
+        GivenSteps(c.done);
+        FreshProcess();
+        LoadGame();
+        App().StepSeconds(Config().buyHoleDelay + 0.3f);
+        EXPECT_EQ(tutorial->CurrentStep(), c.resumesAt);
+        EXPECT_EQ(shadowing->IsShadowing(),
+                  c.resumesAt == TutorialType::Buy || c.resumesAt == TutorialType::Merge);
+        EXPECT_EQ(hand->GetObject().ActiveInHierarchy(),
+                  c.resumesAt == TutorialType::Buy || c.resumesAt == TutorialType::Merge);
+        EXPECT_EQ(Saved(), c.done) << "nothing recorded by merely showing a step";
+    }
+}
+
+// The board rarely looks the way a step expects after a restart: more balls than two, balls of several
+// levels, a single ball, coins spent. No such board may leave the player stuck.
+TEST_F(TutorialFlowTest, TheBuyStepEndsWithThePurchaseWhateverTheBallCount) {
+    merge_test::GivenBoardProfile({0, 1, 2}, 0, false);
+    GivenSteps({});
+    Currency::SetValue(CurrencyType::Coins, 3);
+    LoadGame();
+    EXPECT_EQ(Coins(), Price()) << "topped up by the difference";
+    App().StepSeconds(Config().buyHoleDelay);
+    Tap(BuyButton());
+    EXPECT_EQ(Balls(), 4);
+    EXPECT_EQ(Saved(), Steps{TutorialType::Buy}) << "a board of four balls ends the step as two did";
+}
+
+TEST_F(TutorialFlowTest, TheBuyStepAddsNothingToAPlayerWhoCanAffordTheBall) {
+    merge_test::GivenBoardProfile({0}, 0, false);
+    GivenSteps({});
+    Currency::SetValue(CurrencyType::Coins, 10000);
+    LoadGame();
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Buy);
+    EXPECT_EQ(Coins(), 10000);
+}
+
+TEST_F(TutorialFlowTest, TheMergeStepMarksTwoEqualBallsAmongManyAndEndsWithTheirMerge) {
+    merge_test::GivenBoardProfile({0, 2, -1, 2, 1}, 0, false);
+    GivenSteps({TutorialType::Buy});
+    LoadGame();
+    App().StepSeconds(0.3f);
+    ASSERT_EQ(tutorial->CurrentStep(), TutorialType::Merge);
+    auto [first, second] = tutorial->MarkedCells();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(board->GetCellIndex(*first), 1);
+    EXPECT_EQ(board->GetCellIndex(*second), 3) << "the first two balls of one level, not the first two balls";
+    // The markers lie over the balls' cells: a press there reaches the ball.
+    for (Cell* cell : {first, second})
+        EXPECT_FALSE(shadowing->IsRaycastLocationValid(ScreenOf(cell->GetTransform().Position())));
+    DragTo(ScreenOfItem(*first), ScreenOfItem(*second));
+    EXPECT_EQ(Levels(), (std::vector<int>{0, 3, 1}));
+    EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge}));
+}
+
+// A single ball, or balls of different levels, leave nothing to merge: the step shows nothing (the
+// player may buy or play), never marks a cell that does not exist, and marks the pair once there is one.
+TEST_F(TutorialFlowTest, AMergeStepWithNoTwoEqualBallsWaitsForThemWithoutCoveringTheScene) {
+    for (const std::vector<int>& balls : {std::vector<int>{0}, std::vector<int>{0, 1}}) {
+        SCOPED_TRACE(testing::Message() << balls.size() << " ball(s)");
+        merge_test::GivenBoardProfile(balls, 0, false);
+        Currency::SetValue(CurrencyType::Coins, 10000);
+        FreshProcess();
+        LoadGame();
+        App().StepSeconds(0.3f);
+        EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Merge);
+        EXPECT_EQ(tutorial->MarkedCells().first, nullptr);
+        EXPECT_FALSE(shadowing->IsShadowing());
+        EXPECT_FALSE(hand->GetObject().ActiveInHierarchy());
+
+        // The buy button is free to use; the ball it brings is a match for the level-0 ball.
+        Tap(BuyButton());
+        EXPECT_EQ(Balls(), static_cast<int>(balls.size()) + 1);
+        auto [first, second] = tutorial->MarkedCells();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(shadowing->IsShadowing());
+        EXPECT_EQ(first->Item()->Info().Level, second->Item()->Info().Level);
+        DragTo(ScreenOfItem(*first), ScreenOfItem(*second));
+        EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Play, TutorialType::Merge}));
+        EXPECT_FALSE(shadowing->IsShadowing());
+    }
+}
