@@ -22,6 +22,7 @@
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager3D.h"
+#include "game/run/BallsManager.h"
 #include "game/save/Currency.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
@@ -101,6 +102,10 @@ protected:
     int Price() const {
         return engine::SceneManager::GetActiveScene().GetContext().Resolve<BallsContainer>().GetBuyPrice();
     }
+    bool RunStarted() {
+        auto* manager = App().Find<BallsManager>();
+        return manager && manager->IsStarted();
+    }
     static Vec2 ScreenOf(const Vec3& world) {
         const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
         return {s.x, s.y};
@@ -113,6 +118,7 @@ protected:
         return rect ? rect->WorldRect().Center() : Vec2{};
     }
     Vec2 BuyButton() { return CentreOf(Config().buyButton); }
+    Vec2 StartButton() { return CentreOf(Config().playButton); }
     static const TutorialSceneConfig& Config() {
         return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetTutorial();
     }
@@ -145,7 +151,7 @@ protected:
 
 } // namespace
 
-TEST_F(TutorialFlowTest, ANewPlayerIsLedThroughBuyingAndMerging) {
+TEST_F(TutorialFlowTest, ANewPlayerIsLedThroughBuyingMergingAndStartingARun) {
     BootIntoGame();
     ASSERT_EQ(Balls(), 1) << "a new board holds the starting ball";
     const int price = Price();
@@ -157,8 +163,10 @@ TEST_F(TutorialFlowTest, ANewPlayerIsLedThroughBuyingAndMerging) {
     App().StepSeconds(Config().buyHoleDelay);
     Cell& start = *board->OccupiedWithBallAndActiveCells().front();
     DragTo(ScreenOfItem(start), Elsewhere());
+    Tap(StartButton());
     Tap(Elsewhere());
     EXPECT_EQ(Balls(), 1);
+    EXPECT_FALSE(RunStarted());
     EXPECT_EQ(Coins(), price);
     EXPECT_TRUE(Saved().empty());
     EXPECT_TRUE(hand->GetObject().ActiveInHierarchy()) << "the hand points at the buy button";
@@ -188,10 +196,20 @@ TEST_F(TutorialFlowTest, ANewPlayerIsLedThroughBuyingAndMerging) {
     EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge}));
     EXPECT_FALSE(shadowing->IsShadowing());
 
+    // The play step points at the start button without darkening anything; its tap starts the run.
     App().StepSeconds(0.3f);
     EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Play);
-    EXPECT_EQ(SavedOnDisk(), (Steps{TutorialType::Buy, TutorialType::Merge}))
-        << "both steps reached the file";
+    EXPECT_FALSE(shadowing->IsShadowing());
+    ASSERT_TRUE(hand->GetObject().ActiveInHierarchy());
+    const Vec3 tip = hand->GetTransform().Position();
+    auto* startRect = App().FindObject(Config().playButton)->GetComponent<engine::ui::RectTransform>();
+    EXPECT_TRUE(startRect->ContainsWorldPoint({tip.x, tip.y})) << "the fingertip on the start button";
+    Tap(StartButton());
+    EXPECT_TRUE(RunStarted());
+    EXPECT_FALSE(tutorial->CurrentStep().has_value());
+    EXPECT_FALSE(hand->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(SavedOnDisk(), (Steps{TutorialType::Buy, TutorialType::Merge, TutorialType::Play}))
+        << "every step reached the save file";
 }
 
 // Quitting after any step and starting again resumes at the first step not recorded.
@@ -220,8 +238,7 @@ TEST_F(TutorialFlowTest, ARestartAfterAnyStepResumesAtTheNextOne) {
         EXPECT_EQ(tutorial->CurrentStep(), c.resumesAt);
         EXPECT_EQ(shadowing->IsShadowing(),
                   c.resumesAt == TutorialType::Buy || c.resumesAt == TutorialType::Merge);
-        EXPECT_EQ(hand->GetObject().ActiveInHierarchy(),
-                  c.resumesAt == TutorialType::Buy || c.resumesAt == TutorialType::Merge);
+        EXPECT_EQ(hand->GetObject().ActiveInHierarchy(), c.resumesAt.has_value());
         EXPECT_EQ(Saved(), c.done) << "nothing recorded by merely showing a step";
     }
 }
@@ -294,5 +311,27 @@ TEST_F(TutorialFlowTest, AMergeStepWithNoTwoEqualBallsWaitsForThemWithoutCoverin
         DragTo(ScreenOfItem(*first), ScreenOfItem(*second));
         EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Play, TutorialType::Merge}));
         EXPECT_FALSE(shadowing->IsShadowing());
+    }
+}
+
+// On an empty board the start button starts nothing and its window stays, so the same button can be
+// pressed again: the step's listener goes with the first press and the step is recorded once.
+TEST_F(TutorialFlowTest, ThePlayStepListensToTheStartButtonOnlyWhileItRuns) {
+    merge_test::GivenBoardProfile({}, 0, false);
+    GivenSteps({TutorialType::Buy, TutorialType::Merge});
+    LoadGame();
+    App().StepSeconds(0.5f);
+    engine::SceneObject* object = App().FindObject(Config().playButton);
+    ASSERT_NE(object, nullptr);
+    auto* start = object->GetComponent<engine::ui::Button>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(tutorial->CurrentStep(), TutorialType::Play);
+    const std::size_t listening = start->onClick.Count();
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(testing::Message() << "press " << press + 1);
+        Tap(StartButton());
+        EXPECT_FALSE(RunStarted());
+        EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge, TutorialType::Play}));
+        EXPECT_EQ(start->onClick.Count(), listening - 1) << "the step's listener went with the step";
     }
 }
