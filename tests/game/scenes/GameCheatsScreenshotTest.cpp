@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/CheatsConfig.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/game/scenes/CheatsKeypad.h"
 #include "tests/support/SceneScreenshot.h"
 
@@ -19,6 +20,7 @@ TEST(GameCheatsScreenshot, TheKeypadOpensThePanelOverTheDimmedScene) {
     auto& app = offscreen.app;
     std::string error;
     if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
 
     app.LoadScene(GameScenes::Game);
     app.StepSeconds(0.5f);

@@ -22,6 +22,7 @@
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LiquidSplashLook.h"
+#include "tests/game/merge/BoardProfile.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/TemplateStandIns.h"
@@ -117,6 +118,7 @@ TEST(GameLiquidSplashScreenshot, ThePuddlesOfBrokenBottlesShowTheirLiquid) {
     if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
     testing_support::RegisterTemplateStandIns();
     RegisterGameScenes();
+    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     app.LoadScene(GameScenes::Game);
     app.Step();
     ASSERT_TRUE(app.StepUntil(LinesStand, 2.0f));
