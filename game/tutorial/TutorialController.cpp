@@ -1,7 +1,6 @@
 #include "game/tutorial/TutorialController.h"
 
 #include "engine/core/FindObjects.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
@@ -66,13 +65,9 @@ engine::Routine TutorialController::DoTutorial() {
 
 engine::Routine TutorialController::WaitBuy(bool& canGoOn) {
     if (IsCompleted(TutorialType::Buy)) co_return;
-    if (!ResolveButton(_config.buyButton, _config.buyButtonName)) {
-        // Left undone rather than recorded: a scene that has the button will show the step.
-        engine::Log::Error("TutorialController: the game scene has no buy button '" + _config.buyButtonName +
-                           "'; the tutorial stops here");
-        canGoOn = false;
-        co_return;
-    }
+    // The button lives in the board's window, which opens after the scene has started.
+    while (!ResolveButton(_config.buyButton, _config.buyButtonName))
+        co_await engine::NextFrame();
     MergeManager& board = *_mergeManager;
     // A full board cannot take the purchase the step asks for; it would never end.
     if (board.EmptyAndActiveCells().empty()) {
@@ -97,7 +92,8 @@ engine::Routine TutorialController::WaitBuy(bool& canGoOn) {
         shadowing.AddCutout(*rect, image ? image->sprite : std::string());
     }
     _config.hand->StateSwitchSequence(_config.tapPoses);
-    _config.hand->PointOn(button);
+    // Followed, so the hand stays on the button while its window moves.
+    _config.hand->Follow(&button);
     co_await engine::WaitUntil(
         [this, &board, ballsBefore] { return !_config.buyButton || BallCount(board) > ballsBefore; });
 

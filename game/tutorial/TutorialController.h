@@ -32,8 +32,8 @@ public:
     struct Config {
         engine::Ref<ShadowingComplex> shadowing{};
         engine::Ref<HandPointer> hand{};
-        /// The buy step's button; none: the live button of object name `buyButtonName`, found when the
-        /// step begins.
+        /// The buy step's button; none: the live button of object name `buyButtonName`, waited for when the
+        /// step begins (it lives in the board's window).
         engine::Ref<engine::ui::Button> buyButton{};
         std::string buyButtonName;
         /// The merge step's markers, placed over the two balls' cells.
@@ -76,7 +76,7 @@ protected:
 
 private:
     engine::Routine DoTutorial();
-    /// `canGoOn` turns false when the tutorial cannot go on in this scene (no buy button).
+    /// `canGoOn` turns false when the tutorial cannot go on in this scene (the buy button went away).
     engine::Routine WaitBuy(bool& canGoOn);
     engine::Routine WaitMerge();
     engine::Routine WaitPlay();
