@@ -31,6 +31,10 @@ namespace {
 
 class GameCheatsTest : public GameSceneFixture {
 protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
+    }
     static const CheatsConfig& Config() {
         return engine::AssetDatabase::Get<CheatsConfig>(CheatsConfig::kAssetName);
     }

@@ -41,6 +41,10 @@ namespace {
 
 class GameHudTest : public GameSceneFixture {
 protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
+    }
     void LoadGame(int coins) {
         Currency::SetValue(CurrencyType::Coins, coins);
         LoadGameScene();

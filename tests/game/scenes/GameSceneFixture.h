@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/merge/MergeManager3D.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/game/merge/BoardProfile.h"
 #include "tests/game/save/SaveTestFixture.h"
 #include "tests/support/TemplateStandIns.h"
 
@@ -23,7 +22,6 @@ protected:
         SaveTest::SetUp();
         engine::AssetDatabase::Clear();
         Register();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
     }
     void TearDown() override {
         // The shipped assets again for whoever comes next.
