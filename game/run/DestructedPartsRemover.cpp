@@ -1,7 +1,10 @@
 #include "game/run/DestructedPartsRemover.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/rx/Observable.h"
 #include "engine/tween/Tweens.h"
@@ -30,11 +33,29 @@ void DestructedPartsRemover::OnDestructedParts(const std::vector<DestructedPart>
             engine::Log::Error("DestructedPartsRemover: a piece of '" + GetObject().Name() +
                                "' has no mesh renderer");
     }
+    _stillFor.assign(_bodies.size(), 0.0f);
+    if (_settling.IsDisposed()) _settling = engine::rx::EveryUpdate(*this, [this] { Settle(); });
     // Owned by this component: it ends with the scene or with the object.
     engine::rx::Timer(*this, _config.delay, [this] { Clear(); });
 }
 
+void DestructedPartsRemover::Settle() {
+    const float dt = engine::Time::deltaTime;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        engine::Rigidbody* body = _bodies[i].Get();
+        if (!body || body->IsKinematic() || !body->IsInWorld() || body->IsSleeping()) continue;
+        const bool still = glm::length(body->Velocity()) < kSettleSpeed &&
+                           glm::length(body->AngularVelocity()) < kSettleAngularSpeed;
+        _stillFor[i] = still ? _stillFor[i] + dt : 0.0f;
+        if (_stillFor[i] < kSettleSeconds) continue;
+        // Woken again (by a ball, by a neighbour), it must lie still as long once more.
+        body->Sleep();
+        _stillFor[i] = 0.0f;
+    }
+}
+
 void DestructedPartsRemover::Clear() {
+    _settling.Dispose();
     switch (GameSaver::Save().RemovePartsType) {
     case RemoveDestructedPartsType::Move:
         Sink();

@@ -3,13 +3,16 @@
 // asks (SaveGame.RemovePartsType, switched from the cheats panel): Disable switches them off at once; Move
 // freezes them and sinks them 2 units over a second, then switches them off; Alpha fades them out over a
 // second and leaves them on. Our lit material has no fresnel rim, so the fade is of the pieces' own
-// material alpha, drawn transparent.
+// material alpha, drawn transparent. Until then a piece that has lain still for kSettleSeconds is put to
+// sleep, so a heap of settled shards costs the simulation nothing while it waits to be cleared; a ball or a
+// falling piece that touches it wakes it.
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/rx/Disposable.h"
 #include "game/run/DestructedPart.h"
 #include "game/run/DestructibleObject.h"
 
@@ -18,6 +21,10 @@ public:
     /// How far a piece sinks and over how long; how long a fade lasts.
     static constexpr float kSinkDepth = 2.0f;
     static constexpr float kClearSeconds = 1.0f;
+    /// A piece slower than these (units/s, rad/s) for kSettleSeconds has settled.
+    static constexpr float kSettleSpeed = 0.25f;
+    static constexpr float kSettleAngularSpeed = 0.5f;
+    static constexpr float kSettleSeconds = 0.25f;
 
     struct Config {
         float delay = 3.0f;
@@ -35,6 +42,7 @@ protected:
 
 private:
     void OnDestructedParts(const std::vector<DestructedPart>& parts);
+    void Settle();
     void Clear();
     void Sink();
     void Fade();
@@ -43,4 +51,7 @@ private:
     engine::Ref<DestructibleObject> _obj;
     std::vector<engine::Ref<engine::MeshRenderer>> _parts;
     std::vector<engine::Ref<engine::Rigidbody>> _bodies;
+    /// Seconds each of _bodies has been still.
+    std::vector<float> _stillFor;
+    engine::rx::Disposable _settling;
 };

@@ -156,6 +156,17 @@ protected:
         ASSERT_TRUE(App().StepUntil([&] { return object.IsDestructed(); }, 1.0f));
     }
 
+    /// Loads the game and breaks the first object of the second line, its pieces kept in `parts` (which
+    /// must outlive the scene); returns the delay before they are cleared.
+    float LoadAndBreakFirstBottle(std::vector<DestructedPart>& parts) {
+        LoadGame();
+        DestructibleObject& bottle = *ObjectsOf(*Lines()[1]).front();
+        bottle.onDestructedParts.SubscribeUnowned(
+            [&parts](const std::vector<DestructedPart>& p) { parts = p; });
+        Break(bottle);
+        return bottle.GetComponent<DestructedPartsRemover>()->GetConfig().delay;
+    }
+
     /// A sphere on the Ball layer, at `from`, flying at `velocity` without gravity.
     TestHitter& Shoot(const Vec3& from, const Vec3& velocity, float damage) {
         auto& object = engine::SceneManager::GetActiveScene().CreateObject("Test Ball");
@@ -363,6 +374,37 @@ TEST_F(GameTrackLinesTest, TheShardsFlyLooseOnTheShardLayerAndStayAboveTheGround
     EXPECT_GE(onStrip, static_cast<int>(parts.size()) - 2) << "nearly every shard lands on the track";
 }
 
+TEST_F(GameTrackLinesTest, APieceThatLiesStillFallsAsleepWhileAMovingOneStaysAwake) {
+    std::vector<DestructedPart> parts;
+    const float delay = LoadAndBreakFirstBottle(parts);
+    ASSERT_FALSE(parts.empty());
+    // How long each awake piece has been slower than the settling speeds, read the way the game reads them.
+    std::vector<float> stillFor(parts.size(), 0.0f);
+    int asleep = 0, moving = 0;
+    for (float t = 0; t < delay - 0.1f; t += App().Dt()) {
+        App().Step();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            engine::Rigidbody& body = *parts[i].Rigid;
+            if (body.IsSleeping()) {
+                EXPECT_NEAR(glm::length(body.Velocity()), 0, 1e-6f);
+                ++asleep;
+                stillFor[i] = 0;
+                continue;
+            }
+            const bool still =
+                glm::length(body.Velocity()) < DestructedPartsRemover::kSettleSpeed &&
+                glm::length(body.AngularVelocity()) < DestructedPartsRemover::kSettleAngularSpeed;
+            stillFor[i] = still ? stillFor[i] + App().Dt() : 0.0f;
+            moving += still ? 0 : 1;
+            // A frame of slack: the game reads the speeds before or after the step, the test after it.
+            EXPECT_LE(stillFor[i], DestructedPartsRemover::kSettleSeconds + 2 * App().Dt())
+                << "piece " << i << " lies still and awake";
+        }
+    }
+    EXPECT_GT(asleep, 0) << "pieces settle on the track before the clearing";
+    EXPECT_GT(moving, 0) << "the pieces flew first";
+}
+
 TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
     struct Case {
         RemoveDestructedPartsType mode;
@@ -375,12 +417,8 @@ TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
                           Case{RemoveDestructedPartsType::Alpha, true, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         GameSaver::Save().RemovePartsType = c.mode;
-        LoadGame();
-        DestructibleObject& bottle = *ObjectsOf(*Lines()[1]).front();
-        const float delay = bottle.GetComponent<DestructedPartsRemover>()->GetConfig().delay;
         std::vector<DestructedPart> parts;
-        bottle.onDestructedParts.SubscribeUnowned([&](const std::vector<DestructedPart>& p) { parts = p; });
-        Break(bottle);
+        const float delay = LoadAndBreakFirstBottle(parts);
         App().StepSeconds(delay - 0.1f);
         for (const auto& part : parts)
             EXPECT_TRUE(part.Rigid->GetObject().ActiveSelf()) << "not before the delay";
