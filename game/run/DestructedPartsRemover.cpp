@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/rx/Observable.h"
 #include "engine/tween/Tweens.h"
 #include "game/run/HandlerObject.h"
@@ -71,8 +72,15 @@ void DestructedPartsRemover::Clear() {
 }
 
 void DestructedPartsRemover::Sink() {
-    for (const auto& body : _bodies)
-        if (body) body->SetIsKinematic(true);
+    // A sinking piece is on its way out: it leaves the physics world at once, so nothing lands on it, nor
+    // does the simulation follow it down through the track.
+    for (const auto& body : _bodies) {
+        if (!body) continue;
+        body->SetIsKinematic(true);
+        for (auto* collider : body->GetObject().GetComponentsInChildren<engine::Collider>())
+            collider->SetEnabled(false);
+        body->SetEnabled(false);
+    }
     for (const auto& part : _parts) {
         if (!part) continue;
         engine::Transform& transform = part->GetTransform();

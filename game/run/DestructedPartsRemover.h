@@ -1,11 +1,11 @@
 #pragma once
 // Clears the flying pieces of its breakable object `delay` seconds after the break, in the way the profile
 // asks (SaveGame.RemovePartsType, switched from the cheats panel): Disable switches them off at once; Move
-// freezes them and sinks them 2 units over a second, then switches them off; Alpha fades them out over a
-// second and leaves them on. Our lit material has no fresnel rim, so the fade is of the pieces' own
-// material alpha, drawn transparent. Until then a piece that has lain still for kSettleSeconds is put to
-// sleep, so a heap of settled shards costs the simulation nothing while it waits to be cleared; a ball or a
-// falling piece that touches it wakes it.
+// takes them out of the physics and sinks them 2 units over a second, then switches them off; Alpha fades
+// them out over a second and leaves them on. Our lit material has no fresnel rim, so the fade is of the
+// pieces' own material alpha, drawn transparent. Until then a piece that has lain still for kSettleSeconds is
+// put to sleep, so a heap of settled shards costs the simulation nothing while it waits to be cleared; a ball
+// or a falling piece that touches it wakes it.
 
 #include <vector>
 

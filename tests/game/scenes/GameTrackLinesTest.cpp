@@ -411,10 +411,12 @@ TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
         bool activeAfter;
         bool sunk;
         bool faded;
+        /// Whether a piece still takes part in the physics while it is cleared.
+        bool simulatedWhileClearing;
     };
-    for (const Case& c : {Case{RemoveDestructedPartsType::Disable, false, false, false},
-                          Case{RemoveDestructedPartsType::Move, false, true, false},
-                          Case{RemoveDestructedPartsType::Alpha, true, false, true}}) {
+    for (const Case& c : {Case{RemoveDestructedPartsType::Disable, false, false, false, false},
+                          Case{RemoveDestructedPartsType::Move, false, true, false, false},
+                          Case{RemoveDestructedPartsType::Alpha, true, false, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         GameSaver::Save().RemovePartsType = c.mode;
         std::vector<DestructedPart> parts;
@@ -425,8 +427,13 @@ TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
         // Just past the delay: the clearing has begun, the pieces no longer fall on their own.
         App().StepSeconds(0.1f + App().Dt());
         std::vector<float> cleared;
-        for (const auto& part : parts)
+        for (const auto& part : parts) {
             cleared.push_back(part.Rigid->GetTransform().Position().y);
+            EXPECT_EQ(part.Rigid->IsInWorld(), c.simulatedWhileClearing);
+            if (part.Collider) {
+                EXPECT_EQ(part.Collider->IsInWorld(), c.simulatedWhileClearing);
+            }
+        }
         App().StepSeconds(DestructedPartsRemover::kClearSeconds + 0.1f);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             engine::SceneObject& piece = parts[i].Rigid->GetObject();
