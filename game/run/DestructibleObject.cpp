@@ -123,8 +123,6 @@ void DestructibleObject::Scatter(float strength, const engine::Vec3& point) {
     if (variants.empty()) return;
     const DestructedObject& variant =
         variants[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(variants.size())))];
-    if (variant.Root()) variant.Root()->SetActive(true);
-
     const std::uint32_t mask = _config.layerWhenDestructed.value;
     if (std::popcount(mask) != 1)
         engine::Log::Error("DestructibleObject '" + GetObject().Name() +
@@ -132,6 +130,9 @@ void DestructibleObject::Scatter(float strength, const engine::Vec3& point) {
     const int layer = mask ? std::bit_width(mask) - 1 : GetObject().Layer();
     for (const DestructedPart& part : variant.Parts())
         Throw(variant, part, layer, strength, point);
+    // The pieces have left it by now: activating it earlier would put every piece into the physics world
+    // as a trigger first, only to take it out and put it back for each change Throw makes.
+    if (variant.Root()) variant.Root()->SetActive(true);
     onDestructedParts(variant.Parts());
 }
 
@@ -143,13 +144,16 @@ void DestructibleObject::Throw(const DestructedObject& variant, const Destructed
         return;
     }
     engine::SceneObject& piece = body->GetObject();
-    piece.SetActive(true);
+    // Everything that decides how the piece joins the physics world is set while it is still out of it
+    // (under the inactive variant): it joins once, as the dynamic solid it stays, instead of being taken
+    // out and put back for the mass, the parent, the layer, the body type and the trigger flag in turn.
     body->SetMass(variant.DefaultPartWeight() +
                   DestructedObject::DrawBetween(variant.AdditiveWeightRandomRange()));
-    piece.GetTransform().SetParent(nullptr, true);
-    piece.SetActive(true);
     piece.SetLayer(layer);
     body->SetIsKinematic(false);
+    if (engine::Collider* collider = part.Collider.Get()) collider->SetIsTrigger(false);
+    piece.GetTransform().SetParent(nullptr, true);
+    piece.SetActive(true);
     body->AddExplosionForce(strength, point, kExplosionRadius,
                             DestructedObject::DrawBetween(variant.UpwardsModifierRange()),
                             engine::ForceMode::Impulse);
@@ -160,5 +164,4 @@ void DestructibleObject::Throw(const DestructedObject& variant, const Destructed
     const engine::Vec3 v = body->Velocity();
     const float speed = glm::length(v);
     if (speed > variant.MaxPartSpeed()) body->SetVelocity(v * (variant.MaxPartSpeed() / speed));
-    if (engine::Collider* collider = part.Collider.Get()) collider->SetIsTrigger(false);
 }
