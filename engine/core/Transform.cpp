@@ -43,13 +43,15 @@ void Transform::Invalidate() {
 void Transform::Recompute() const {
     WorldPose& w = _world;
     if (const Transform* p = Parent()) {
-        const WorldPose& pw = p->World();
-        w._localToWorld = pw._localToWorld * LocalMatrix();
-        w._position = Vec3(pw._localToWorld * Vec4(_localPosition, 1.0f));
+        const Mat4& parent = p->Matrix();
+        const WorldPose& pw = p->_world;
+        w._localToWorld = parent * LocalMatrix();
+        w._position = Vec3(parent * Vec4(_localPosition, 1.0f));
         w._rotation = glm::normalize(pw._rotation * _localRotation);
         w._lossyScale = pw._lossyScale * _localScale;
+        _matrixStale = false;
     } else {
-        w._localToWorld = LocalMatrix();
+        _matrixStale = true;
         w._position = _localPosition;
         w._rotation = _localRotation;
         w._lossyScale = _localScale;
@@ -98,9 +100,13 @@ void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotatio
 }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), _localPosition);
-    m = m * glm::mat4_cast(_localRotation);
-    return glm::scale(m, _localScale);
+    // translate * rotate * scale, written out: the same values without two full matrix products.
+    Mat4 m = glm::mat4_cast(_localRotation);
+    m[0] *= _localScale.x;
+    m[1] *= _localScale.y;
+    m[2] *= _localScale.z;
+    m[3] = Vec4(_localPosition, 1.0f);
+    return m;
 }
 
 Mat4 Transform::WorldToLocalMatrix() const {

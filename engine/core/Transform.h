@@ -45,7 +45,7 @@ public:
     void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
 
     Mat4 LocalMatrix() const;
-    Mat4 LocalToWorldMatrix() const { return World()._localToWorld; }
+    Mat4 LocalToWorldMatrix() const { return Matrix(); }
     /// The inverse of LocalToWorldMatrix; an axis scaled to zero maps to zero instead of infinity.
     Mat4 WorldToLocalMatrix() const;
 
@@ -101,6 +101,16 @@ private:
         if (_worldStale) Recompute();
         return _world;
     }
+    // A root's matrix is built on first use: the physics reads and writes poses of many bodies every step
+    // and needs no matrix for them.
+    const Mat4& Matrix() const {
+        World();
+        if (_matrixStale) {
+            _world._localToWorld = LocalMatrix();
+            _matrixStale = false;
+        }
+        return _world._localToWorld;
+    }
     void Recompute() const;
     // A local value changed: this subtree's world values are stale.
     void Changed();
@@ -116,6 +126,8 @@ private:
     mutable Mat4 _worldToLocal{1.0f};
     mutable bool _worldStale = true;
     mutable bool _inverseStale = true;
+    // Only a root's matrix is ever stale on its own (its world pose is its local one).
+    mutable bool _matrixStale = true;
     std::uint64_t _worldVersion = 0;
 
     static inline std::uint64_t s_changeCount = 0;

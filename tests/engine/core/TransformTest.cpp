@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -249,7 +251,28 @@ TEST_F(TransformTest, CachedWorldValuesFollowEveryKindOfChange) {
         h.root.SetLocalPosition(h.root.LocalPosition() + Vec3(0, 1, 0));
         for (Transform* t : h.All())
             ExpectMatches(*t, std::string(c.name) + ", then the root moved");
+        // Roots read for their pose alone, then the descendants first: a matrix built only on demand must
+        // still be there for the children that compose with it.
+        h.root.SetLocalPosition(h.root.LocalPosition() + Vec3(0, 0, 1));
+        h.other.SetLocalEulerAngles({0, 45, 0});
+        (void)h.root.Position();
+        (void)h.other.Rotation();
+        const std::vector<Transform*> all = h.All();
+        for (auto t = all.rbegin(); t != all.rend(); ++t)
+            ExpectMatches(**t, std::string(c.name) + ", roots read for their pose only");
     }
+}
+
+TEST_F(TransformTest, LocalMatrixIsTranslateRotateScale) {
+    Transform& t = SceneObject::Create("t").GetTransform();
+    t.SetLocalPosition({3, -2, 5});
+    t.SetLocalEulerAngles({25, -60, 130});
+    t.SetLocalScale({0.5f, 2, -3});
+    const Mat4 expected = glm::scale(
+        glm::translate(Mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()), t.LocalScale());
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(t.LocalMatrix()[c][r], expected[c][r], 1e-6f) << c << "," << r;
 }
 
 TEST_F(TransformTest, LocalAndWorldSettersAgree) {
