@@ -1,5 +1,7 @@
 #include "game/scenes/GameScene.h"
 
+#include <algorithm>
+
 #include "Gearbox/ObjectPool/ObjectPoolInstaller.h"
 #include "Gearbox/UserInterfaceManager/WindowsManagerInstaller.h"
 #include "Gearbox/WorldUI/WorldUIInstaller.h"
@@ -54,13 +56,23 @@ void SetPose(engine::SceneObject& object, const GameSceneConfig::Pose& pose) {
     object.GetTransform().SetEulerAngles(pose.eulerAngles);
 }
 
+/// Rows of a board of `rows` rows past the ones centred on the board's pose: each lifts the board half a step
+/// and pulls the merge camera back.
+int RowsPastCentred(const GameSceneConfig& config, int rows) {
+    return std::max(0, rows - config.GetBoard().centredRows);
+}
+
 // The main camera starts where the merge camera is, so the first frame already shows the board's view.
-void BuildCameras(engine::Scene& scene, const GameSceneConfig& config) {
+void BuildCameras(engine::Scene& scene, const GameSceneConfig& config, int rows) {
     const auto& merge = config.GetMergeCamera();
     const auto& main = config.GetMainCamera();
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     SetPose(cameraObject, merge.pose);
+    engine::Transform& cameraTransform = cameraObject.GetTransform();
+    cameraTransform.SetPosition(cameraTransform.Position() -
+                                cameraTransform.Forward() * merge.pullBackPerRow *
+                                    static_cast<float>(RowsPastCentred(config, rows)));
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = config.GetSky().color;
     camera.fieldOfView = merge.fieldOfView;
@@ -77,20 +89,23 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config) {
 
     engine::SceneObject& mergeObject = scene.CreateObject("Merge Camera");
     SetPose(mergeObject, merge.pose);
+    mergeObject.GetTransform().SetPosition(cameraTransform.Position());
     auto& virtualCamera = mergeObject.AddComponent<engine::VirtualCamera>();
     virtualCamera.fieldOfView = merge.fieldOfView;
     virtualCamera.priority = merge.priority;
 }
 
 // The board hangs at "Board" and moves "Sell Area" above its top row; the sell area starts where the board
-// of this progress puts it.
+// of this progress puts it. Rows past the centred ones lift the anchor, so the board grows upward.
 void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, int columns) {
     const auto& board = config.GetBoard();
     const float step = config.GetTrack().laneWidth;
+    GameSceneConfig::Pose anchorPose = board.pose;
+    anchorPose.position.y += static_cast<float>(RowsPastCentred(config, rows)) * 0.5f * step;
     engine::SceneObject& anchor = scene.CreateObject("Board");
-    SetPose(anchor, board.pose);
-    GameSceneConfig::Pose sellAreaPose = board.pose;
-    const engine::Vec3& centre = board.pose.position;
+    SetPose(anchor, anchorPose);
+    GameSceneConfig::Pose sellAreaPose = anchorPose;
+    const engine::Vec3& centre = anchorPose.position;
     const float topRowY = centre.y + (static_cast<float>(rows) - 1) * 0.5f * step;
     sellAreaPose.position = {centre.x + board.sellAreaX, topRowY + board.sellAreaYOffset, centre.z};
     engine::SceneObject& sellArea = scene.CreateObject("Sell Area");
@@ -169,7 +184,7 @@ void GameScene::Build(engine::Scene& scene) {
 
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
     SceneLook::Build(scene, config.GetSky(), config.GetSun());
-    BuildCameras(scene, config);
+    BuildCameras(scene, config, cells.GetRowsCount());
     engine::SceneObject& finishLine =
         GameTrack::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x);
     GameSceneLines::Build(scene, config, cells.Columns(), config.GetBoard().pose.position.x, finishLine);

@@ -43,14 +43,17 @@ void GameSceneConfig::MainCamera::Read(engine::AssetReader& r) {
 
 void GameSceneConfig::MergeCamera::Read(engine::AssetReader& r) {
     r.Field("_pose", pose);
+    r.Field("_pullBackPerRow", pullBackPerRow);
     r.Field("_fieldOfView", fieldOfView);
     r.Field("_priority", priority);
+    AtLeast(r, "_pullBackPerRow", pullBackPerRow, 0.0f);
     AtLeast(r, "_fieldOfView", fieldOfView, 1.0f);
     if (fieldOfView > 179.0f) r.Fail("_fieldOfView", "must be at most 179 degrees");
 }
 
 void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     r.Field("_pose", pose);
+    r.Field("_centredRows", centredRows);
     r.Field("_sellAreaYOffset", sellAreaYOffset);
     r.Field("_sellAreaX", sellAreaX);
     r.Field("_cellColor", cellColor);
@@ -60,6 +63,7 @@ void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     r.Field("_itemSize", itemSize);
     r.Field("_dragSurfaceSize", dragSurfaceSize);
     r.Field("_clickDuration", clickDuration);
+    AtLeast(r, "_centredRows", centredRows, 1);
     Above(r, "_cellSize", cellSize, 0.0f);
     if (cellSize > 1.0f) r.Fail("_cellSize", "must be at most 1 (a plate as wide as the cell step)");
     AtLeast(r, "_backgroundMargin", backgroundMargin, 0.0f);

@@ -49,13 +49,20 @@ public:
     };
     struct MergeCamera {
         Pose pose{{0, 6.0f, -17.0f}, {19, 0, 0}};
+        /// For each board row past the board's centred rows the camera stands this much farther back along
+        /// its view, so a taller board still fits between the counters at the top and the buttons below.
+        float pullBackPerRow = 2.0f;
         float fieldOfView = 60.0f;
         int priority = 10;
         void Read(engine::AssetReader& r);
     };
     struct Board {
-        /// The centre of the grid; the board's cells face the merge camera from here.
+        /// The centre of a grid of up to `centredRows` rows; the board's cells face the merge camera from
+        /// here.
         Pose pose{{0, 1.6f, -10.0f}, {0, 0, 0}};
+        /// Rows beyond this many grow the board upward, its bottom row staying where this many rows put it:
+        /// lower, it would sink behind the buttons at the bottom of the screen.
+        int centredRows = 3;
         /// The sell area sits this high above the centre of the board's top row (the board's rows and
         /// columns are its CellsConfig's), this far along X from the board's centre: over the right column.
         float sellAreaYOffset = 1.25f;

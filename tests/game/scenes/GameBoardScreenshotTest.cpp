@@ -11,6 +11,7 @@
 #include "engine/di/Context.h"
 #include "engine/render/Camera.h"
 #include "game/merge/Cell.h"
+#include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager3D.h"
 #include "game/save/GameSaver.h"
@@ -68,5 +69,39 @@ TEST(GameBoardScreenshot, TheBoardSitsLowInThePictureWithEachBallWhereItsCellPro
         const float radius = look.Levels()[static_cast<std::size_t>(levels[i])].diameter * 0.5f * 0.8f;
         const Vec3 body = centre + Vec3(0, -radius * 0.55f, -radius * 0.4f);
         EXPECT_EQ(NearestOf(shot, camera.WorldToScreenPoint(body), palette), levels[i]) << "its colour shows";
+    }
+}
+
+// The largest board the content grows to, full of balls: it rises over the buttons at the bottom, and its
+// top row and the sell area above it stay in the picture.
+TEST(GameBoardScreenshot, TheLargestBoardRisesAboveTheButtonsAndStaysInThePicture) {
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
+    std::string error;
+    if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    const auto& cellsConfig = AssetDatabase::Get<CellsConfig>("CellsConfig");
+    const auto largest = cellsConfig.Pairs().back();
+    merge_test::GivenBoardProfile(
+        std::vector<int>(static_cast<std::size_t>(largest.RowsCount * cellsConfig.Columns()), 2));
+    GameSaver::Save().LevelProgress.Index = largest.Level;
+    GameSaver::SaveChanged();
+
+    app.LoadScene(GameScenes::Game);
+    app.StepSeconds(1.0f);
+    auto* board = SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(static_cast<int>(board->Cells().size()), largest.RowsCount * cellsConfig.Columns());
+    app.Step(1);
+    const Image shot = testing_support::ReadFrame("game_board_largest.png");
+    ASSERT_FALSE(shot.Empty());
+    Camera& camera = *Camera::Main();
+    auto* sellArea = app.FindObject("Sell Area");
+    ASSERT_NE(sellArea, nullptr);
+    const Vec3 top = camera.WorldToScreenPoint(sellArea->GetTransform().Position());
+    EXPECT_GT(testing_support::ImageY(shot, top), 0) << "the sell area is in the picture";
+    for (Cell* cell : board->Cells()) {
+        const Vec3 screen = camera.WorldToScreenPoint(cell->GetTransform().Position());
+        EXPECT_GT(testing_support::ImageY(shot, screen), 0);
+        EXPECT_LT(testing_support::ImageY(shot, screen), shot.height);
     }
 }

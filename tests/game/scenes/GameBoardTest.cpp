@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/services/DesktopHaptics.h"
 #include "engine/platform/services/PlatformServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/EventSystem.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/merge/Cell.h"
 #include "game/merge/CellsConfig.h"
@@ -259,7 +262,8 @@ TEST_F(GameBoardTest, TheGridIsCentredOnTheAnchorWithItsBackingAndSellAreaFittin
         "CellsConfig", R"({"Columns": 4, "_pairs": [{"Level": 0, "RowsCount": 3}]})");
     auto scene =
         nlohmann::json::parse(std::ifstream(engine::AssetDatabase::Root() / "config/scenes/GameScene.json"));
-    scene.merge_patch(nlohmann::json::parse(R"({"_board": {"_pose": {"_position": [0, 0, -10]}},
+    scene.merge_patch(
+        nlohmann::json::parse(R"({"_board": {"_pose": {"_position": [0, 0, -10]}, "_centredRows": 3},
                                                 "_track": {"_laneWidth": 1}})"));
     const auto& config =
         engine::AssetDatabase::LoadFromText<GameSceneConfig>(GameSceneConfig::kAssetName, scene.dump());
@@ -526,6 +530,7 @@ TEST_F(GameBoardTest, TheSceneBuildsTheRowsThatProgressHasReached) {
         cases.push_back({pairs[i].Level, pairs[i].RowsCount});
     }
     cases.push_back({pairs.back().Level + 50, pairs.back().RowsCount});
+    std::optional<float> bottomRowY;
     bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level index " << c.levelIndex);
@@ -542,6 +547,65 @@ TEST_F(GameBoardTest, TheSceneBuildsTheRowsThatProgressHasReached) {
         auto* background = App().FindObject("Background");
         ASSERT_NE(background, nullptr);
         EXPECT_FLOAT_EQ(background->GetTransform().LocalScale().y, static_cast<float>(c.rows));
+        // The board grows upward: its bottom row stays where the smallest board has it.
+        const float bottom = CellAt(c.rows * columns - 1).GetTransform().Position().y;
+        if (!bottomRowY) bottomRowY = bottom;
+        EXPECT_NEAR(bottom, *bottomRowY, 1e-4f);
+    }
+}
+
+// Every cell of every board the content grows to lies on screen above the buttons at the bottom, on the
+// portrait phone screen and on a wider and a taller one: the first thing a press meets, at the centre of a
+// cell's ball and near its lower edge, is that ball (a tap on a gift there would otherwise land on a button).
+TEST_F(GameBoardTest, APressOnEveryBallOfEveryBoardSizeReachesTheBallOnEveryScreen) {
+    struct ScreenSize {
+        int width, height;
+    };
+    struct ResetScreen {
+        ~ResetScreen() { engine::Screen::Reset(); }
+    } resetScreen;
+    const auto pairs = engine::AssetDatabase::Get<CellsConfig>("CellsConfig").Pairs();
+    const int columns = engine::AssetDatabase::Get<CellsConfig>("CellsConfig").Columns();
+    const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
+    const float radius = config.GetBoard().ItemRadius(config.GetTrack().laneWidth);
+    bool first = true;
+    for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{720, 960}, ScreenSize{540, 1170}}) {
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << "x" << size.height << ", " << pair.RowsCount << " rows");
+            if (!first) FreshProcess();
+            first = false;
+            GivenBoardProfile(Levels(static_cast<std::size_t>(pair.RowsCount * columns), 0));
+            GameSaver::Save().LevelProgress.Index = pair.Level;
+            GameSaver::Save().LevelProgress.BonusIndex = 0;
+            GameSaver::SaveChanged();
+            engine::Screen::SetSize(size.width, size.height);
+            LoadGame();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(static_cast<int>(board->Cells().size()), pair.RowsCount * columns);
+            auto& events = engine::ui::EventSystem::Current();
+            for (int i = 0; i < pair.RowsCount * columns; ++i) {
+                DraggableObject* ball = CellAt(i).Item();
+                ASSERT_NE(ball, nullptr) << "cell " << i;
+                const Vec3 centre = ball->GetTransform().Position();
+                for (const Vec3& at : {centre, centre - Vec3(0, 0.8f * radius, 0)}) {
+                    const Vec2 screen = ScreenOf(at);
+                    SCOPED_TRACE(testing::Message()
+                                 << "cell " << i << " at " << screen.x << ", " << screen.y);
+                    EXPECT_GT(screen.x, 0.0f);
+                    EXPECT_LT(screen.x, static_cast<float>(size.width));
+                    EXPECT_GT(screen.y, 0.0f);
+                    EXPECT_LT(screen.y, static_cast<float>(size.height));
+                    const auto hits = events.RaycastAll(screen);
+                    ASSERT_FALSE(hits.empty());
+                    const engine::SceneObject* hit = hits.front().gameObject.Get();
+                    ASSERT_NE(hit, nullptr);
+                    EXPECT_TRUE(hit->GetTransform().IsChildOf(ball->GetTransform()) ||
+                                hit == &ball->GetObject())
+                        << "the press meets " << hit->Name();
+                }
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -299,8 +301,12 @@ TEST_F(GameSceneTest, LanesAndTheSellAreaFollowTheBoardsCells) {
         const Vec3 sellArea = Named("Sell Area").GetTransform().Position();
         const auto& board = config.GetBoard();
         EXPECT_NEAR(sellArea.x, c.boardX + board.sellAreaX, 1e-4f);
+        // Rows past the centred ones lift the board, so its top row (and the sell area) rises by a whole
+        // step.
+        const float lift = static_cast<float>(std::max(0, c.rows - board.centredRows)) * 0.5f * c.laneWidth;
         EXPECT_NEAR(sellArea.y,
-                    1.6f + (static_cast<float>(c.rows) - 1) * 0.5f * c.laneWidth + board.sellAreaYOffset,
+                    1.6f + lift + (static_cast<float>(c.rows) - 1) * 0.5f * c.laneWidth +
+                        board.sellAreaYOffset,
                     1e-4f);
     }
 }
