@@ -115,10 +115,11 @@ void BonusSceneConfig::End::Read(engine::AssetReader& r) {
 }
 
 std::vector<BonusSceneConfig::Row> BonusSceneConfig::DefaultRows() {
-    // Bottles and flasks of the first three levels in turn, five and four to a row.
+    // Bottles and flasks of levels 2 to 4 in turn, five and four to a row: a player reaches the first bonus
+    // level with a ball of level 4 or 5, which breaks all of them in one hit, so the level pays out freely.
     std::vector<Row> rows;
     for (int i = 0; i < 6; ++i) {
-        const std::string level = std::to_string(i / 2 + 1);
+        const std::string level = std::to_string(i / 2 + 2);
         rows.push_back({.z = 2.0f + 3.5f * static_cast<float>(i),
                         .count = 5 - i % 2,
                         .spacing = 2.0f,
