@@ -52,9 +52,9 @@ TEST_F(BonusLevelEndTest, TheLastBallsEndCompletesItAndTheNextLevelIsANormalOneO
     LoadBonus();
     EXPECT_NE(Analytics().find(R"("status":"start","progression01":"006")"), std::string::npos);
 
-    for (float x : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f})
+    for (float x : {-3.0f, -1.0f, 1.0f, 3.0f})
         Launch(x, x);
-    ASSERT_EQ(launched.size(), 5u);
+    ASSERT_EQ(launched.size(), 4u);
     ASSERT_TRUE(AnyBallRolling()) << "the last ball is still on its way";
     App().StepSeconds(0.2f);
     EXPECT_FALSE(Completed()) << "it waits for the rolling balls";
@@ -97,7 +97,7 @@ TEST_F(BonusLevelEndTest, EveryBottleBrokenBeforeTheLastLaunchCompletesItWithLau
     }
     const int launchesLeft = manager->AttemptsLeft();
     ASSERT_TRUE(App().StepUntil([&] { return GameSaver::Save().LevelProgress.Index == 6; }, Delay() + 1.0f));
-    EXPECT_EQ(launchesLeft, 4);
+    EXPECT_EQ(launchesLeft, 3);
     EXPECT_EQ(GameSaver::Save().LevelProgress.BonusIndex, 1);
 }
 

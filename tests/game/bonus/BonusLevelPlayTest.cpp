@@ -25,21 +25,21 @@ protected:
     engine::LineRenderer& Line() { return *manager->GetConfig().line.Get(); }
 };
 
-TEST_F(BonusLevelPlayTest, FiveSlidesLaunchFiveRollingBallsAlongTheAimedLinesAndTheCounterCountsDown) {
+TEST_F(BonusLevelPlayTest, FourSlidesLaunchFourRollingBallsAlongTheAimedLinesAndTheCounterCountsDown) {
     GivenBoard({{ItemType::Ball, 1}, {ItemType::Ball, 3}, {ItemType::Gift, 7}});
     LoadBonus();
     const auto& config = Config();
     const Vec3 spawn = config.GetLaunch().spawnPoint;
     const float groundY = config.GetGround().center.y;
-    EXPECT_EQ(Counter(), "5/5");
+    EXPECT_EQ(Counter(), "4/4");
     EXPECT_FALSE(Line().Enabled()) << "no aiming line before a press";
 
     struct Aim {
         float from, to;
     };
-    // The fourth slides past the right end of the range and the last past the left: both clamp to it.
-    const std::vector<Aim> aims{{0, -2.5f}, {1, 2}, {-1, -1}, {2, 9}, {0, -9}};
-    const std::vector<std::string> counts{"4/5", "3/5", "2/5", "1/5", "0/5"};
+    // The third slides past the right end of the range and the last past the left: both clamp to it.
+    const std::vector<Aim> aims{{0, -2.5f}, {1, 2}, {2, 9}, {0, -9}};
+    const std::vector<std::string> counts{"3/4", "2/4", "1/4", "0/4"};
     for (std::size_t i = 0; i < aims.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "launch " << i);
         const float x = ClampedX(aims[i].to);
@@ -63,7 +63,7 @@ TEST_F(BonusLevelPlayTest, FiveSlidesLaunchFiveRollingBallsAlongTheAimedLinesAnd
             EXPECT_NEAR(points[p].y, groundY + manager->GetConfig().yOffset, 1e-3f);
             EXPECT_NEAR(points[p].z, spawn.z + step * static_cast<float>(p), 1e-3f);
         }
-        EXPECT_EQ(Counter(), i == 0 ? "5/5" : counts[i - 1]) << "aiming launches nothing yet";
+        EXPECT_EQ(Counter(), i == 0 ? "4/4" : counts[i - 1]) << "aiming launches nothing yet";
 
         Release(OnStartLine(aims[i].to));
         EXPECT_EQ(manager->Ghost(), nullptr);
@@ -88,7 +88,7 @@ TEST_F(BonusLevelPlayTest, FiveSlidesLaunchFiveRollingBallsAlongTheAimedLinesAnd
     EXPECT_EQ(manager->Ghost(), nullptr);
     Release(OnStartLine(0));
     EXPECT_EQ(launched.size(), aims.size());
-    EXPECT_EQ(Counter(), "0/5");
+    EXPECT_EQ(Counter(), "0/4");
 }
 
 TEST_F(BonusLevelPlayTest, APressOffTheDragSurfaceDoesNothingAndASlideOffItKeepsTheLastAim) {
@@ -102,8 +102,8 @@ TEST_F(BonusLevelPlayTest, APressOffTheDragSurfaceDoesNothingAndASlideOffItKeeps
     EXPECT_EQ(manager->Ghost(), nullptr) << "a slide onto the surface after a press elsewhere aims nothing";
     Release(OnStartLine(1));
     EXPECT_TRUE(launched.empty());
-    EXPECT_EQ(manager->AttemptsLeft(), 5);
-    EXPECT_EQ(Counter(), "5/5");
+    EXPECT_EQ(manager->AttemptsLeft(), 4);
+    EXPECT_EQ(Counter(), "4/4");
 
     // Straight ahead off the surface: every point of the slide still on it lies at the same X.
     const engine::Vec2 ahead =
@@ -116,7 +116,7 @@ TEST_F(BonusLevelPlayTest, APressOffTheDragSurfaceDoesNothingAndASlideOffItKeeps
     Release(ahead);
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_NEAR(launched[0]->GetTransform().Position().x, 1.5f, 0.05f) << "launched from the last aim";
-    EXPECT_EQ(Counter(), "4/5");
+    EXPECT_EQ(Counter(), "3/4");
 }
 
 struct BoardCase {
