@@ -147,7 +147,8 @@ def main():
                 level = previous.levels_done() + 1
                 finished = profile.levels_done() - previous.levels_done()
                 if level + finished > last_level:
-                    print(f"kill {kills}: past the reference run's last level {last_level}; stopping", flush=True)
+                    failures.append(f"kill {kills}: past the reference run's last level {last_level} before "
+                                    f"{args.kills} kills: run again with a larger --reference-levels")
                     break
                 allowed = sum(gains.get(lv, gains[last_level]) for lv in range(level, level + finished + 1))
                 # The reference's gains are measured on whole attempts; a tenth on top covers the merges of
