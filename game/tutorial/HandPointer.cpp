@@ -41,9 +41,11 @@ void HandPointer::ShowParticles(bool show) {
 engine::tween::Sequence HandPointer::StateSwitchSequence(const std::vector<std::pair<State, float>>& states) {
     if (_stateSwitchSeq) _stateSwitchSeq.Kill();
     auto sequence = engine::tween::NewSequence(*this);
-    for (const auto& [state, delay] : states) {
+    // Named members rather than a structured binding: clang 14 cannot capture a binding in a lambda.
+    for (const auto& step : states) {
+        const State state = step.first;
         sequence.AppendCallback([this, state] { SetState(state); });
-        sequence.AppendInterval(delay);
+        sequence.AppendInterval(step.second);
     }
     sequence.SetTarget(*this).SetLoops(-1).SetUpdate(true);
     _stateSwitchSeq = sequence;
