@@ -23,42 +23,21 @@
 #include "game/run/WinWindow.h"
 #include "game/save/navigation/NextLevelButton.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/InterfaceParts.h"
 #include "game/scenes/RunSceneConfig.h"
 #include "game/scenes/ShopTemplates.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
 
+using InterfaceParts::Element;
+using InterfaceParts::Label;
+using InterfaceParts::Stretch;
+
 namespace {
 
 // Over the game's interface (the hud, the board's buttons).
 constexpr int kWindowSortingOrder = 10;
-
-RectTransform& Element(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 position,
-                       Vec2 size) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-}
-
-engine::ui::Text& Label(RectTransform& rect, const std::string& text, float fontSize,
-                        const engine::Color& c) {
-    auto& label = rect.GetObject().AddComponent<engine::ui::Text>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.SetColor(c);
-    label.SetRaycastTarget(false);
-    return label;
-}
 
 /// A window root over the whole screen on a canvas of its own, closed until the manager opens it.
 void WindowRoot(engine::SceneObject& root) {

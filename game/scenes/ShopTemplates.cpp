@@ -24,42 +24,21 @@
 #include "game/merge/NewTierItemWindow.h"
 #include "game/merge/UIBuyButton.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/InterfaceParts.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
 namespace Tweens = Gearbox::Tweens;
 namespace UI = Gearbox::UserInterfaceManager;
 
+using InterfaceParts::Element;
+using InterfaceParts::Label;
+using InterfaceParts::Stretch;
+
 namespace {
 
 // The new-tier window draws over the game's interface and over the board's window it opens above.
 constexpr int kWindowSortingOrder = 20;
-
-RectTransform& Element(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 position,
-                       Vec2 size) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-engine::ui::Text& Label(RectTransform& rect, const std::string& text, float fontSize,
-                        const engine::Color& c) {
-    auto& label = rect.GetObject().AddComponent<engine::ui::Text>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.SetColor(c);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-}
 
 // One way of the window's animation: the window fades and its card scales, together.
 struct Motion {
