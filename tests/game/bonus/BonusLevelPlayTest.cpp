@@ -119,6 +119,40 @@ TEST_F(BonusLevelPlayTest, APressOffTheDragSurfaceDoesNothingAndASlideOffItKeeps
     EXPECT_EQ(Counter(), "3/4");
 }
 
+// A second finger on the surface neither moves the aim nor launches: only the finger that pressed first
+// aims, and its release launches from where it aimed.
+TEST_F(BonusLevelPlayTest, OnlyTheFirstFingerAimsAndLaunches) {
+    LoadBonus();
+    Press(OnStartLine(-1));
+    SlideTo(OnStartLine(-1), OnStartLine(-2));
+    App().PointerDown(OnStartLine(2), 1);
+    App().Step();
+    for (int i = 1; i <= 4; ++i) {
+        App().PointerMove(OnStartLine(2.0f - 0.5f * static_cast<float>(i)), 1);
+        App().Step();
+    }
+    ASSERT_NE(manager->Ghost(), nullptr);
+    EXPECT_NEAR(manager->Ghost()->GetTransform().Position().x, -2.0f, 0.05f)
+        << "the second finger moved the aim";
+    App().PointerUp(OnStartLine(0), 1);
+    App().Step();
+    EXPECT_TRUE(launched.empty()) << "the second finger's release launched";
+    ASSERT_NE(manager->Ghost(), nullptr) << "the first finger still aims";
+
+    Release(OnStartLine(-2));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_NEAR(launched[0]->GetTransform().Position().x, -2.0f, 0.05f);
+    EXPECT_EQ(Counter(), "3/4");
+
+    // With the first finger lifted, the next press aims, whichever finger it is.
+    App().PointerDown(OnStartLine(1), 1);
+    App().Step();
+    App().PointerUp(OnStartLine(1), 1);
+    App().Step();
+    ASSERT_EQ(launched.size(), 2u);
+    EXPECT_NEAR(launched[1]->GetTransform().Position().x, 1.0f, 0.05f);
+}
+
 struct BoardCase {
     const char* name;
     std::vector<ItemData> board;
