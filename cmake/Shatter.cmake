@@ -43,7 +43,7 @@ function(shatter_module)
     target_link_libraries(test_${M_NAME} PRIVATE ${M_NAME} test_support ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${M_NAME} PRIVATE SHATTERLANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(test_${M_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT 300)
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${SHATTERLANE_SANITIZER_TEST_ENV}")
   endif()
 endfunction()
 
