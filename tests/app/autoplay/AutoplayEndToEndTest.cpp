@@ -16,11 +16,11 @@
 #include "game/save/GameSaver.h"
 #include "game/save/SaveFileTool.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/game/scenes/GameSceneFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 
 namespace {
 
-using AutoplayTest = GameSceneFixture;
+using AutoplayTest = GameScenesTest;
 
 /// The tutorial's level, the normal levels and the first bonus level with the level after it.
 constexpr int kFirstLevels = 7;

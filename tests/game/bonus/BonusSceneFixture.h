@@ -46,10 +46,6 @@ protected:
     static const BonusSceneConfig& Config() {
         return engine::AssetDatabase::Get<BonusSceneConfig>(BonusSceneConfig::kAssetName);
     }
-    static engine::Vec2 ScreenOf(const engine::Vec3& world) {
-        const engine::Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     /// The screen point over the drag surface on the start line, `x` along it.
     static engine::Vec2 OnStartLine(float x) {
         const auto& launch = Config().GetLaunch();

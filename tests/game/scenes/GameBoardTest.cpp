@@ -35,7 +35,7 @@
 #include "game/scenes/GameTrack.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -45,47 +45,8 @@ using merge_test::GivenBoardProfile;
 
 namespace {
 
-class GameBoardTest : public SaveTest {
+class GameBoardTest : public GameScenePastTutorialTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    }
-    void TearDown() override {
-        // The shipped assets again for whoever comes next, not a test's own board.
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-
-    /// Boots as the game does, into the first level, and lets the board build.
-    void BootIntoGame() {
-        App().LoadScene(0);
-        ASSERT_TRUE(App().StepUntil(
-            [] { return engine::SceneManager::GetActiveScene().Path() == GameScenes::Game; }, 3.0f));
-        AwaitBoard();
-    }
-    /// The game scene as the level flow loads it for a returning player (who boots into the menu).
-    void LoadGame() {
-        App().LoadScene(GameScenes::Game);
-        AwaitBoard();
-    }
-    void AwaitBoard() {
-        App().StepSeconds(0.5f);
-        board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
-        ASSERT_NE(board, nullptr) << "the game scene's board is its MergeManager3D";
-        ASSERT_TRUE(board->IsInited());
-    }
-    /// A fresh process on the same data directory, its templates and scenes registered; not booted yet.
-    void FreshProcess() {
-        Restart();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-    }
-
-    Cell& CellAt(int i) { return *board->Cells().at(static_cast<std::size_t>(i)); }
     Levels Shown() { return merge_test::ShownLevels(*board); }
     static Levels Saved() { return merge_test::SavedLevels(); }
     static Levels EmptyBoardWith(std::vector<std::pair<int, int>> levelAt, int cells) {
@@ -111,19 +72,6 @@ protected:
         return out;
     }
 
-    static Vec2 ScreenOf(const Vec3& world) {
-        const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    Vec2 ScreenOfCell(int i) { return ScreenOf(CellAt(i).GetTransform().Position()); }
-    Vec2 ScreenOfItem(int i) { return ScreenOf(CellAt(i).Item()->GetTransform().Position()); }
-    /// The scene asset's click time: presses released sooner are clicks.
-    static float ClickTime() {
-        return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName)
-            .GetBoard()
-            .clickDuration;
-    }
-
     struct Drop {
         /// The item the board was dragging just before the release, and where it showed on screen.
         DraggableObject* dragged = nullptr;
@@ -132,12 +80,7 @@ protected:
     /// Pressed, held past the click time, moved to `to` in a few frames and released there; the item may
     /// still be flying.
     Drop DropAt(Vec2 from, Vec2 to) {
-        App().PointerDown(from);
-        App().StepSeconds(ClickTime() + 0.15f);
-        for (int i = 1; i <= 6; ++i) {
-            App().PointerMove(from + (to - from) * (static_cast<float>(i) / 6.0f));
-            App().Step();
-        }
+        HoldAndMove(from, to);
         Drop drop;
         drop.dragged = board->DraggedObject();
         if (drop.dragged) drop.shownAt = ScreenOf(drop.dragged->GetTransform().Position());
@@ -152,8 +95,6 @@ protected:
         return drop;
     }
     Drop DragCell(int from, int to) { return DragTo(ScreenOfItem(from), ScreenOfCell(to)); }
-
-    MergeManager3D* board = nullptr;
 };
 
 } // namespace
@@ -539,7 +480,7 @@ TEST_F(GameBoardTest, TheSceneBuildsTheRowsThatProgressHasReached) {
         GameSaver::Save().LevelProgress.Index = c.levelIndex;
         GameSaver::Save().LevelProgress.BonusIndex = 0;
         GameSaver::SaveChanged();
-        LoadGame();
+        LoadGameScene();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(static_cast<int>(board->Cells().size()), c.rows * columns);
         EXPECT_EQ(static_cast<int>(GameSaver::Save().InventoryItems.size()), c.rows * columns)
@@ -580,7 +521,7 @@ TEST_F(GameBoardTest, APressOnEveryBallOfEveryBoardSizeReachesTheBallOnEveryScre
             GameSaver::Save().LevelProgress.BonusIndex = 0;
             GameSaver::SaveChanged();
             engine::Screen::SetSize(size.width, size.height);
-            LoadGame();
+            LoadGameScene();
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_EQ(static_cast<int>(board->Cells().size()), pair.RowsCount * columns);
             auto& events = engine::ui::EventSystem::Current();

@@ -23,18 +23,14 @@
 #include "game/services/cheats/CheatsWindowListener.h"
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/game/scenes/CheatsKeypad.h"
-#include "tests/game/scenes/GameSceneFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 
 using engine::Vec2;
 
 namespace {
 
-class GameCheatsTest : public GameSceneFixture {
+class GameCheatsTest : public GameScenePastTutorialTest {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    }
     static const CheatsConfig& Config() {
         return engine::AssetDatabase::Get<CheatsConfig>(CheatsConfig::kAssetName);
     }

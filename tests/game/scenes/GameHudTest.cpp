@@ -32,19 +32,15 @@
 #include "game/scenes/HudSprites.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/scenes/GameSceneFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
-class GameHudTest : public GameSceneFixture {
+class GameHudTest : public GameScenePastTutorialTest {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    }
     void LoadGame(int coins) {
         Currency::SetValue(CurrencyType::Coins, coins);
         LoadGameScene();

@@ -23,7 +23,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LiquidSplashLook.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/TemplateStandIns.h"
 
@@ -64,19 +64,7 @@ engine::Color LiquidOf(const LiquidSplashEffect::LiquidRandomizer& splash) {
     return splash.GetConfig().liquidRenderers.front().renderer->SharedMaterials()[0]->GetColor();
 }
 
-class GameLiquidSplashTest : public SaveTest {
-protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-    }
-    void TearDown() override {
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-};
+using GameLiquidSplashTest = GameScenesTest;
 
 } // namespace
 

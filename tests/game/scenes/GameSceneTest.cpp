@@ -39,7 +39,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -67,27 +67,19 @@ engine::SceneObject& Named(const std::string& name) {
     return *o;
 }
 
-Vec3 ScreenOf(const Vec3& world) {
+Vec3 ScreenPoint(const Vec3& world) {
     return engine::Camera::Main()->WorldToScreenPoint(world);
 }
 
-class GameSceneTest : public SaveTest {
+class GameSceneTest : public GameScenePastTutorialTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    }
     void TearDown() override {
         engine::AssetDatabase::SetRoot(kShippedAssets);
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
+        GameScenePastTutorialTest::TearDown();
     }
 
     /// Loads the game scene and runs a frame, so the cameras have taken their poses.
-    void LoadGameScene() {
+    void LoadForAFrame() {
         App().LoadScene(GameScenes::Game);
         App().Step();
     }
@@ -110,7 +102,7 @@ protected:
 
 TEST_F(GameSceneTest, LoadsHeadlessWithItsWorldCamerasAnchorsAndCatalogues) {
     engine::CaptureLogSink log;
-    LoadGameScene();
+    LoadForAFrame();
     App().StepSeconds(0.5f);
     for (const auto& e : log.Entries())
         EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
@@ -149,7 +141,7 @@ TEST_F(GameSceneTest, LoadsHeadlessWithItsWorldCamerasAnchorsAndCatalogues) {
 
 // The balls roll on the ground and the pointer reaches 3D objects through the main camera.
 TEST_F(GameSceneTest, GroundIsAStaticColliderOnTheGroundLayerUnderEveryLane) {
-    LoadGameScene();
+    LoadForAFrame();
     engine::SceneObject& ground = Named("Ground");
     EXPECT_EQ(ground.Layer(), engine::LayerMask::NameToLayer("Ground"));
     const engine::LayerMask groundMask = engine::LayerMask::GetMask("Ground");
@@ -170,7 +162,7 @@ TEST_F(GameSceneTest, GroundIsAStaticColliderOnTheGroundLayerUnderEveryLane) {
     std::vector<engine::ui::RaycastResult> hits;
     Vec3 lanePoint = Named("Lane 1").GetTransform().Position();
     lanePoint.z = Config().GetFinish().z - 5;
-    raycaster->Raycast(Vec2(ScreenOf(lanePoint)), hits);
+    raycaster->Raycast(Vec2(ScreenPoint(lanePoint)), hits);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().gameObject, &ground);
     EXPECT_NEAR(hits.front().worldPosition.z, lanePoint.z, 0.05f);
@@ -244,7 +236,7 @@ TEST_F(GameSceneTest, BrokenSceneAssetIsReportedAndTheSceneLoadsOnDefaults) {
     engine::AssetDatabase::SetRoot(assets);
     engine::AssetDatabase::Clear();
     engine::CaptureLogSink log;
-    LoadGameScene();
+    LoadForAFrame();
     EXPECT_TRUE(log.ContainsError("GameScene.json: key '_track._laneWidth': must be above 0"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "nothing else goes wrong";
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Path(), GameScenes::Game);
@@ -284,7 +276,7 @@ TEST_F(GameSceneTest, LanesAndTheSellAreaFollowTheBoardsCells) {
             SceneAssetWith(nlohmann::json{{"_board", {{"_pose", {{"_position", {c.boardX, 1.6, -10}}}}}},
                                           {"_track", {{"_laneWidth", c.laneWidth}}}}
                                .dump()));
-        LoadGameScene();
+        LoadForAFrame();
         const auto lanes = Lanes();
         ASSERT_EQ(lanes.size(), static_cast<std::size_t>(c.columns));
         const float left = c.boardX - (static_cast<float>(c.columns) - 1) * 0.5f * c.laneWidth;
@@ -314,7 +306,7 @@ TEST_F(GameSceneTest, LanesAndTheSellAreaFollowTheBoardsCells) {
 // The board's view: the board fills the lower half of the portrait screen and the track runs up into the
 // distance above it.
 TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) {
-    LoadGameScene();
+    LoadForAFrame();
     const auto& config = Config();
     const auto& board = config.GetBoard();
     const int columns = Cells().Columns();
@@ -324,7 +316,7 @@ TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) 
     const float h = static_cast<float>(engine::Screen::height);
     const Vec3 centre = board.pose.position;
 
-    const Vec3 boardOnScreen = ScreenOf(centre);
+    const Vec3 boardOnScreen = ScreenPoint(centre);
     EXPECT_GT(boardOnScreen.z, 0.0f) << "in front of the camera";
     EXPECT_LT(boardOnScreen.y, h * 0.5f);
     EXPECT_GT(boardOnScreen.y, h * 0.1f);
@@ -334,7 +326,7 @@ TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) 
         const float halfW = (static_cast<float>(columns) - 1) * 0.5f * step + step * 0.5f;
         const float halfH = (static_cast<float>(rows) - 1) * 0.5f * step + step * 0.5f;
         for (Vec3 corner : {centre + Vec3(-halfW, halfH, 0), centre + Vec3(halfW, -halfH, 0)}) {
-            const Vec3 s = ScreenOf(corner);
+            const Vec3 s = ScreenPoint(corner);
             EXPECT_GT(s.x, 0.0f) << rows << " rows";
             EXPECT_LT(s.x, w) << rows << " rows";
             EXPECT_GT(s.y, 0.0f) << rows << " rows";
@@ -342,21 +334,21 @@ TEST_F(GameSceneTest, MergeCameraShowsTheBoardInTheLowerHalfAndTheTrackAboveIt) 
         }
     }
     // The board is wide on the screen: its columns span most of the width.
-    const Vec3 left = ScreenOf(centre - Vec3(static_cast<float>(columns) * step * 0.5f, 0, 0));
-    const Vec3 right = ScreenOf(centre + Vec3(static_cast<float>(columns) * step * 0.5f, 0, 0));
+    const Vec3 left = ScreenPoint(centre - Vec3(static_cast<float>(columns) * step * 0.5f, 0, 0));
+    const Vec3 right = ScreenPoint(centre + Vec3(static_cast<float>(columns) * step * 0.5f, 0, 0));
     EXPECT_GT(right.x - left.x, w * 0.6f);
 
     // The lanes, from the bottles' second place on, rise above the board's top edge.
     const float top = centre.y + static_cast<float>(rowsNow) * 0.5f * step;
-    EXPECT_GT(ScreenOf({centre.x, 0, 0}).y, ScreenOf({centre.x, top, centre.z}).y);
+    EXPECT_GT(ScreenPoint({centre.x, 0, 0}).y, ScreenPoint({centre.x, top, centre.z}).y);
     const auto& track = config.GetTrack();
-    const Vec3 far = ScreenOf({centre.x, 0, track.startZ + track.length});
-    const Vec3 finish = ScreenOf({centre.x, 0, config.GetFinish().z});
+    const Vec3 far = ScreenPoint({centre.x, 0, track.startZ + track.length});
+    const Vec3 finish = ScreenPoint({centre.x, 0, config.GetFinish().z});
     EXPECT_GT(finish.y, boardOnScreen.y + h * 0.15f) << "the finish is seen above the board";
     EXPECT_GT(far.y, finish.y);
     EXPECT_LT(far.y, h) << "the end of the track is in view";
-    EXPECT_GT(ScreenOf(Named("Sell Area").GetTransform().Position()).y, boardOnScreen.y);
-    EXPECT_LT(ScreenOf(Named("Sell Area").GetTransform().Position()).y, h);
+    EXPECT_GT(ScreenPoint(Named("Sell Area").GetTransform().Position()).y, boardOnScreen.y);
+    EXPECT_LT(ScreenPoint(Named("Sell Area").GetTransform().Position()).y, h);
 }
 
 // Draws the game scene offscreen through the real window path and checks the picture: the pale sky at
@@ -413,9 +405,9 @@ TEST(GameSceneScreenshot, OffscreenScreenshotShowsSkyAboveTheLanes) {
     const auto& lines = config.GetLines();
     for (float z = lines.startZ - 0.5f; z < config.GetFinish().z; z += lines.step) {
         lane.z = z;
-        if (std::abs(ScreenOf(lane).y - 480) < std::abs(ScreenOf(best).y - 480)) best = lane;
+        if (std::abs(ScreenPoint(lane).y - 480) < std::abs(ScreenPoint(best).y - 480)) best = lane;
     }
-    const Vec3 middle = ScreenOf(best);
+    const Vec3 middle = ScreenPoint(best);
     EXPECT_NEAR(middle.y, 480, 80);
     const engine::Color laneColor = config.GetTrack().laneColor;
     EXPECT_TRUE(near(pixel(Vec2(middle)), laneColor, 0.1f))

@@ -43,7 +43,7 @@
 #include "game/scenes/ShopTemplates.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -55,37 +55,17 @@ namespace UI = Gearbox::UserInterfaceManager;
 
 namespace {
 
-class GameShopTest : public SaveTest {
+class GameShopTest : public GameScenePastTutorialTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        Prepare();
-    }
     void TearDown() override {
         GameSaver::OnSavedSave = nullptr;
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-    static void Prepare() {
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    }
-    /// A fresh process on the same data directory; nothing loaded yet.
-    void FreshProcess() {
-        Restart();
-        Prepare();
+        GameScenePastTutorialTest::TearDown();
     }
     /// The saved board and coins first, then the game scene as the level flow loads it.
     void Play(const Levels& board, int coins, int gifts = 0, bool mergeTutorialDone = true) {
         GivenBoardProfile(board, gifts, mergeTutorialDone);
         Currency::SetValue(CurrencyType::Coins, coins);
-        App().LoadScene(GameScenes::Game);
-        App().StepSeconds(0.5f);
-        this->board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
-        ASSERT_NE(this->board, nullptr);
-        ASSERT_TRUE(this->board->IsInited());
+        LoadGameScene();
     }
     /// The scene asset with `patch` merged over the shipped one, loaded in its place.
     static void PatchScene(const std::string& patch) {
@@ -100,7 +80,6 @@ protected:
     }
     static int Coins() { return Currency::GetValue(CurrencyType::Coins); }
     int CellCount() const { return static_cast<int>(board->Cells().size()); }
-    Cell& CellAt(int i) { return *board->Cells().at(static_cast<std::size_t>(i)); }
     Levels Shown() { return merge_test::ShownLevels(*board); }
     static Levels Saved() { return merge_test::SavedLevels(); }
     /// Every cell of the board the scene builds holding `level`.
@@ -113,11 +92,6 @@ protected:
         return levels;
     }
 
-    static Vec2 ScreenOf(const Vec3& world) {
-        const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    Vec2 ScreenOfItem(int i) { return ScreenOf(CellAt(i).Item()->GetTransform().Position()); }
     Vec2 ScreenOfSellArea() { return ScreenOf(App().FindObject("Sell Area")->GetTransform().Position()); }
     engine::SceneObject& BuyButton() {
         engine::SceneObject* button = App().FindObject("Buy Button");
@@ -160,21 +134,10 @@ protected:
     const ShopSceneConfig& Shop() {
         return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop();
     }
-    static float ClickTime() {
-        return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName)
-            .GetBoard()
-            .clickDuration;
-    }
-
     /// Pressed, held past the click time, moved to `to` and released there; `whileHeld` runs just before the
     /// release. Every flight is over afterwards.
     void DragTo(Vec2 from, Vec2 to, const std::function<void()>& whileHeld = {}) {
-        App().PointerDown(from);
-        App().StepSeconds(ClickTime() + 0.15f);
-        for (int i = 1; i <= 6; ++i) {
-            App().PointerMove(from + (to - from) * (static_cast<float>(i) / 6.0f));
-            App().Step();
-        }
+        HoldAndMove(from, to);
         if (whileHeld) whileHeld();
         App().PointerUp(to);
         App().StepSeconds(1.0f);
@@ -206,8 +169,6 @@ protected:
             if (w->IsOpen()) out.push_back(w->GetObject().Name());
         return out;
     }
-
-    MergeManager3D* board = nullptr;
 };
 
 } // namespace

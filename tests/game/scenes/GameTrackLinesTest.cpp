@@ -51,7 +51,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ShatterConfig.h"
 #include "game/services/sounds/SoundsContainer.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
 #include <functional>
@@ -82,19 +82,8 @@ protected:
     }
 };
 
-class GameTrackLinesTest : public SaveTest {
+class GameTrackLinesTest : public GameScenesTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-    }
-    void TearDown() override {
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-
     /// Loads the game scene and waits until every line stands.
     void LoadGame() {
         App().LoadScene(GameScenes::Game);

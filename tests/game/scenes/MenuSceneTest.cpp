@@ -29,7 +29,7 @@
 #include "game/scenes/MenuSceneConfig.h"
 #include "game/scenes/MenuTemplates.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -58,29 +58,17 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
                                                 : "");
 }
 
-class MenuSceneTest : public SaveTest {
+class MenuSceneTest : public GameScenePastTutorialTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        FreshProcess();
-    }
     void TearDown() override {
         engine::AssetDatabase::SetRoot(kShippedAssets);
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-    void FreshProcess() {
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-        merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
+        GameScenePastTutorialTest::TearDown();
     }
     /// A profile with these counters on disk, and a fresh process that has not read it yet.
     void GivenProfile(int index, int bonusIndex) {
         GameSaver::Save().LevelProgress.Index = index;
         GameSaver::Save().LevelProgress.BonusIndex = bonusIndex;
         GameSaver::SaveChanged();
-        Restart();
         FreshProcess();
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().Path(); }

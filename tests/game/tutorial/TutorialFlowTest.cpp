@@ -30,7 +30,7 @@
 #include "game/tutorial/ShadowingComplex.h"
 #include "game/tutorial/TutorialController.h"
 #include "tests/game/merge/BoardProfile.h"
-#include "tests/game/save/SaveTestFixture.h"
+#include "tests/game/scenes/GameScenesTest.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -39,47 +39,24 @@ using Steps = std::vector<TutorialType>;
 
 namespace {
 
-class TutorialFlowTest : public SaveTest {
+class TutorialFlowTest : public GameScenesTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        engine::AssetDatabase::Clear();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
-    }
-    void TearDown() override {
-        engine::AssetDatabase::Clear();
-        SaveTest::TearDown();
-    }
-
     /// A new player's first start: booted as the game does, straight into the first level.
     void BootIntoGame() {
-        App().LoadScene(0);
-        ASSERT_TRUE(App().StepUntil(
-            [] { return engine::SceneManager::GetActiveScene().Path() == GameScenes::Game; }, 3.0f));
-        Await();
+        GameScenesTest::BootIntoGame(0.2f);
+        if (!HasFatalFailure()) FindTutorial();
     }
     void LoadGame() {
-        App().LoadScene(GameScenes::Game);
-        Await();
+        LoadGameScene(0.2f);
+        if (!HasFatalFailure()) FindTutorial();
     }
-    void Await() {
-        App().StepSeconds(0.2f);
-        board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
-        ASSERT_NE(board, nullptr);
-        ASSERT_TRUE(board->IsInited());
+    void FindTutorial() {
         tutorial = App().Find<TutorialController>();
         ASSERT_NE(tutorial, nullptr);
         shadowing = App().Find<ShadowingComplex>(true);
         hand = App().Find<HandPointer>(true);
         ASSERT_NE(shadowing, nullptr);
         ASSERT_NE(hand, nullptr);
-    }
-    /// A process restarted on the same data directory, not booted yet.
-    void FreshProcess() {
-        Restart();
-        testing_support::RegisterTemplateStandIns();
-        RegisterGameScenes();
     }
 
     static Steps Saved() { return GameSaver::Save().CompletedTutorials; }
@@ -106,36 +83,14 @@ protected:
         auto* manager = App().Find<BallsManager>();
         return manager && manager->IsStarted();
     }
-    static Vec2 ScreenOf(const Vec3& world) {
-        const Vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     Vec2 ScreenOfItem(const Cell& cell) const { return ScreenOf(cell.Item()->GetTransform().Position()); }
-    Vec2 CentreOf(const std::string& name) {
-        engine::SceneObject* object = App().FindObject(name);
-        EXPECT_NE(object, nullptr) << name;
-        auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
-        return rect ? rect->WorldRect().Center() : Vec2{};
-    }
-    Vec2 BuyButton() { return CentreOf(Config().buyButton); }
-    Vec2 StartButton() { return CentreOf(Config().playButton); }
+    Vec2 BuyButton() { return ScreenOfElement(Config().buyButton); }
+    Vec2 StartButton() { return ScreenOfElement(Config().playButton); }
     static const TutorialSceneConfig& Config() {
         return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetTutorial();
     }
-    /// Pressed, held past the board's click time, dragged to `to` over a few frames, released; flights over.
-    void DragTo(Vec2 from, Vec2 to) {
-        App().PointerDown(from);
-        App().StepSeconds(engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName)
-                              .GetBoard()
-                              .clickDuration +
-                          0.15f);
-        for (int i = 1; i <= 6; ++i) {
-            App().PointerMove(from + (to - from) * (static_cast<float>(i) / 6.0f));
-            App().Step();
-        }
-        App().PointerUp(to);
-        App().StepSeconds(1.0f);
-    }
+    /// Dragged from `from` to `to` and released; flights over.
+    void DragTo(Vec2 from, Vec2 to) { Drag(from, to, 1.0f); }
     void Tap(Vec2 p) {
         App().Tap(p);
         App().StepSeconds(0.5f);
@@ -143,7 +98,6 @@ protected:
     /// Where a tap reaches nothing of the tutorial's: the sky above the board, far from every button.
     static Vec2 Elsewhere() { return {270, 700}; }
 
-    MergeManager3D* board = nullptr;
     TutorialController* tutorial = nullptr;
     ShadowingComplex* shadowing = nullptr;
     HandPointer* hand = nullptr;
