@@ -11,18 +11,16 @@
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "tests/game/bonus/BonusSceneFixture.h"
+#include "tests/support/ShippedAssetPatch.h"
 
 using bonus_test::BonusSceneTest;
 
 namespace {
 
-const std::filesystem::path kShippedAssets = std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets";
+using testing_support::kShippedAssets;
 
 std::string AssetWith(const std::string& patch) {
-    std::ifstream in(kShippedAssets / "config" / "scenes" / "BonusScene.json");
-    auto asset = nlohmann::json::parse(in);
-    asset.merge_patch(nlohmann::json::parse(patch));
-    return asset.dump();
+    return testing_support::ShippedAssetWith("config/scenes/BonusScene.json", patch);
 }
 
 class BonusSceneAssetTest : public BonusSceneTest {
@@ -34,43 +32,33 @@ protected:
 };
 
 TEST_F(BonusSceneAssetTest, BadValuesAreErrorsNamingTheFileAndKey) {
-    struct Case {
-        const char* patch;
-        const char* key;
-    };
-    for (const Case& c : {
-             Case{R"({"_camera":{"_fieldOfView":0}})", "_camera._fieldOfView"},
-             Case{R"({"_camera":{"_farClip":0.1}})", "_camera._farClip"},
-             Case{R"({"_ground":{"_size":[0,40]}})", "_ground._size"},
-             Case{R"({"_ground":{"_edgeWidth":6}})", "_ground._edgeWidth"},
-             Case{R"({"_ground":{"_startLineWidth":-1}})", "_ground._startLineWidth"},
-             Case{R"({"_launch":{"_minMaxX":[3,-3]}})", "_launch._minMaxX"},
-             Case{R"({"_launch":{"_attemptsCount":0}})", "_launch._attemptsCount"},
-             Case{R"({"_launch":{"_dragLayers":[]}})", "_launch._dragLayers"},
-             Case{R"({"_launch":{"_groundLayers":["Lawn"]}})", "_launch._groundLayers"},
-             Case{R"({"_launch":{"_spawnPoint":[0,1,-30]}})", "_launch._spawnPoint"},
-             Case{R"({"_launch":{"_dragSurfaceSize":[14,0]}})", "_launch._dragSurfaceSize"},
-             Case{R"({"_aimLine":{"_pointsCount":1}})", "_aimLine._pointsCount"},
-             Case{R"({"_aimLine":{"_endLineOffset":-45}})", "_aimLine._endLineOffset"},
-             Case{R"({"_aimLine":{"_width":0}})", "_aimLine._width"},
-             Case{R"({"_rows":[]})", "_rows"},
-             Case{R"({"_rows":[{"_z":40,"_template":"Bottle_1"}]})", "_rows[0]._z"},
-             Case{R"({"_rows":[{"_z":4,"_count":0,"_template":"Bottle_1"}]})", "_rows[0]._count"},
-             Case{R"({"_rows":[{"_z":4}]})", "_rows[0]._template"},
-             Case{R"({"_counter":{"_text":"balls"}})", "_counter._text"},
-             Case{R"({"_counter":{"_iconSize":0}})", "_counter._iconSize"},
-             Case{R"({"_end":{"_delay":-1}})", "_end._delay"},
-             Case{R"({"_field":{"_size":10}})", "_field._size"},
-             Case{R"({"_launches":5})", "_launches"},
-         }) {
-        SCOPED_TRACE(c.patch);
-        try {
-            engine::AssetDatabase::LoadFromText<BonusSceneConfig>("BadBonusScene", AssetWith(c.patch));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::AssetError& e) {
-            EXPECT_EQ(e.Key(), c.key) << e.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused<BonusSceneConfig>(
+        "config/scenes/BonusScene.json",
+        {
+            {R"({"_camera":{"_fieldOfView":0}})", "_camera._fieldOfView"},
+            {R"({"_camera":{"_farClip":0.1}})", "_camera._farClip"},
+            {R"({"_ground":{"_size":[0,40]}})", "_ground._size"},
+            {R"({"_ground":{"_edgeWidth":6}})", "_ground._edgeWidth"},
+            {R"({"_ground":{"_startLineWidth":-1}})", "_ground._startLineWidth"},
+            {R"({"_launch":{"_minMaxX":[3,-3]}})", "_launch._minMaxX"},
+            {R"({"_launch":{"_attemptsCount":0}})", "_launch._attemptsCount"},
+            {R"({"_launch":{"_dragLayers":[]}})", "_launch._dragLayers"},
+            {R"({"_launch":{"_groundLayers":["Lawn"]}})", "_launch._groundLayers"},
+            {R"({"_launch":{"_spawnPoint":[0,1,-30]}})", "_launch._spawnPoint"},
+            {R"({"_launch":{"_dragSurfaceSize":[14,0]}})", "_launch._dragSurfaceSize"},
+            {R"({"_aimLine":{"_pointsCount":1}})", "_aimLine._pointsCount"},
+            {R"({"_aimLine":{"_endLineOffset":-45}})", "_aimLine._endLineOffset"},
+            {R"({"_aimLine":{"_width":0}})", "_aimLine._width"},
+            {R"({"_rows":[]})", "_rows"},
+            {R"({"_rows":[{"_z":40,"_template":"Bottle_1"}]})", "_rows[0]._z"},
+            {R"({"_rows":[{"_z":4,"_count":0,"_template":"Bottle_1"}]})", "_rows[0]._count"},
+            {R"({"_rows":[{"_z":4}]})", "_rows[0]._template"},
+            {R"({"_counter":{"_text":"balls"}})", "_counter._text"},
+            {R"({"_counter":{"_iconSize":0}})", "_counter._iconSize"},
+            {R"({"_end":{"_delay":-1}})", "_end._delay"},
+            {R"({"_field":{"_size":10}})", "_field._size"},
+            {R"({"_launches":5})", "_launches"},
+        });
 }
 
 TEST_F(BonusSceneAssetTest, TheDefaultsAreTheShippedLook) {

@@ -40,6 +40,7 @@
 #include "game/scenes/GameTemplates.h"
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/game/scenes/GameScenesTest.h"
+#include "tests/support/ShippedAssetPatch.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -47,18 +48,11 @@ using engine::Vec3;
 
 namespace {
 
-const std::filesystem::path kShippedAssets = std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets";
-
-nlohmann::json ShippedSceneAsset() {
-    std::ifstream in(kShippedAssets / "config" / "scenes" / "GameScene.json");
-    return nlohmann::json::parse(in);
-}
+using testing_support::kShippedAssets;
 
 /// The shipped scene asset with `patch` merged over it.
 std::string SceneAssetWith(const std::string& patch) {
-    auto asset = ShippedSceneAsset();
-    asset.merge_patch(nlohmann::json::parse(patch));
-    return asset.dump();
+    return testing_support::ShippedAssetWith("config/scenes/GameScene.json", patch);
 }
 
 engine::SceneObject& Named(const std::string& name) {
@@ -169,58 +163,48 @@ TEST_F(GameSceneTest, GroundIsAStaticColliderOnTheGroundLayerUnderEveryLane) {
 }
 
 TEST_F(GameSceneTest, BadSceneAssetValuesAreErrorsNamingTheFileAndKey) {
-    struct Case {
-        const char* patch;
-        const char* key;
-    };
-    for (const Case& c : {
-             Case{R"({"_track":{"_laneWidth":0}})", "_track._laneWidth"},
-             Case{R"({"_track":{"_stripeWidth":1.15}})", "_track._stripeWidth"},
-             Case{R"({"_track":{"_stripeWidth":-0.1}})", "_track._stripeWidth"},
-             Case{R"({"_track":{"_length":-3}})", "_track._length"},
-             Case{R"({"_track":{"_inlayDepth":0.3}})", "_track._inlayDepth"},
-             Case{R"({"_track":{"_laneColor":"sand"}})", "_track._laneColor"},
-             Case{R"({"_track":{"_lanes":4}})", "_track._lanes"},
-             Case{R"({"_mergeCamera":{"_fieldOfView":0}})", "_mergeCamera._fieldOfView"},
-             Case{R"({"_mergeCamera":{"_fieldOfView":180}})", "_mergeCamera._fieldOfView"},
-             Case{R"({"_mergeCamera":{"_pose":{"_position":[0,6]}}})", "_mergeCamera._pose._position"},
-             Case{R"({"_mergeCamera":{"_pose":"behind"}})", "_mergeCamera._pose"},
-             Case{R"({"_mainCamera":{"_farClip":0.2}})", "_mainCamera._farClip"},
-             Case{R"({"_mainCamera":{"_blendTime":-1}})", "_mainCamera._blendTime"},
-             Case{R"({"_sky":{"_fogEnd":10}})", "_sky._fogEnd"},
-             Case{R"({"_sun":{"_intensity":-0.5}})", "_sun._intensity"},
-             Case{R"({"_board":{"_sellAreaX":"right"}})", "_board._sellAreaX"},
-             Case{R"({"_board":{"_columns":4}})", "_board._columns"},
-             Case{R"({"_board":{"_cellSize":0}})", "_board._cellSize"},
-             Case{R"({"_board":{"_cellSize":1.5}})", "_board._cellSize"},
-             Case{R"({"_board":{"_cellColor":"pale"}})", "_board._cellColor"},
-             Case{R"({"_board":{"_backgroundMargin":-0.1}})", "_board._backgroundMargin"},
-             Case{R"({"_board":{"_itemSize":0}})", "_board._itemSize"},
-             Case{R"({"_board":{"_itemSize":1.2}})", "_board._itemSize"},
-             Case{R"({"_board":{"_dragSurfaceSize":[0,9]}})", "_board._dragSurfaceSize"},
-             Case{R"({"_board":{"_dragSurfaceSize":[12]}})", "_board._dragSurfaceSize"},
-             Case{R"({"_board":{"_clickDuration":0}})", "_board._clickDuration"},
-             Case{R"({"_board":{"_clickDuration":"short"}})", "_board._clickDuration"},
-             Case{R"({"_finish":{"_rows":0}})", "_finish._rows"},
-             Case{R"({"_finish":{"_z":48.5}})", "_finish._z"},
-             Case{R"({"_finish":{"_tileSize":0}})", "_finish._tileSize"},
-             Case{R"({"_field":{"_size":10}})", "_field._size"},
-             Case{R"({"_levelLabel":{"_fontSize":0}})", "_levelLabel._fontSize"},
-             Case{R"({"_hud":{"_toggles":{"_spacing":50}}})", "_hud._toggles._spacing"},
-             Case{R"({"_hud":{"_toggles":{"_iconSize":1.5}}})", "_hud._toggles._iconSize"},
-             Case{R"({"_hud":{"_coinCounter":{"_tween":{"duration":0}}}})", "_hud._coinCounter._tween"},
-             Case{R"({"_hud":{"_coinCounter":{"_tween":{"loopCount":-1}}}})", "_hud._coinCounter._tween"},
-             Case{R"({"_hud":{"_coinCounter":{"_backColor":[0,0,2]}}})", "_hud._coinCounter._backColor"},
-             Case{R"({"_cameras":{}})", "_cameras"},
-         }) {
-        SCOPED_TRACE(c.patch);
-        try {
-            engine::AssetDatabase::LoadFromText<GameSceneConfig>("BadGameScene", SceneAssetWith(c.patch));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::AssetError& e) {
-            EXPECT_EQ(e.Key(), c.key) << e.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused<GameSceneConfig>(
+        "config/scenes/GameScene.json",
+        {
+            {R"({"_track":{"_laneWidth":0}})", "_track._laneWidth"},
+            {R"({"_track":{"_stripeWidth":1.15}})", "_track._stripeWidth"},
+            {R"({"_track":{"_stripeWidth":-0.1}})", "_track._stripeWidth"},
+            {R"({"_track":{"_length":-3}})", "_track._length"},
+            {R"({"_track":{"_inlayDepth":0.3}})", "_track._inlayDepth"},
+            {R"({"_track":{"_laneColor":"sand"}})", "_track._laneColor"},
+            {R"({"_track":{"_lanes":4}})", "_track._lanes"},
+            {R"({"_mergeCamera":{"_fieldOfView":0}})", "_mergeCamera._fieldOfView"},
+            {R"({"_mergeCamera":{"_fieldOfView":180}})", "_mergeCamera._fieldOfView"},
+            {R"({"_mergeCamera":{"_pose":{"_position":[0,6]}}})", "_mergeCamera._pose._position"},
+            {R"({"_mergeCamera":{"_pose":"behind"}})", "_mergeCamera._pose"},
+            {R"({"_mainCamera":{"_farClip":0.2}})", "_mainCamera._farClip"},
+            {R"({"_mainCamera":{"_blendTime":-1}})", "_mainCamera._blendTime"},
+            {R"({"_sky":{"_fogEnd":10}})", "_sky._fogEnd"},
+            {R"({"_sun":{"_intensity":-0.5}})", "_sun._intensity"},
+            {R"({"_board":{"_sellAreaX":"right"}})", "_board._sellAreaX"},
+            {R"({"_board":{"_columns":4}})", "_board._columns"},
+            {R"({"_board":{"_cellSize":0}})", "_board._cellSize"},
+            {R"({"_board":{"_cellSize":1.5}})", "_board._cellSize"},
+            {R"({"_board":{"_cellColor":"pale"}})", "_board._cellColor"},
+            {R"({"_board":{"_backgroundMargin":-0.1}})", "_board._backgroundMargin"},
+            {R"({"_board":{"_itemSize":0}})", "_board._itemSize"},
+            {R"({"_board":{"_itemSize":1.2}})", "_board._itemSize"},
+            {R"({"_board":{"_dragSurfaceSize":[0,9]}})", "_board._dragSurfaceSize"},
+            {R"({"_board":{"_dragSurfaceSize":[12]}})", "_board._dragSurfaceSize"},
+            {R"({"_board":{"_clickDuration":0}})", "_board._clickDuration"},
+            {R"({"_board":{"_clickDuration":"short"}})", "_board._clickDuration"},
+            {R"({"_finish":{"_rows":0}})", "_finish._rows"},
+            {R"({"_finish":{"_z":48.5}})", "_finish._z"},
+            {R"({"_finish":{"_tileSize":0}})", "_finish._tileSize"},
+            {R"({"_field":{"_size":10}})", "_field._size"},
+            {R"({"_levelLabel":{"_fontSize":0}})", "_levelLabel._fontSize"},
+            {R"({"_hud":{"_toggles":{"_spacing":50}}})", "_hud._toggles._spacing"},
+            {R"({"_hud":{"_toggles":{"_iconSize":1.5}}})", "_hud._toggles._iconSize"},
+            {R"({"_hud":{"_coinCounter":{"_tween":{"duration":0}}}})", "_hud._coinCounter._tween"},
+            {R"({"_hud":{"_coinCounter":{"_tween":{"loopCount":-1}}}})", "_hud._coinCounter._tween"},
+            {R"({"_hud":{"_coinCounter":{"_backColor":[0,0,2]}}})", "_hud._coinCounter._backColor"},
+            {R"({"_cameras":{}})", "_cameras"},
+        });
     // The edges of the ranges are fine: a finish at the very end of the track, stripes of nothing.
     EXPECT_NO_THROW(engine::AssetDatabase::LoadFromText<GameSceneConfig>(
         "EdgeGameScene", SceneAssetWith(R"({"_finish":{"_z":48},"_track":{"_stripeWidth":0}})")));

@@ -30,6 +30,7 @@
 #include "game/scenes/MenuTemplates.h"
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/game/scenes/GameScenesTest.h"
+#include "tests/support/ShippedAssetPatch.h"
 #include "tests/support/TemplateStandIns.h"
 
 using engine::Vec2;
@@ -37,13 +38,10 @@ using Status = UIMenuBottleStatus;
 
 namespace {
 
-const std::filesystem::path kShippedAssets = std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets";
+using testing_support::kShippedAssets;
 
 std::string MenuAssetWith(const std::string& patch) {
-    std::ifstream in(kShippedAssets / "config" / "scenes" / "MenuScene.json");
-    auto asset = nlohmann::json::parse(in);
-    asset.merge_patch(nlohmann::json::parse(patch));
-    return asset.dump();
+    return testing_support::ShippedAssetWith("config/scenes/MenuScene.json", patch);
 }
 
 struct Shown {
@@ -262,33 +260,23 @@ TEST_F(MenuSceneTest, EveryBottlePictureShowsOneOfTheMenusTwoBottlePreviews) {
 }
 
 TEST_F(MenuSceneTest, BadMenuAssetValuesAreErrorsNamingTheFileAndKey) {
-    struct Case {
-        const char* patch;
-        const char* key;
-    };
-    for (const Case& c : {
-             Case{R"({"_row":{"_bottlesCount":2}})", "_row._bottlesCount"},
-             Case{R"({"_row":{"_dotsCount":-1}})", "_row._dotsCount"},
-             Case{R"({"_row":{"_dotSize":[0,14]}})", "_row._dotSize"},
-             Case{R"({"_bottle":{"_bigSize":[260]}})", "_bottle._bigSize"},
-             Case{R"({"_bottle":{"_pictureWidth":1.5}})", "_bottle._pictureWidth"},
-             Case{R"({"_bottle":{"_chosenModelLevel":-1}})", "_bottle._chosenModelLevel"},
-             Case{R"({"_bottle":{"_chosenCorkY":0}})", "_bottle._chosenCorkY"},
-             Case{R"({"_bottle":{"_corkDuration":-1}})", "_bottle._corkDuration"},
-             Case{R"({"_bottle":{"_closedCorkColor":"grey"}})", "_bottle._closedCorkColor"},
-             Case{R"({"_playButton":{"_fontSize":0}})", "_playButton._fontSize"},
-             Case{R"({"_playDelay":-0.5})", "_playDelay"},
-             Case{R"({"_look":{"_sky":[1,1,2]}})", "_look._sky"},
-             Case{R"({"_bottles":5})", "_bottles"},
-         }) {
-        SCOPED_TRACE(c.patch);
-        try {
-            engine::AssetDatabase::LoadFromText<MenuSceneConfig>("BadMenuScene", MenuAssetWith(c.patch));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::AssetError& e) {
-            EXPECT_EQ(e.Key(), c.key) << e.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused<MenuSceneConfig>(
+        "config/scenes/MenuScene.json",
+        {
+            {R"({"_row":{"_bottlesCount":2}})", "_row._bottlesCount"},
+            {R"({"_row":{"_dotsCount":-1}})", "_row._dotsCount"},
+            {R"({"_row":{"_dotSize":[0,14]}})", "_row._dotSize"},
+            {R"({"_bottle":{"_bigSize":[260]}})", "_bottle._bigSize"},
+            {R"({"_bottle":{"_pictureWidth":1.5}})", "_bottle._pictureWidth"},
+            {R"({"_bottle":{"_chosenModelLevel":-1}})", "_bottle._chosenModelLevel"},
+            {R"({"_bottle":{"_chosenCorkY":0}})", "_bottle._chosenCorkY"},
+            {R"({"_bottle":{"_corkDuration":-1}})", "_bottle._corkDuration"},
+            {R"({"_bottle":{"_closedCorkColor":"grey"}})", "_bottle._closedCorkColor"},
+            {R"({"_playButton":{"_fontSize":0}})", "_playButton._fontSize"},
+            {R"({"_playDelay":-0.5})", "_playDelay"},
+            {R"({"_look":{"_sky":[1,1,2]}})", "_look._sky"},
+            {R"({"_bottles":5})", "_bottles"},
+        });
     EXPECT_NO_THROW(engine::AssetDatabase::LoadFromText<MenuSceneConfig>(
         "EdgeMenuScene", MenuAssetWith(R"({"_row":{"_bottlesCount":3,"_dotsCount":0},"_playDelay":0})")));
 }
