@@ -29,9 +29,7 @@ AudioServer::VoiceId NullAudioServer::Play(SourceId source, std::shared_ptr<cons
     VoiceId id = MixerAudioServer::Play(source, std::move(clip), volumeScale, loop);
     if (id != 0) {
         ++_counts[p.clip];
-        ++_totalPlays;
-        _history.push_back(std::move(p));
-        if (_history.size() > kHistoryLimit) _history.pop_front();
+        _history.Add(std::move(p));
     }
     return id;
 }
@@ -42,9 +40,8 @@ int NullAudioServer::PlayCount(const std::string& clip) const {
 }
 
 void NullAudioServer::ClearHistory() {
-    _history.clear();
+    _history.Clear();
     _counts.clear();
-    _totalPlays = 0;
 }
 
 void NullAudioServer::Update(float unscaledDt) {

@@ -2,7 +2,8 @@
 // The audio server of headless runs: no device, but the same mixer clocked by the frame's real time, so
 // playback positions advance, clips end and isPlaying turns false exactly as they would with a device.
 // It remembers what was asked to play (the last kHistoryLimit plays, and a count per clip name) and can
-// keep the mixed output for tests that check what would have been heard.
+// keep the mixed output for tests that check what would have been heard. The history is short on purpose:
+// a headless session plays thousands of sounds, and tests look at the last few.
 
 #include <deque>
 #include <map>
@@ -11,12 +12,13 @@
 
 #include "engine/audio/MixerAudioServer.h"
 #include "engine/audio/PlayedSound.h"
+#include "engine/core/RecentHistory.h"
 
 namespace engine {
 
 class NullAudioServer : public MixerAudioServer {
 public:
-    static constexpr std::size_t kHistoryLimit = 4096;
+    static constexpr std::size_t kHistoryLimit = 256;
 
     explicit NullAudioServer(int sampleRate = 48000, int channels = 2);
 
@@ -25,10 +27,11 @@ public:
                  bool loop) override;
     void Update(float unscaledDt) override;
 
-    const std::deque<PlayedSound>& History() const { return _history; }
+    /// The latest kHistoryLimit plays, oldest first.
+    const std::deque<PlayedSound>& History() const { return _history.Entries(); }
     /// Plays of the clip named `clip` since the start or the last ClearHistory.
     int PlayCount(const std::string& clip) const;
-    int TotalPlays() const { return _totalPlays; }
+    int TotalPlays() const { return static_cast<int>(_history.Total()); }
     void ClearHistory();
 
     /// Keeps the mixed output of every Update (interleaved frames) while on.
@@ -37,9 +40,8 @@ public:
     void ClearCapturedOutput() { _captured.clear(); }
 
 private:
-    std::deque<PlayedSound> _history;
+    RecentHistory<PlayedSound> _history{kHistoryLimit};
     std::map<std::string, int> _counts;
-    int _totalPlays = 0;
     double _pendingFrames = 0.0;
     bool _capture = false;
     std::vector<float> _scratch;

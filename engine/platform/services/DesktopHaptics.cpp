@@ -1,6 +1,5 @@
 #include "engine/platform/services/DesktopHaptics.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -23,25 +22,21 @@ void DesktopHaptics::Play(HapticPattern pattern) {
             Log::Error("Haptics: pattern " + std::to_string(static_cast<int>(pattern)) + " does not exist");
         return;
     }
-    _played.push_back({false, pattern, Time::frameCount});
+    _played.Add({false, pattern, Time::frameCount});
     Log::Debug("Haptics: " + std::string(IHaptics::PatternName(pattern)));
 }
 
 void DesktopHaptics::Vibrate() {
-    _played.push_back({true, HapticPattern::None, Time::frameCount});
+    _played.Add({true, HapticPattern::None, Time::frameCount});
+    ++_vibrations;
     Log::Debug("Haptics: vibration");
 }
 
 std::vector<HapticPattern> DesktopHaptics::Patterns() const {
     std::vector<HapticPattern> out;
-    for (const Played& p : _played)
+    for (const Played& p : _played.Entries())
         if (!p.vibration) out.push_back(p.pattern);
     return out;
-}
-
-int DesktopHaptics::VibrationCount() const {
-    return static_cast<int>(
-        std::count_if(_played.begin(), _played.end(), [](const Played& p) { return p.vibration; }));
 }
 
 } // namespace engine

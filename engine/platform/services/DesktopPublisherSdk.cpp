@@ -34,7 +34,7 @@ void DesktopPublisherSdk::Initialize() {
 void DesktopPublisherSdk::Record(Kind kind, int levelNumber, std::function<void()>& onComplete,
                                  const std::string& custom) {
     static const char* names[] = {"started", "completed", "failed"};
-    _sent.push_back({kind, levelNumber, custom});
+    _sent.Add({kind, levelNumber, custom});
     Log::Debug(std::string("Publisher: level ") + std::to_string(levelNumber) + " " +
                names[static_cast<int>(kind)]);
     if (onComplete) onComplete();

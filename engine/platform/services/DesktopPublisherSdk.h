@@ -1,11 +1,14 @@
 #pragma once
 // The desktop stand-in for the publisher's SDK: ready on the frame after Initialize, and every level
-// notification recorded (and logged at debug level) so that tests and developers can see what was sent.
+// notification recorded (and logged at debug level) so that tests and developers can see what was sent:
+// the latest kSentLimit of them, so a long session does not grow with every level.
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "engine/core/RecentHistory.h"
 #include "engine/platform/services/IPublisherSdk.h"
 
 namespace engine {
@@ -19,6 +22,8 @@ public:
         std::string custom;
     };
 
+    static constexpr std::size_t kSentLimit = 256;
+
     Event<>& OnReady() override { return _onReady; }
     void Initialize() override;
     bool IsReady() const override { return _ready; }
@@ -28,8 +33,9 @@ public:
                         const std::string& custom) override;
     void LevelFailed(int levelNumber, std::function<void()> onComplete, const std::string& custom) override;
 
-    const std::vector<Notification>& Sent() const { return _sent; }
-    void ClearSent() { _sent.clear(); }
+    /// The latest kSentLimit notifications, oldest first.
+    const std::deque<Notification>& Sent() const { return _sent.Entries(); }
+    void ClearSent() { _sent.Clear(); }
 
 private:
     void Record(Kind kind, int levelNumber, std::function<void()>& onComplete, const std::string& custom);
@@ -37,7 +43,7 @@ private:
     Event<> _onReady;
     bool _ready = false;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
-    std::vector<Notification> _sent;
+    RecentHistory<Notification> _sent{kSentLimit};
 };
 
 } // namespace engine

@@ -184,6 +184,25 @@ TEST_F(AudioSourceTest, UnloadingTheSceneSilencesItsSources) {
     EXPECT_EQ(Server().VoiceCount(), 0);
 }
 
+TEST_F(AudioSourceTest, TheServerKeepsOnlyTheLatestPlaysButCountsThemAll) {
+    // A headless session asks for thousands of sounds; the server must not hold every one of them.
+    auto click = Constant(480, 0.3f, 48000, "click");
+    const int plays = static_cast<int>(NullAudioServer::kHistoryLimit) + 40;
+    for (int i = 0; i < plays; ++i) {
+        source->SetVolume(static_cast<float>(i) / static_cast<float>(plays));
+        source->PlayOneShot(click);
+    }
+    ASSERT_EQ(Server().History().size(), NullAudioServer::kHistoryLimit);
+    EXPECT_FLOAT_EQ(Server().History().front().volume, 40.0f / static_cast<float>(plays)) << "the oldest go";
+    EXPECT_FLOAT_EQ(Server().History().back().volume,
+                    static_cast<float>(plays - 1) / static_cast<float>(plays));
+    EXPECT_EQ(Server().TotalPlays(), plays);
+    EXPECT_EQ(Server().PlayCount("click"), plays);
+    Server().ClearHistory();
+    EXPECT_TRUE(Server().History().empty());
+    EXPECT_EQ(Server().TotalPlays(), 0);
+}
+
 TEST_F(AudioSourceTest, PlayingOnADisabledSourceOrWithoutAClipIsReported) {
     CaptureLogSink log;
     source->SetEnabled(false);

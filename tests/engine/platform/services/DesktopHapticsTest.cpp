@@ -51,6 +51,24 @@ TEST(DesktopHaptics, RecordsWhatWasFeltInOrderWithItsFrameAndLogsIt) {
     EXPECT_TRUE(haptics.History().empty());
 }
 
+TEST(DesktopHaptics, KeepsOnlyTheLatestButCountsEveryVibration) {
+    // Every merge, buy and break is felt: a session of hours must not hold each one.
+    DesktopHaptics haptics;
+    const int felt = static_cast<int>(DesktopHaptics::kHistoryLimit) + 30;
+    for (int i = 0; i < felt; ++i) {
+        if (i % 2 == 0)
+            haptics.Vibrate();
+        else
+            haptics.Play(HapticPattern::Warning);
+    }
+    ASSERT_EQ(haptics.History().size(), DesktopHaptics::kHistoryLimit);
+    EXPECT_EQ(haptics.VibrationCount(), (felt + 1) / 2) << "the count is not limited to what is kept";
+    EXPECT_EQ(haptics.Patterns().size(), DesktopHaptics::kHistoryLimit / 2);
+    haptics.Play(HapticPattern::Success);
+    EXPECT_EQ(haptics.History().back().pattern, HapticPattern::Success);
+    EXPECT_EQ(haptics.History().size(), DesktopHaptics::kHistoryLimit);
+}
+
 TEST(DesktopHaptics, NoneAndNumbersOutsideTheListPlayNothing) {
     engine::CaptureLogSink log;
     DesktopHaptics haptics;

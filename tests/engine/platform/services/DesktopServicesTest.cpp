@@ -50,6 +50,17 @@ TEST(DesktopPublisherSdk, RecordsLevelNotifications) {
     EXPECT_TRUE(done);
 }
 
+TEST(DesktopPublisherSdk, KeepsOnlyTheLatestNotifications) {
+    // Two or three per level: a long session must not hold every level it ever played.
+    engine::DesktopPublisherSdk sdk;
+    const int levels = static_cast<int>(engine::DesktopPublisherSdk::kSentLimit) + 25;
+    for (int level = 1; level <= levels; ++level)
+        sdk.LevelCompleted(level, nullptr, "");
+    ASSERT_EQ(sdk.Sent().size(), engine::DesktopPublisherSdk::kSentLimit);
+    EXPECT_EQ(sdk.Sent().front().levelNumber, 26);
+    EXPECT_EQ(sdk.Sent().back().levelNumber, levels);
+}
+
 TEST(DesktopAnalyticsSdk, AppendsOneJsonLinePerEvent) {
     testing_support::TestApp app;
     engine::DesktopAnalyticsSdk sdk;
