@@ -322,3 +322,59 @@ TEST_F(GameRunTest, QuittingAfterAChestOpensKeepsTheRewardBallAndTheLevelToWin) 
 }
 
 } // namespace
+
+namespace {
+
+// Two balls share a line when they sit in one column of the board, and the higher level rolls faster.
+// Catching up with the other must not throw it over its line: once it has landed it rolls on along its
+// lane and ends in its chest, wherever on the board each of the two stood.
+struct SharedLineCase {
+    const char* name;
+    int front, back;
+};
+
+class SharedLineTest : public GameRunTest, public ::testing::WithParamInterface<SharedLineCase> {};
+
+TEST_P(SharedLineTest, AFasterBallCatchingUpWithAnotherInItsLineStaysOnTheTrack) {
+    constexpr int kFast = 6;
+    const int columns = engine::AssetDatabase::Get<CellsConfig>("CellsConfig").Columns();
+    std::vector<int> levels(static_cast<std::size_t>(columns + 1), -1);
+    levels.front() = GetParam().front;
+    levels.back() = GetParam().back;
+    GivenBoardProfile(levels);
+    BootIntoGame();
+    PressStart();
+    ASSERT_EQ(Manager().Balls().size(), 2u);
+    BallEntity* fast = nullptr;
+    for (BallEntity* ball : Manager().Balls())
+        if (ball->Level() == kFast) fast = ball;
+    ASSERT_NE(fast, nullptr);
+    const engine::Vec3 start = fast->GetTransform().Position();
+    float chestZ = -1e9f;
+    for (Chest* chest : engine::FindObjectsOfType<Chest>())
+        chestZ = std::max(chestZ, chest->GetTransform().Position().z);
+    // Past the drop from its cell, the ball rolls.
+    float highest = -1e9f, widest = 0;
+    engine::Vec3 last = start;
+    ASSERT_TRUE(App().StepUntil(
+        [&] {
+            if (fast->IsDead()) return true;
+            last = fast->GetTransform().Position();
+            if (last.z > start.z + 1.0f) highest = std::max(highest, last.y);
+            widest = std::max(widest, std::abs(last.x - start.x));
+            return false;
+        },
+        20.0f));
+    EXPECT_LT(highest, 1.5f) << "a roll along the lane, never a flight over the line";
+    EXPECT_LT(widest, 0.5f) << "it keeps to its lane";
+    EXPECT_NEAR(last.z, chestZ, 2.0f) << "it ended at its chest";
+    PlayToOutcome();
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 1) << "won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SharedLineTest,
+                         ::testing::Values(SharedLineCase{"SlowBallInTheFirstRow", 0, 6},
+                                           SharedLineCase{"FastBallInTheFirstRow", 6, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
