@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
         code = player.Run();
-        std::cout << AutoplayReport::Summary(player.Attempts());
+        std::cout << AutoplayReport::Summary(player.Tally());
         if (code != 0) std::cerr << "autoplay_soak: stopped: " << player.StopReason() << "\n";
     }
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 // One attempt of the autoplay player at one level: what the board held when it pressed start, how the run
-// went and what it paid. The report's CSV rows, its summary and its chart are made from a list of these.
+// went and what it paid. The report's CSV row is made from each as it ends, the summary and the chart from
+// their AttemptTally.
 
 #include <string>
 #include <vector>

@@ -126,7 +126,7 @@ int AutoplayPlayer::Run() {
     while (finished < _options.levels) {
         const Step step = PlayAttempt();
         if (step == Step::Stop) break;
-        const AttemptRecord& last = _attempts.back();
+        const AttemptRecord& last = _last;
         faultsInARow = last.outcome == AttemptRecord::Outcome::Fault ? faultsInARow + 1 : 0;
         if (faultsInARow >= _options.faultsInARow) {
             _stopReason = "level " + std::to_string(last.level) + " failed " + std::to_string(faultsInARow) +
@@ -153,9 +153,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayAttempt() {
     if (_quit) return Step::Stop;
     record.level = LevelIndex() + 1;
     record.bonus = Active().Path() == GameScenes::Bonus;
-    record.attempt =
-        1 + static_cast<int>(std::count_if(_attempts.begin(), _attempts.end(),
-                                           [&](const AttemptRecord& a) { return a.level == record.level; }));
+    record.attempt = 1 + _tally.AttemptsAt(record.level);
     record.coinsBefore = record.coinsAfter = Coins();
     if (!reached) {
         Fault(record, fault);
@@ -291,7 +289,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         }
         record.outcome = AttemptRecord::Outcome::Loss;
         record.coinsAfter = Coins();
-        _attempts.push_back(record);
+        Record(record);
         return Step::Retry;
     }
 
@@ -303,7 +301,7 @@ AutoplayPlayer::Step AutoplayPlayer::LeaveWonLevel(AttemptRecord& record, int lo
     if (_sceneLoads != loadsBefore) {
         // A level without a win window goes on by itself.
         record.coinsAfter = Coins();
-        _attempts.push_back(record);
+        Record(record);
         return Step::Finished;
     }
     if (!StepUntil([] { return Shown<NextLevelButton>() != nullptr; })) {
@@ -325,7 +323,7 @@ AutoplayPlayer::Step AutoplayPlayer::LeaveWonLevel(AttemptRecord& record, int lo
             return Step::Stop;
         StepSeconds(kWindowOpening);
     }
-    _attempts.push_back(record);
+    Record(record);
     return Step::Finished;
 }
 
@@ -335,7 +333,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayBonusLevel(AttemptRecord& record) {
         // A stand-in scene has nothing to touch; going on would mean leaving it by a path no player has.
         record.outcome = AttemptRecord::Outcome::Fault;
         record.fault = "the bonus scene has nothing to play";
-        _attempts.push_back(record);
+        Record(record);
         _stopReason = "level " + std::to_string(record.level) + " is a bonus level the scene cannot play";
         return Step::Stop;
     }
@@ -482,11 +480,17 @@ bool AutoplayPlayer::StepSeconds(double seconds) {
     return true;
 }
 
+void AutoplayPlayer::Record(const AttemptRecord& record) {
+    _tally.Add(record);
+    _last = record;
+    if (onAttempt) onAttempt(record);
+}
+
 void AutoplayPlayer::Fault(AttemptRecord& record, const std::string& what) {
     record.outcome = AttemptRecord::Outcome::Fault;
     record.fault = record.fault.empty() ? what : record.fault + "; " + what;
     record.coinsAfter = Coins();
-    _attempts.push_back(record);
+    Record(record);
     ReloadLevel();
 }
 

@@ -6,13 +6,15 @@
 // reload, closes the windows that open over the board, and presses Play in the menu.
 //
 // Every attempt is bounded in game time: a level that never ends is recorded as a fault and loaded again,
-// so a session always ends. One AttemptRecord per attempt.
+// so a session always ends. One AttemptRecord per attempt, handed on as the attempt ends; the player keeps
+// only their tally, so a long session does not grow by a record per level.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/AttemptRecord.h"
+#include "app/autoplay/AttemptTally.h"
 #include "app/autoplay/BoardMove.h"
 #include "engine/core/Math.h"
 
@@ -37,12 +39,15 @@ public:
 
     /// Called after each finished level with the number finished so far (the soak samples memory here).
     std::function<void(int)> onLevelFinished;
+    /// Called with each attempt's record when the attempt ends (the report writes its row here).
+    std::function<void(const AttemptRecord&)> onAttempt;
 
     /// Starts the app at its boot scene and plays the session; 0 when every level was played, 1 when the
     /// session had to stop (the app quit, or a level kept failing).
     int Run();
 
-    const std::vector<AttemptRecord>& Attempts() const { return _attempts; }
+    /// What the summary and the chart need of the attempts so far.
+    const AttemptTally& Tally() const { return _tally; }
     /// Why the session stopped early (empty when it did not).
     const std::string& StopReason() const { return _stopReason; }
 
@@ -71,13 +76,16 @@ private:
     bool StepSeconds(double seconds);
     bool Frame();
 
+    /// The attempt has ended: it is tallied and handed to onAttempt.
+    void Record(const AttemptRecord& record);
     void Fault(AttemptRecord& record, const std::string& what);
     /// A faulted level is loaded again through the level flow, so the next attempt begins cleanly.
     void ReloadLevel();
 
     engine::App& _app;
     Options _options;
-    std::vector<AttemptRecord> _attempts;
+    AttemptTally _tally;
+    AttemptRecord _last;
     std::string _stopReason;
     double _deadline = 0.0;
     bool _quit = false;

@@ -20,7 +20,11 @@ std::string Num(double v) {
 } // namespace
 
 std::string AutoplayPlot::Svg(const std::vector<AttemptRecord>& attempts) {
-    const auto levels = AutoplayReport::Levels(attempts);
+    return Svg(AutoplayReport::Tally(attempts));
+}
+
+std::string AutoplayPlot::Svg(const AttemptTally& tally) {
+    const auto& levels = tally.Levels();
     int maxAttempts = 1, maxCoins = 1, maxBall = 1;
     for (const auto& l : levels) {
         maxAttempts = std::max(maxAttempts, l.attempts);
@@ -40,7 +44,7 @@ std::string AutoplayPlot::Svg(const std::vector<AttemptRecord>& attempts) {
       << "\" font-family=\"sans-serif\" font-size=\"12\">\n";
     s << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     s << "<text x=\"" << kLeft << "\" y=\"24\" font-size=\"16\">Autoplay: " << levels.size() << " levels, "
-      << attempts.size() << " attempts</text>\n";
+      << tally.Attempts() << " attempts</text>\n";
     s << "<g font-size=\"11\"><rect x=\"" << kWidth - 420
       << "\" y=\"14\" width=\"10\" height=\"10\" fill=\"#9ab\"/>"
       << "<text x=\"" << kWidth - 405 << "\" y=\"23\">attempts (bonus: gold, red: lost first)</text>"

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/autoplay/AttemptRecord.h"
+#include "app/autoplay/AttemptTally.h"
 
 class AutoplayPlot {
 public:
+    static std::string Svg(const AttemptTally& tally);
     static std::string Svg(const std::vector<AttemptRecord>& attempts);
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <string>
 
 namespace {
 std::string Fixed(double value, int digits) {
@@ -34,42 +35,40 @@ std::string BallsByLevel(const std::vector<int>& balls) {
 }
 } // namespace
 
-std::string AutoplayReport::Csv(const std::vector<AttemptRecord>& attempts) {
+std::string AutoplayReport::CsvRow(const AttemptRecord& a) {
     std::ostringstream out;
-    out << CsvHeader << "\n";
-    for (const AttemptRecord& a : attempts)
-        out << a.level << ',' << (a.bonus ? 1 : 0) << ',' << a.attempt << ','
-            << AttemptRecord::OutcomeName(a.outcome) << ',' << Fixed(a.runSeconds, 3) << ',' << a.coinsBefore
-            << ',' << a.coinsAfter << ',' << BallsByLevel(a.ballsByLevel) << ',' << a.bestBall << ','
-            << CsvField(a.fault) << "\n";
+    out << a.level << ',' << (a.bonus ? 1 : 0) << ',' << a.attempt << ','
+        << AttemptRecord::OutcomeName(a.outcome) << ',' << Fixed(a.runSeconds, 3) << ',' << a.coinsBefore
+        << ',' << a.coinsAfter << ',' << BallsByLevel(a.ballsByLevel) << ',' << a.bestBall << ','
+        << CsvField(a.fault) << "\n";
     return out.str();
 }
 
-std::vector<AutoplayReport::Level> AutoplayReport::Levels(const std::vector<AttemptRecord>& attempts) {
-    std::map<int, Level> byNumber;
-    for (const AttemptRecord& a : attempts) {
-        Level& level = byNumber[a.level];
-        level.level = a.level;
-        level.bonus = a.bonus;
-        if (level.attempts == 0) level.firstWon = a.outcome == AttemptRecord::Outcome::Win;
-        ++level.attempts;
-        level.won = level.won || a.outcome == AttemptRecord::Outcome::Win;
-        level.coinsAfter = a.coinsAfter;
-        level.bestBall = std::max(level.bestBall, a.bestBall);
-    }
-    std::vector<Level> out;
-    for (auto& [number, level] : byNumber)
-        out.push_back(level);
+std::string AutoplayReport::Csv(const std::vector<AttemptRecord>& attempts) {
+    std::string out = std::string(CsvHeader) + "\n";
+    for (const AttemptRecord& a : attempts)
+        out += CsvRow(a);
     return out;
 }
 
+AttemptTally AutoplayReport::Tally(const std::vector<AttemptRecord>& attempts) {
+    AttemptTally tally;
+    for (const AttemptRecord& a : attempts)
+        tally.Add(a);
+    return tally;
+}
+
 std::string AutoplayReport::Summary(const std::vector<AttemptRecord>& attempts) {
-    const std::vector<Level> levels = Levels(attempts);
+    return Summary(Tally(attempts));
+}
+
+std::string AutoplayReport::Summary(const AttemptTally& tally) {
+    const auto& levels = tally.Levels();
     std::ostringstream out;
-    int normal = 0, firstWins = 0, won = 0, faults = 0, mostAttempts = 0, bestBall = 0, bestAt = 0;
+    int normal = 0, firstWins = 0, won = 0, mostAttempts = 0, bestBall = 0, bestAt = 0;
     std::map<int, int> attemptsHistogram;
     std::vector<int> retried;
-    for (const Level& level : levels) {
+    for (const AttemptTally::Level& level : levels) {
         won += level.won ? 1 : 0;
         if (!level.bonus) {
             ++normal;
@@ -83,13 +82,9 @@ std::string AutoplayReport::Summary(const std::vector<AttemptRecord>& attempts) 
             bestAt = level.level;
         }
     }
-    std::vector<double> runs;
-    for (const AttemptRecord& a : attempts) {
-        faults += a.outcome == AttemptRecord::Outcome::Fault ? 1 : 0;
-        if (a.outcome != AttemptRecord::Outcome::Fault) runs.push_back(a.runSeconds);
-    }
-    out << "Autoplay: " << won << " levels won of " << levels.size() << " played, " << attempts.size()
-        << " attempts, " << faults << " faults\n";
+    std::vector<double> runs = tally.RunSeconds();
+    out << "Autoplay: " << won << " levels won of " << levels.size() << " played, " << tally.Attempts()
+        << " attempts, " << tally.Faults() << " faults\n";
     out << "First-attempt wins (normal levels): " << firstWins << "/" << normal << " ("
         << Fixed(normal ? 100.0 * firstWins / normal : 0.0, 1) << " %)\n";
     out << "Attempts per level:";
@@ -123,9 +118,8 @@ std::string AutoplayReport::Summary(const std::vector<AttemptRecord>& attempts) 
             << ", mean " << Fixed(sum / static_cast<double>(runs.size()), 1) << ", max "
             << Fixed(runs.back(), 1) << "\n";
     }
-    for (const AttemptRecord& a : attempts)
-        if (!a.fault.empty())
-            out << (a.outcome == AttemptRecord::Outcome::Fault ? "Fault" : "Noted") << " at level " << a.level
-                << " attempt " << a.attempt << ": " << a.fault << "\n";
+    for (const AttemptTally::Note& note : tally.Notes())
+        out << (note.fault ? "Fault" : "Noted") << " at level " << note.level << " attempt " << note.attempt
+            << ": " << note.text << "\n";
     return out.str();
 }

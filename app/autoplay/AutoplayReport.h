@@ -7,26 +7,20 @@
 #include <vector>
 
 #include "app/autoplay/AttemptRecord.h"
+#include "app/autoplay/AttemptTally.h"
 
 class AutoplayReport {
 public:
     static constexpr const char* CsvHeader =
         "level,bonus,attempt,outcome,run_seconds,coins_before,coins_after,balls_by_level,best_ball,fault";
 
-    /// The header and one row per attempt. balls_by_level lists "level:count" pairs, one-based levels.
+    /// One attempt's row with its line end. balls_by_level lists "level:count" pairs, one-based levels.
+    static std::string CsvRow(const AttemptRecord& attempt);
+    /// The header and one row per attempt.
     static std::string Csv(const std::vector<AttemptRecord>& attempts);
     /// Several lines of plain text for the end of a session.
+    static std::string Summary(const AttemptTally& tally);
     static std::string Summary(const std::vector<AttemptRecord>& attempts);
 
-    /// Attempts of each level in order of level number, and whether the first one won.
-    struct Level {
-        int level = 0;
-        bool bonus = false;
-        int attempts = 0;
-        bool firstWon = false;
-        bool won = false;
-        int coinsAfter = 0;
-        int bestBall = 0;
-    };
-    static std::vector<Level> Levels(const std::vector<AttemptRecord>& attempts);
+    static AttemptTally Tally(const std::vector<AttemptRecord>& attempts);
 };

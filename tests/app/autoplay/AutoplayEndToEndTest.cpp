@@ -3,11 +3,15 @@
 // each level the profile on disk has the level done and the coins the game shows; the same seed and content
 // give the same report twice. A level that cannot end is reported as a fault and does not hang the player.
 
+#include <filesystem>
+#include <sstream>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/AutoplayPlayer.h"
 #include "app/autoplay/AutoplayReport.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Files.h"
@@ -29,6 +33,8 @@ TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollow
     const int levels = kFirstLevels;
     const auto& flow = engine::AssetDatabase::Get<LevelsContainer>("LevelsContainer");
     AutoplayPlayer player(App().App(), {.levels = levels, .progress = false});
+    std::vector<AttemptRecord> attempts;
+    player.onAttempt = [&](const AttemptRecord& a) { attempts.push_back(a); };
     std::vector<std::string> problems;
     int lastCoins = -1;
     player.onLevelFinished = [&](int done) {
@@ -45,7 +51,7 @@ TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollow
         const int coins = Currency::GetValue(CurrencyType::Coins);
         if (decoded->json.find(std::to_string(coins)) == std::string::npos)
             problems.push_back(at + "the coins shown (" + std::to_string(coins) + ") are not on disk");
-        const AttemptRecord& last = player.Attempts().back();
+        const AttemptRecord& last = attempts.back();
         if (last.outcome != AttemptRecord::Outcome::Win)
             problems.push_back(at + "the last attempt did not win");
         if (last.coinsAfter != coins) problems.push_back(at + "the report's coins differ from the game's");
@@ -56,8 +62,9 @@ TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollow
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_GE(lastCoins, 0);
 
-    const auto& attempts = player.Attempts();
     ASSERT_FALSE(attempts.empty());
+    EXPECT_EQ(player.Tally().Attempts(), static_cast<int>(attempts.size()));
+    EXPECT_EQ(player.Tally().Levels().size(), static_cast<std::size_t>(levels));
     EXPECT_EQ(attempts.front().level, 1);
     EXPECT_EQ(attempts.front().attempt, 1);
     EXPECT_EQ(attempts.back().level, levels);
@@ -87,8 +94,10 @@ TEST_F(AutoplayTest, TheSameSeedAndContentGiveTheSameReportTwice) {
             FreshProcess();
         }
         AutoplayPlayer player(App().App(), {.levels = levels, .progress = false});
+        std::vector<AttemptRecord> attempts;
+        player.onAttempt = [&](const AttemptRecord& a) { attempts.push_back(a); };
         ASSERT_EQ(player.Run(), 0) << player.StopReason();
-        reports.push_back(AutoplayReport::Csv(player.Attempts()));
+        reports.push_back(AutoplayReport::Csv(attempts));
     }
     EXPECT_EQ(reports[0], reports[1]);
     EXPECT_GT(std::count(reports[0].begin(), reports[0].end(), '\n'), levels);
@@ -98,17 +107,56 @@ TEST_F(AutoplayTest, AnAttemptThatOutlastsItsBoundIsAFaultAndTheSessionEnds) {
     // Four seconds of game time hold the boot and the board work but never a whole run.
     AutoplayPlayer player(App().App(),
                           {.levels = 1, .attemptSeconds = 4.0, .faultsInARow = 2, .progress = false});
+    std::vector<AttemptRecord> attempts;
+    player.onAttempt = [&](const AttemptRecord& a) { attempts.push_back(a); };
     EXPECT_EQ(player.Run(), 1);
-    ASSERT_EQ(player.Attempts().size(), 2u);
-    for (const AttemptRecord& a : player.Attempts()) {
+    ASSERT_EQ(attempts.size(), 2u);
+    for (const AttemptRecord& a : attempts) {
         EXPECT_EQ(a.outcome, AttemptRecord::Outcome::Fault);
         EXPECT_EQ(a.level, 1);
         EXPECT_FALSE(a.fault.empty());
     }
-    EXPECT_EQ(player.Attempts()[1].attempt, 2);
+    EXPECT_EQ(attempts[1].attempt, 2);
     EXPECT_NE(player.StopReason().find("level 1 failed 2 times in a row"), std::string::npos)
         << player.StopReason();
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0) << "no level was won";
+}
+
+TEST_F(AutoplayTest, TheSessionWritesEachAttemptsRowAsItEndsAndTheWholeReportAtTheEnd) {
+    const std::string report = (DataDir() / "session.csv").string();
+    AutoplayPlayer player(App().App(), {.levels = 2, .progress = false});
+    const std::string header = std::string(AutoplayReport::CsvHeader) + "\n";
+    std::string rows;
+    std::vector<std::string> behind;
+    player.onAttempt = [&](const AttemptRecord& a) {
+        // Called before the session's own writer: the part file holds every attempt before this one.
+        auto part = engine::Files::ReadAll(report + ".part");
+        if (!part || *part != header + rows) behind.push_back("level " + std::to_string(a.level));
+        rows += AutoplayReport::CsvRow(a);
+    };
+    std::ostringstream out, err;
+    ASSERT_EQ(AutoplaySession::Run(player, {.report = report, .plot = ""}, out, err), 0) << err.str();
+    EXPECT_TRUE(behind.empty()) << "rows not yet written when the next attempt ended: "
+                                << ::testing::PrintToString(behind);
+    EXPECT_GE(std::count(rows.begin(), rows.end(), '\n'), 2);
+    EXPECT_FALSE(std::filesystem::exists(report + ".part"));
+    auto written = engine::Files::ReadAll(report);
+    ASSERT_TRUE(written) << written.error();
+    EXPECT_EQ(*written, header + rows);
+    EXPECT_NE(out.str().find("Autoplay: 2 levels won of 2 played"), std::string::npos) << out.str();
+}
+
+TEST_F(AutoplayTest, AReportThatCannotBeWrittenFailsTheSessionButItsSummaryIsPrinted) {
+    // A file where the report's folder should be: nothing can be created below it.
+    const auto blocker = DataDir() / "not-a-folder";
+    ASSERT_TRUE(engine::Files::WriteAtomic(blocker, "x"));
+    const std::string report = (blocker / "r.csv").string();
+    AutoplayPlayer player(App().App(), {.levels = 1, .progress = false});
+    std::ostringstream out, err;
+    EXPECT_EQ(AutoplaySession::Run(player, {.report = report, .plot = ""}, out, err), 1);
+    EXPECT_NE(err.str().find("--report " + report + ": cannot write " + report + ".part"), std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find("Autoplay: 1 levels won of 1 played"), std::string::npos) << out.str();
 }
 
 } // namespace

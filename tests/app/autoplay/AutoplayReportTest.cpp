@@ -54,6 +54,31 @@ TEST(AutoplayReport, SummaryCountsFirstAttemptWinsOfNormalLevelsAndAttemptsPerLe
     EXPECT_NE(summary.find("Run seconds: min 4.2, median 4.2"), std::string::npos) << summary;
 }
 
+TEST(AutoplayReport, TheTallyGathersAttemptsPerLevelInLevelOrderWhateverOrderTheyEnd) {
+    AttemptTally tally;
+    for (const AttemptRecord& a :
+         {Attempt(2, 1, O::Loss, 5), Attempt(1, 1, O::Win, 9), Attempt(2, 2, O::Win, 12),
+          Attempt(3, 1, O::Fault, 12), Attempt(2, 3, O::Win, 15)})
+        tally.Add(a);
+    ASSERT_EQ(tally.Levels().size(), 3u);
+    const struct {
+        int level, attempts;
+        bool firstWon;
+        int coinsAfter;
+    } expected[] = {{1, 1, true, 9}, {2, 3, false, 15}, {3, 1, false, 12}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(tally.Levels()[i].level, expected[i].level);
+        EXPECT_EQ(tally.Levels()[i].attempts, expected[i].attempts) << "level " << expected[i].level;
+        EXPECT_EQ(tally.AttemptsAt(expected[i].level), expected[i].attempts);
+        EXPECT_EQ(tally.Levels()[i].firstWon, expected[i].firstWon) << "level " << expected[i].level;
+        EXPECT_EQ(tally.Levels()[i].coinsAfter, expected[i].coinsAfter) << "level " << expected[i].level;
+    }
+    EXPECT_EQ(tally.AttemptsAt(7), 0);
+    EXPECT_EQ(tally.Attempts(), 5);
+    EXPECT_EQ(tally.Faults(), 1);
+    EXPECT_EQ(tally.RunSeconds().size(), 4u) << "a fault's time is no run time";
+}
+
 TEST(AutoplayReport, PlotHasABarPerLevelAndBothLines) {
     const std::string svg = AutoplayPlot::Svg(Session());
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
@@ -67,7 +92,7 @@ TEST(AutoplayReport, PlotHasABarPerLevelAndBothLines) {
     EXPECT_EQ(std::count(svg.begin(), svg.end(), '\n') > 10, true);
     EXPECT_NE(svg.find("#e5b422"), std::string::npos) << "the bonus level's bar";
 
-    const std::string empty = AutoplayPlot::Svg({});
+    const std::string empty = AutoplayPlot::Svg(AttemptTally{});
     EXPECT_NE(empty.find("</svg>"), std::string::npos);
     EXPECT_EQ(empty.find("nan"), std::string::npos);
     EXPECT_EQ(empty.find("inf"), std::string::npos);
