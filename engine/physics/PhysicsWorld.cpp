@@ -165,6 +165,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {
                                                        _config.get());
     _world->setGravity(ToBt(_gravity));
     _world->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    // Only awake objects get their bounds refreshed in each step: sleeping bodies and static colliders
+    // stay where they are, and whatever moves them by hand (SyncTransforms) updates their bounds itself.
+    _world->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<LayerFilter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _contacts = std::make_unique<ContactReporter>();
@@ -286,10 +289,13 @@ void PhysicsWorld::Attach(Collider& c) {
     o.setUserPointer(&c);
     o.setUserIndex(kOwnObject);
     int flags = c._isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
-    // A trigger riding on a body is moved with it and must never fall asleep on its own.
+    // A trigger riding on a body is moved with it and must never fall asleep on its own. A static collider
+    // sleeps for good, as Bullet's own static bodies do: a pair of it and a sleeping body is then skipped
+    // by the narrowphase and the islands, instead of testing every settled body against the ground in each
+    // step. Whatever moves or wakes (a body, a kinematic mover) keeps its pairs with it tested.
     flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     o.setCollisionFlags(flags);
-    o.forceActivationState(body ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    o.forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c._syncedPosition = c.WorldCenter();
     c._syncedRotation = c.GetTransform().Rotation();
     c._syncedVersion = kUnsynced;

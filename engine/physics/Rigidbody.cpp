@@ -47,6 +47,11 @@ void Rigidbody::SetAngularDrag(float drag) {
     _dampingDt = -1;
 }
 
+void Rigidbody::SetFriction(float friction) {
+    _friction = std::max(friction, 0.0f);
+    _body->setFriction(_friction);
+}
+
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (_isKinematic == kinematic) return;
     // A kinematic body follows its transform: it must hold the simulated pose, not a shown one.

@@ -53,6 +53,11 @@ public:
     void SetDrag(float drag);
     float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
+    /// How hard the body grips what it slides on: a contact's friction is the product of both sides'
+    /// (colliders without a body have kDefaultFriction), so a slide on them stops sooner the higher it is.
+    static constexpr float kDefaultFriction = 0.5f;
+    float Friction() const { return _friction; }
+    void SetFriction(float friction);
     bool IsKinematic() const { return _isKinematic; }
     /// Switching to dynamic starts the body from its object's current world pose.
     void SetIsKinematic(bool kinematic);
@@ -146,6 +151,7 @@ private:
     float _mass = 1;
     float _drag = 0;
     float _angularDrag = 0.05f;
+    float _friction = kDefaultFriction;
     bool _isKinematic = false;
     bool _useGravity = true;
     bool _inBullet = false;
