@@ -128,6 +128,8 @@ struct ShardState {
     engine::Vec3 halfExtents, position, velocity, angularVelocity;
     engine::Quat rotation;
     float mass;
+    /// The shard's grip on the ground (its body's friction), so both sides slide alike.
+    float friction;
 };
 
 struct LayerRun {
@@ -180,7 +182,7 @@ std::vector<ShardState> CaptureShards() {
         auto* box = body->GetObject().GetComponent<engine::BoxCollider>();
         const engine::Vec3 scale = body->GetTransform().LossyScale();
         out.push_back({box->Size() * scale * 0.5f, body->Position(), body->Velocity(),
-                       body->AngularVelocity(), body->Rotation(), body->Mass()});
+                       body->AngularVelocity(), body->Rotation(), body->Mass(), body->Friction()});
     }
     return out;
 }
@@ -245,6 +247,7 @@ struct BulletShatter {
                 btTransform(btQuaternion(s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w),
                             btVector3(s.position.x, s.position.y, s.position.z));
             info.m_angularDamping = 0.05f;
+            info.m_friction = s.friction;
             bodies.push_back(std::make_unique<btRigidBody>(info));
             bodies.back()->setLinearVelocity(btVector3(s.velocity.x, s.velocity.y, s.velocity.z));
             bodies.back()->setAngularVelocity(

@@ -44,7 +44,13 @@ void DestructedPartsRemover::Settle() {
     const float dt = engine::Time::deltaTime;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         engine::Rigidbody* body = _bodies[i].Get();
-        if (!body || body->IsKinematic() || !body->IsInWorld() || body->IsSleeping()) continue;
+        if (!body || body->IsKinematic() || !body->IsInWorld()) continue;
+        if (body->Position().y < _config.lostBelow) {
+            // Out of the world with its object: nothing simulates it any more, nor is it cleared later.
+            body->GetObject().SetActive(false);
+            continue;
+        }
+        if (body->IsSleeping()) continue;
         const bool still = glm::length(body->Velocity()) < kSettleSpeed &&
                            glm::length(body->AngularVelocity()) < kSettleAngularSpeed;
         _stillFor[i] = still ? _stillFor[i] + dt : 0.0f;
@@ -75,14 +81,14 @@ void DestructedPartsRemover::Sink() {
     // A sinking piece is on its way out: it leaves the physics world at once, so nothing lands on it, nor
     // does the simulation follow it down through the track.
     for (const auto& body : _bodies) {
-        if (!body) continue;
+        if (!body || !body->GetObject().ActiveSelf()) continue;
         body->SetIsKinematic(true);
         for (auto* collider : body->GetObject().GetComponentsInChildren<engine::Collider>())
             collider->SetEnabled(false);
         body->SetEnabled(false);
     }
     for (const auto& part : _parts) {
-        if (!part) continue;
+        if (!part || !part->GetObject().ActiveSelf()) continue;
         engine::Transform& transform = part->GetTransform();
         const engine::Ref<engine::SceneObject> piece(part->GetObject());
         engine::tween::MoveY(transform, transform.Position().y - kSinkDepth, kClearSeconds)

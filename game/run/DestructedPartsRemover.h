@@ -5,8 +5,10 @@
 // them out over a second and leaves them on. Our lit material has no fresnel rim, so the fade is of the
 // pieces' own material alpha, drawn transparent. Until then a piece that has lain still for kSettleSeconds is
 // put to sleep, so a heap of settled shards costs the simulation nothing while it waits to be cleared; a ball
-// or a falling piece that touches it wakes it.
+// or a falling piece that touches it wakes it. A piece that has fallen off the ground, below `lostBelow`
+// (under the field, where nobody sees it), is switched off at once instead of falling on until the clearing.
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,10 +26,12 @@ public:
     /// A piece slower than these (units/s, rad/s) for kSettleSeconds has settled.
     static constexpr float kSettleSpeed = 0.25f;
     static constexpr float kSettleAngularSpeed = 0.5f;
-    static constexpr float kSettleSeconds = 0.25f;
+    static constexpr float kSettleSeconds = 0.15f;
 
     struct Config {
         float delay = 3.0f;
+        /// The world height under which a piece is lost (off the ground, hidden under the field).
+        float lostBelow = -std::numeric_limits<float>::infinity();
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

@@ -22,6 +22,11 @@ void RigidbodyDisabler::Check() {
         _disposables.Dispose();
         return;
     }
+    if (!body->IsKinematic() && body->Position().y < _config.lostBelow) {
+        // Its disable ends the watch.
+        GetObject().SetActive(false);
+        return;
+    }
     if (body->IsKinematic() || glm::length(body->Velocity()) >= _config.minimalVelocity) return;
     body->SetIsKinematic(true);
     body->SetVelocity({0, 0, 0});

@@ -1,7 +1,11 @@
 #pragma once
 // Freezes a body that has come to rest (a ball's or a bottle's loose piece): once its speed falls below a
 // threshold it turns kinematic and stops, so resting pieces cost the physics step nothing. It watches once:
-// after the body froze, or after the component was disabled, enabling it again does not watch anew.
+// after the body froze, or after the component was disabled, enabling it again does not watch anew. A piece
+// that falls below `lostBelow` (off the ground, out of sight under the field) is switched off instead of
+// falling on for good.
+
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -18,6 +22,8 @@ public:
         engine::Ref<engine::Rigidbody> rigid{};
         /// Units per second.
         float minimalVelocity = 0.01f;
+        /// The world height under which the piece is lost and its object switched off.
+        float lostBelow = -std::numeric_limits<float>::infinity();
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

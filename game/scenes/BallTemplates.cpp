@@ -31,6 +31,7 @@
 #include "game/scenes/BallLook.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/RunBallSettings.h"
+#include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
 
 void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, int index) {
@@ -59,6 +60,7 @@ void BuildPieces(engine::SceneObject& root, const BallLook::Level& level, const 
     const auto& pieces = settings.GetPieces();
     const float edge = pieces.size * level.diameter;
     const float radius = 0.5f * level.diameter - 0.5f * edge;
+    const float lostBelow = engine::AssetDatabase::Get<ShatterConfig>(ShatterConfig::kAssetName).LostBelow();
     for (int i = 0; i < pieces.count; ++i) {
         // Spread over the sphere on a golden-angle spiral, so any count covers it evenly.
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces.count);
@@ -81,7 +83,7 @@ void BuildPieces(engine::SceneObject& root, const BallLook::Level& level, const 
                                                                        .color = level.color,
                                                                        .scale = engine::Vec3(edge)});
         engine::PartCollider::Add(part, engine::PartShape::Box);
-        piece.AddComponent<RigidbodyDisabler>();
+        piece.AddComponent<RigidbodyDisabler>().Configure({.lostBelow = lostBelow});
         piece.SetActive(false);
     }
 }

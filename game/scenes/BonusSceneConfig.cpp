@@ -1,6 +1,8 @@
 #include "game/scenes/BonusSceneConfig.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "game/scenes/AssetChecks.h"
+#include "game/scenes/ShatterConfig.h"
 
 using AssetChecks::Above;
 using AssetChecks::AtLeast;
@@ -159,4 +161,8 @@ void BonusSceneConfig::OnLoaded(engine::AssetReader& r) {
     if (_aimLine.launcherZ + _aimLine.endLineOffset <= _launch.spawnPoint.z)
         r.Fail("_aimLine._endLineOffset", "puts the line's end behind the start line");
     if (_field.size < _ground.size.y) r.Fail("_field._size", "must be at least the ground's length");
+    const auto& shatter = engine::AssetDatabase::Get<ShatterConfig>(ShatterConfig::kAssetName);
+    if (!shatter.LostUnder(_ground.center.y - _ground.thickness))
+        r.Fail("_ground._center", "puts the field below ShatterConfig's _lostBelow: shards falling off the "
+                                  "ground would vanish in sight");
 }

@@ -50,7 +50,8 @@ engine::SceneObject* AddHandlers(engine::SceneObject& root, const Desc& desc, co
     root.AddComponent<DestructionHaptic>();
     root.AddComponent<PunchOnDestructibleObjectDamage>().Configure(
         {.punch = shatter.Punch(), .duration = shatter.PunchDuration(), .vibrato = shatter.PunchVibrato()});
-    root.AddComponent<DestructedPartsRemover>().Configure({.delay = shatter.RemoveDelay()});
+    root.AddComponent<DestructedPartsRemover>().Configure(
+        {.delay = shatter.RemoveDelay(), .lostBelow = shatter.LostBelow()});
 
     // The texts rise from the top of the object, where the eye already is.
     engine::SceneObject& textPoint = engine::SceneObject::Create("Text Point", &root.GetTransform());
@@ -121,7 +122,7 @@ DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact
                                                                         .position = shard.position,
                                                                         .eulerAngles = shard.eulerAngles,
                                                                         .scale = shard.scale});
-            renderer.GetObject().AddComponent<engine::Rigidbody>();
+            renderer.GetObject().AddComponent<engine::Rigidbody>().SetFriction(shatter.Friction());
             engine::PartCollider::Add(renderer, engine::PartShape::Box);
         }
         variants.emplace_back(

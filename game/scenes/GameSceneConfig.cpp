@@ -171,4 +171,7 @@ void GameSceneConfig::CheckLines(engine::AssetReader& r, float trackEnd) const {
     if (!shatter.StaysOnGround(_track.thickness))
         r.Fail("_track._thickness", "is too thin for the shards of ShatterConfig: at their _maxPartSpeed one "
                                     "physics step would carry them through it");
+    if (!shatter.LostUnder(-_track.thickness))
+        r.Fail("_track._thickness", "puts the field below ShatterConfig's _lostBelow: shards falling off the "
+                                    "track would vanish in sight");
 }

@@ -12,7 +12,9 @@ void ShatterConfig::Read(engine::AssetReader& r) {
     r.Field("_sideForce", _sideForce);
     r.Field("_upwardsModifier", _upwardsModifier);
     r.Field("_maxPartSpeed", _maxPartSpeed);
+    r.Field("_friction", _friction);
     r.Field("_removeDelay", _removeDelay);
+    r.Field("_lostBelow", _lostBelow);
     r.Field("_punch", _punch);
     r.Field("_punchDuration", _punchDuration);
     r.Field("_punchVibrato", _punchVibrato);
@@ -35,6 +37,7 @@ void ShatterConfig::OnLoaded(engine::AssetReader& r) {
     if (!(_extraWeight.x >= 0 && _extraWeight.y >= 0)) r.Fail("_extraWeight", "must not be negative");
     if (!(_sideForce >= 0)) r.Fail("_sideForce", "must be at least 0");
     AssetChecks::Positive(r, "_maxPartSpeed", _maxPartSpeed);
+    AssetChecks::AtLeast(r, "_friction", _friction, 0.0f);
     AssetChecks::AtLeast(r, "_removeDelay", _removeDelay, 0.0f);
     AssetChecks::Positive(r, "_punchDuration", _punchDuration);
     AssetChecks::AtLeast(r, "_punchVibrato", _punchVibrato, 0);

@@ -5,13 +5,16 @@
 // and the cork as pieces of their own, so 8 to 12 shards), how thick the shards are, how heavy, and how
 // they are thrown. _maxPartSpeed and _thickness together keep a shard from crossing the track's ground
 // between two physics steps: a step moves it at most _maxPartSpeed * 0.02, which must stay below the
-// ground's thickness plus the shard's own (the game scene's asset checks its track against it).
+// ground's thickness plus the shard's own (the game scene's asset checks its track against it). A shard
+// below _lostBelow has fallen off the ground and out of sight under the field, and is switched off at once
+// (the scenes check that their field lies above it).
 
 #include <vector>
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Rigidbody.h"
 
 class ShatterConfig : public engine::ConfigAsset {
 public:
@@ -26,8 +29,14 @@ public:
     float SideForce() const { return _sideForce; }
     engine::Vec2 UpwardsModifier() const { return _upwardsModifier; }
     float MaxPartSpeed() const { return _maxPartSpeed; }
+    /// How hard a shard grips the track (Rigidbody::SetFriction): a landed shard slides this much less far.
+    float Friction() const { return _friction; }
     /// Seconds from the break until the pieces are cleared.
     float RemoveDelay() const { return _removeDelay; }
+    /// The world height under which a shard is lost and switched off.
+    float LostBelow() const { return _lostBelow; }
+    /// Whether a shard lost below _lostBelow is out of sight under a field whose surface is at `fieldY`.
+    bool LostUnder(float fieldY) const { return _lostBelow < fieldY; }
     /// The shake of a hit that does not break: degrees about the object's own axes, seconds, oscillations.
     engine::Vec3 Punch() const { return _punch; }
     float PunchDuration() const { return _punchDuration; }
@@ -56,7 +65,9 @@ private:
     float _sideForce = 0.15f;
     engine::Vec2 _upwardsModifier{0.1f, 0.4f};
     float _maxPartSpeed = 3.0f;
+    float _friction = engine::Rigidbody::kDefaultFriction;
     float _removeDelay = 3.0f;
+    float _lostBelow = -1.0f;
     engine::Vec3 _punch{0, 0, 12};
     float _punchDuration = 0.3f;
     int _punchVibrato = 10;

@@ -46,6 +46,7 @@
 #include "game/run/PunchOnDestructibleObjectDamage.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
+#include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameScenes.h"
@@ -394,6 +395,41 @@ TEST_F(GameTrackLinesTest, APieceThatLiesStillFallsAsleepWhileAMovingOneStaysAwa
     EXPECT_GT(moving, 0) << "the pieces flew first";
 }
 
+TEST_F(GameTrackLinesTest, APieceThatFallsOffTheTrackIsSwitchedOffAtOnceAndTheOthersStay) {
+    GameSaver::Save().RemovePartsType = RemoveDestructedPartsType::Move;
+    std::vector<DestructedPart> parts;
+    LoadGame();
+    DestructibleObject& bottle = *ObjectsOf(*Lines()[1]).front();
+    bottle.onDestructedParts.SubscribeUnowned([&parts](const std::vector<DestructedPart>& p) { parts = p; });
+    const DestructedPartsRemover& remover = *bottle.GetComponent<DestructedPartsRemover>();
+    const float lostBelow = remover.GetConfig().lostBelow;
+    const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
+    EXPECT_LT(lostBelow, -config.GetTrack().thickness) << "lost only once hidden under the field";
+    Break(bottle);
+    ASSERT_GE(parts.size(), 2u);
+    // One piece carried off past the strip's side, where nothing holds it up.
+    engine::Rigidbody& lost = *parts[0].Rigid;
+    lost.GetTransform().SetPosition({100, 0, lost.GetTransform().Position().z});
+    float fallen = 0;
+    while (lost.GetObject().ActiveSelf() && fallen < 2) {
+        App().Step();
+        fallen += App().Dt();
+    }
+    EXPECT_FALSE(lost.GetObject().ActiveSelf()) << "switched off, long before the clearing";
+    EXPECT_FALSE(lost.IsInWorld());
+    EXPECT_LT(fallen, remover.GetConfig().delay);
+    EXPECT_NEAR(lost.GetTransform().Position().y, lostBelow, 0.3f) << "in the frame it passed the line";
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        if (parts[i].Rigid->GetTransform().Position().y > lostBelow) {
+            EXPECT_TRUE(parts[i].Rigid->GetObject().ActiveSelf()) << "piece " << i;
+        }
+    // The clearing leaves it as it was: no sinking from where it vanished.
+    const float y = lost.GetTransform().Position().y;
+    App().StepSeconds(remover.GetConfig().delay + DestructedPartsRemover::kClearSeconds);
+    EXPECT_FALSE(lost.GetObject().ActiveSelf());
+    EXPECT_EQ(lost.GetTransform().Position().y, y);
+}
+
 TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
     struct Case {
         RemoveDestructedPartsType mode;
@@ -531,6 +567,21 @@ TEST_F(GameTrackLinesTest, ConfigurationsTheGeneratorCannotBuildAreRefusedAtLoad
          "<text G>", "_track._thickness"},
         {[] { engine::AssetDatabase::LoadFromText<GameSceneConfig>("G2", R"({"_lines": {"_step": 9}})"); },
          "<text G2>", "_track._length"},
+        {[] { engine::AssetDatabase::LoadFromText<ShatterConfig>("S2", R"({"_friction": -0.5})"); },
+         "<text S2>", "_friction"},
+        // Shards lost above the field would vanish in plain sight.
+        {[] {
+             engine::AssetDatabase::LoadFromText<ShatterConfig>(ShatterConfig::kAssetName,
+                                                                R"({"_lostBelow": -0.2})");
+             engine::AssetDatabase::LoadFromText<GameSceneConfig>("G3", "{}");
+         },
+         "<text G3>", "_track._thickness"},
+        {[] {
+             engine::AssetDatabase::LoadFromText<ShatterConfig>(ShatterConfig::kAssetName,
+                                                                R"({"_lostBelow": -0.2})");
+             engine::AssetDatabase::LoadFromText<BonusSceneConfig>("B", "{}");
+         },
+         "<text B>", "_ground._center"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
