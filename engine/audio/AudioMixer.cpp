@@ -172,16 +172,68 @@ void AudioMixer::RemoveVoiceAt(std::size_t index) {
     _voices.pop_back();
 }
 
+AudioMixer::Motion AudioMixer::MotionOf(const Voice& v) const {
+    const AudioClip& clip = *v.clip;
+    const Source& s = *v.source;
+    Motion m;
+    m.length = static_cast<std::uint64_t>(clip.Frames()) << 32;
+    // Rounded up, so a voice is never a fraction behind and never plays one frame more than its length.
+    m.step = static_cast<std::uint64_t>(
+        std::ceil(static_cast<double>(s.pitch) * clip.SampleRate() / _sampleRate * kOne));
+    m.target = (v.stopping || s.paused) ? 0.0f : s.volume * v.volumeScale;
+    m.rampStep = _rampFrames > 0 ? 1.0f / static_cast<float>(_rampFrames) : 0.0f;
+    return m;
+}
+
+void AudioMixer::Ramp(Voice& v, const Motion& m) {
+    if (m.rampStep == 0.0f || std::fabs(m.target - v.gain) <= m.rampStep)
+        v.gain = m.target;
+    else
+        v.gain += m.target > v.gain ? m.rampStep : -m.rampStep;
+}
+
+bool AudioMixer::AdvanceVoice(Voice& v, int frames) {
+    const Motion m = MotionOf(v);
+    // Frame by frame while the gain ramps, as MixVoice goes; then the rest in one stride.
+    auto forward = [&](std::uint64_t n) {
+        v.position += n * m.step;
+        if (v.position < m.length) return true;
+        if (!v.loop) return false;
+        v.position %= m.length;
+        return true;
+    };
+    int i = 0;
+    while (i < frames && v.gain != m.target) {
+        Ramp(v, m);
+        if (v.gain == 0.0f && m.target == 0.0f) break;
+        ++i;
+        if (!forward(1)) return false;
+    }
+    if (v.gain == 0.0f && m.target == 0.0f) {
+        if (v.stopping) return false;
+        if (v.source->paused) return true;
+    }
+    return forward(static_cast<std::uint64_t>(frames - i));
+}
+
+void AudioMixer::Advance(int frames) {
+    if (frames <= 0) return;
+    for (std::size_t i = 0; i < _voices.size();) {
+        if (AdvanceVoice(_voices[i], frames))
+            ++i;
+        else
+            RemoveVoiceAt(i);
+    }
+}
+
 bool AudioMixer::MixVoice(Voice& v, float* out, int frames) {
     const AudioClip& clip = *v.clip;
     const Source& s = *v.source;
-    const std::uint64_t length = static_cast<std::uint64_t>(clip.Frames()) << 32;
+    const Motion m = MotionOf(v);
+    const std::uint64_t length = m.length;
     const std::size_t last = clip.Frames() - 1;
-    // Rounded up, so a voice is never a fraction behind and never plays one frame more than its length.
-    const std::uint64_t step = static_cast<std::uint64_t>(
-        std::ceil(static_cast<double>(s.pitch) * clip.SampleRate() / _sampleRate * kOne));
-    const float target = (v.stopping || s.paused) ? 0.0f : s.volume * v.volumeScale;
-    const float rampStep = _rampFrames > 0 ? 1.0f / static_cast<float>(_rampFrames) : 0.0f;
+    const std::uint64_t step = m.step;
+    const float target = m.target;
     const int clipChannels = clip.Channels();
     const float* data = clip.Samples().data();
 
@@ -220,10 +272,7 @@ bool AudioMixer::MixVoice(Voice& v, float* out, int frames) {
     int i = 0;
     // Ramping: the gain moves towards its target one step per frame.
     while (i < frames && v.gain != target) {
-        if (rampStep == 0.0f || std::fabs(target - v.gain) <= rampStep)
-            v.gain = target;
-        else
-            v.gain += target > v.gain ? rampStep : -rampStep;
+        Ramp(v, m);
         if (v.gain == 0.0f && target == 0.0f) break;
         if (!render(i++, v.gain)) return false;
     }

@@ -64,6 +64,9 @@ public:
 
     /// Overwrites `frames` interleaved frames of `out` with the mix (clamped to -1..1) and advances playback.
     void Mix(float* out, int frames);
+    /// Advances playback by `frames` exactly as Mix does (positions, ramps, ends), without the samples: for
+    /// a listener nobody hears.
+    void Advance(int frames);
 
 private:
     struct Source {
@@ -90,8 +93,18 @@ private:
     const Source* FindSource(SourceId id) const;
     Voice* FindVoice(VoiceId id);
     const Voice* FindVoice(VoiceId id) const;
+    /// How a voice moves on in each frame: its clip's length and step (32.32), the gain it ramps to and by.
+    struct Motion {
+        std::uint64_t length = 0, step = 0;
+        float target = 0, rampStep = 0;
+    };
+    Motion MotionOf(const Voice& v) const;
+    /// One frame's step of the voice's gain towards the target.
+    static void Ramp(Voice& v, const Motion& m);
     /// Mixes one voice into `out`; false when the voice has ended.
     bool MixVoice(Voice& v, float* out, int frames);
+    /// MixVoice's motion without its samples.
+    bool AdvanceVoice(Voice& v, int frames);
     void RemoveVoiceAt(std::size_t index);
 
     int _sampleRate;

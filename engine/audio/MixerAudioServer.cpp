@@ -90,6 +90,11 @@ void MixerAudioServer::MixLocked(float* out, int frames) {
     _mixer.Mix(out, frames);
 }
 
+void MixerAudioServer::AdvanceLocked(int frames) {
+    std::lock_guard lock(_mutex);
+    _mixer.Advance(frames);
+}
+
 float MixerAudioServer::SourceVolumeLocked(SourceId source) const {
     std::lock_guard lock(_mutex);
     return _mixer.SourceVolume(source);

@@ -41,6 +41,8 @@ public:
 protected:
     /// Mixes `frames` frames into `out` under the lock (device callbacks, the null clock).
     void MixLocked(float* out, int frames);
+    /// Moves playback on by `frames` under the lock, as mixing them would, without the samples.
+    void AdvanceLocked(int frames);
     float SourceVolumeLocked(SourceId source) const;
     float SourcePitchLocked(SourceId source) const;
 

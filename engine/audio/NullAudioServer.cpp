@@ -50,12 +50,16 @@ void NullAudioServer::Update(float unscaledDt) {
     _pendingFrames += std::min(static_cast<double>(unscaledDt), 10.0) * SampleRate();
     int frames = static_cast<int>(_pendingFrames);
     _pendingFrames -= frames;
+    // Nobody listens: playback moves on as it would, without producing the samples.
+    if (!_capture) {
+        AdvanceLocked(frames);
+        return;
+    }
     while (frames > 0) {
         int n = std::min(frames, kChunkFrames);
         MixLocked(_scratch.data(), n);
-        if (_capture)
-            _captured.insert(_captured.end(), _scratch.begin(),
-                             _scratch.begin() + static_cast<std::ptrdiff_t>(n) * Channels());
+        _captured.insert(_captured.end(), _scratch.begin(),
+                         _scratch.begin() + static_cast<std::ptrdiff_t>(n) * Channels());
         frames -= n;
     }
 }

@@ -2,7 +2,8 @@
 // The audio server of headless runs: no device, but the same mixer clocked by the frame's real time, so
 // playback positions advance, clips end and isPlaying turns false exactly as they would with a device.
 // It remembers what was asked to play (the last kHistoryLimit plays, and a count per clip name) and can
-// keep the mixed output for tests that check what would have been heard. The history is short on purpose:
+// keep the mixed output for tests that check what would have been heard (only then are samples mixed at
+// all: otherwise playback just moves on, exactly as mixing would move it). The history is short on purpose:
 // a headless session plays thousands of sounds, and tests look at the last few.
 
 #include <deque>

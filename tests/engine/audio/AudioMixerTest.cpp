@@ -242,3 +242,50 @@ TEST(MixerInput, BadNumbersSilenceInsteadOfPoisoningTheMix) {
     EXPECT_EQ(clip.Sample(1, 0), 0.0f);
     EXPECT_EQ(clip.Sample(2, 0), 0.0f);
 }
+
+TEST(MixerAdvance, MovesPlaybackExactlyAsMixingDoesWithoutTheSamples) {
+    // The same script on two mixers, one mixed and one only advanced, in uneven chunks: every voice is at
+    // the same place, sounding or ended alike, after each chunk (ramps, pitch, loops, pauses, stops).
+    AudioMixer mixed{48000, 2}, advanced{48000, 2};
+    struct Side {
+        AudioMixer* mixer;
+        AudioMixer::SourceId slow, fast;
+        std::vector<AudioMixer::VoiceId> voices;
+    };
+    Side sides[2] = {{&mixed, 0, 0, {}}, {&advanced, 0, 0, {}}};
+    for (Side& s : sides) {
+        s.slow = s.mixer->CreateSource();
+        s.fast = s.mixer->CreateSource();
+        s.mixer->SetSourcePitch(s.fast, 1.7f);
+        s.mixer->SetSourceVolume(s.slow, 0.6f);
+        s.voices.push_back(s.mixer->Play(s.slow, Sine(3000, 5, 0.5f, 44100), 1.0f, false));
+        s.voices.push_back(s.mixer->Play(s.fast, Constant(1000, 0.3f), 0.8f, true));
+        s.voices.push_back(s.mixer->Play(s.fast, Constant(700, 0.2f, 22050), 1.0f, false));
+    }
+    std::vector<float> out;
+    const int chunks[] = {1, 63, 64, 500, 2047, 17, 900, 3000, 5};
+    for (int round = 0; round < 3; ++round)
+        for (int frames : chunks) {
+            SCOPED_TRACE(frames);
+            out.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+            mixed.Mix(out.data(), frames);
+            advanced.Advance(frames);
+            ASSERT_EQ(mixed.VoiceCount(), advanced.VoiceCount());
+            for (std::size_t v = 0; v < sides[0].voices.size(); ++v) {
+                EXPECT_EQ(mixed.IsVoiceActive(sides[0].voices[v]),
+                          advanced.IsVoiceActive(sides[1].voices[v]));
+                EXPECT_EQ(mixed.VoicePosition(sides[0].voices[v]),
+                          advanced.VoicePosition(sides[1].voices[v]));
+            }
+            // Between chunks, what a game does to its sounds.
+            for (Side& s : sides) {
+                if (frames == 500) s.mixer->SetSourcePaused(s.fast, round % 2 == 0);
+                if (frames == 17) s.mixer->SetSourceVolume(s.slow, 0.2f);
+                if (frames == 900 && round == 1) s.mixer->StopVoice(s.voices[1]);
+                if (frames == 5 && round == 0)
+                    s.voices.push_back(s.mixer->Play(s.slow, Constant(400, 0.1f), 1, true));
+            }
+        }
+    EXPECT_EQ(advanced.VoiceCount(), 1)
+        << "the one-shots ended, the stopped loop faded out, one loop plays on";
+}
