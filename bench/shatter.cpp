@@ -33,6 +33,7 @@
 #include "engine/di/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -227,6 +228,8 @@ struct BulletShatter {
     explicit BulletShatter(const Layout& l) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+        // The world settings our physics uses, so the comparison is of the layers around the same solver.
+        world.getSolverInfo().m_numIterations = engine::PhysicsWorld::kSolverIterations;
         const int groundBit = 1 << 12, shardBit = 1 << 11;
         const float width = static_cast<float>(l.lanes) * l.laneWidth + 1;
         shapes.push_back(std::make_unique<btBoxShape>(

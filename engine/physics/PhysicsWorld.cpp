@@ -168,6 +168,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {
     // Only awake objects get their bounds refreshed in each step: sleeping bodies and static colliders
     // stay where they are, and whatever moves them by hand (SyncTransforms) updates their bounds itself.
     _world->setForceUpdateAllAabbs(false);
+    _world->getSolverInfo().m_numIterations = kSolverIterations;
     _filter = std::make_unique<LayerFilter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _contacts = std::make_unique<ContactReporter>();

@@ -41,6 +41,9 @@ class ContactReporter;
 class PhysicsWorld {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    /// Solver passes over the contacts of a step (Bullet's default is 10, for stacks): a body here rests
+    /// on static ground or flies alone, where six passes settle it as well, as in the usual game engines.
+    static constexpr int kSolverIterations = 6;
 
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld();
