@@ -50,15 +50,20 @@ void DestructedPartsRemover::Settle() {
             body->GetObject().SetActive(false);
             continue;
         }
-        if (body->IsSleeping()) continue;
         const bool still = glm::length(body->Velocity()) < kSettleSpeed &&
                            glm::length(body->AngularVelocity()) < kSettleAngularSpeed;
         _stillFor[i] = still ? _stillFor[i] + dt : 0.0f;
         if (_stillFor[i] < kSettleSeconds) continue;
-        // Woken again (by a ball, by a neighbour), it must lie still as long once more.
+        // At rest, as if asleep for good; it shows where it lies.
         body->Sleep();
-        _stillFor[i] = 0.0f;
+        for (auto* collider : body->GetObject().GetComponentsInChildren<engine::Collider>())
+            collider->SetEnabled(false);
+        body->SetEnabled(false);
     }
+}
+
+bool DestructedPartsRemover::IsFrozen(const engine::Rigidbody& body) {
+    return !body.Enabled() && body.GetObject().ActiveSelf() && !body.IsKinematic();
 }
 
 void DestructedPartsRemover::Clear() {

@@ -4,9 +4,11 @@
 // takes them out of the physics and sinks them 2 units over a second, then switches them off; Alpha fades
 // them out over a second and leaves them on. Our lit material has no fresnel rim, so the fade is of the
 // pieces' own material alpha, drawn transparent. Until then a piece that has lain still for kSettleSeconds is
-// put to sleep, so a heap of settled shards costs the simulation nothing while it waits to be cleared; a ball
-// or a falling piece that touches it wakes it. A piece that has fallen off the ground, below `lostBelow`
-// (under the field, where nobody sees it), is switched off at once instead of falling on until the clearing.
+// frozen where it lies: its body and collider leave the physics world, so a heap of settled shards costs the
+// simulation nothing while it waits to be cleared. Nothing would move it again: the pieces' layer meets
+// neither the balls nor other pieces (PhysicsSettings), only the track and what stands still on it. A piece
+// that has fallen off the ground, below `lostBelow` (under the field, where nobody sees it), is switched off
+// at once instead of falling on until the clearing.
 
 #include <limits>
 #include <vector>
@@ -24,9 +26,9 @@ public:
     static constexpr float kSinkDepth = 2.0f;
     static constexpr float kClearSeconds = 1.0f;
     /// A piece slower than these (units/s, rad/s) for kSettleSeconds has settled.
-    static constexpr float kSettleSpeed = 0.25f;
-    static constexpr float kSettleAngularSpeed = 0.5f;
-    static constexpr float kSettleSeconds = 0.15f;
+    static constexpr float kSettleSpeed = 0.4f;
+    static constexpr float kSettleAngularSpeed = 0.8f;
+    static constexpr float kSettleSeconds = 0.1f;
 
     struct Config {
         float delay = 3.0f;
@@ -38,6 +40,8 @@ public:
 
     /// The renderers of the pieces handed over at the break.
     const std::vector<engine::Ref<engine::MeshRenderer>>& Parts() const { return _parts; }
+    /// Whether `body`, a piece of this object, has settled and been frozen out of the physics.
+    static bool IsFrozen(const engine::Rigidbody& body);
 
 protected:
     void Inject(engine::Context& context) override;

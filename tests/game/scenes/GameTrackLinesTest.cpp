@@ -23,6 +23,7 @@
 #include "engine/di/Context.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/services/DesktopHaptics.h"
@@ -364,23 +365,31 @@ TEST_F(GameTrackLinesTest, TheShardsFlyLooseOnTheShardLayerAndStayAboveTheGround
     EXPECT_GE(onStrip, static_cast<int>(parts.size()) - 2) << "nearly every shard lands on the track";
 }
 
-TEST_F(GameTrackLinesTest, APieceThatLiesStillFallsAsleepWhileAMovingOneStaysAwake) {
+TEST_F(GameTrackLinesTest, APieceThatLiesStillFreezesOutOfThePhysicsWhileAMovingOneStaysSimulated) {
     std::vector<DestructedPart> parts;
     const float delay = LoadAndBreakFirstBottle(parts);
     ASSERT_FALSE(parts.empty());
     // How long each awake piece has been slower than the settling speeds, read the way the game reads them.
     std::vector<float> stillFor(parts.size(), 0.0f);
+    std::vector<Vec3> frozenAt(parts.size());
     int asleep = 0, moving = 0;
     for (float t = 0; t < delay - 0.1f; t += App().Dt()) {
         App().Step();
         for (std::size_t i = 0; i < parts.size(); ++i) {
             engine::Rigidbody& body = *parts[i].Rigid;
-            if (body.IsSleeping()) {
+            if (DestructedPartsRemover::IsFrozen(body)) {
                 EXPECT_NEAR(glm::length(body.Velocity()), 0, 1e-6f);
+                EXPECT_FALSE(body.IsInWorld());
+                ASSERT_TRUE(parts[i].Collider);
+                EXPECT_FALSE(parts[i].Collider->IsInWorld());
+                EXPECT_TRUE(body.GetObject().ActiveInHierarchy()) << "it still shows where it lies";
+                if (stillFor[i] >= 0) frozenAt[i] = body.GetTransform().Position();
+                EXPECT_EQ(body.GetTransform().Position(), frozenAt[i]) << "nothing moves it any more";
                 ++asleep;
-                stillFor[i] = 0;
+                stillFor[i] = -1;
                 continue;
             }
+            ASSERT_TRUE(body.IsInWorld()) << "piece " << i << " is simulated until it settles";
             const bool still =
                 glm::length(body.Velocity()) < DestructedPartsRemover::kSettleSpeed &&
                 glm::length(body.AngularVelocity()) < DestructedPartsRemover::kSettleAngularSpeed;
@@ -392,6 +401,10 @@ TEST_F(GameTrackLinesTest, APieceThatLiesStillFallsAsleepWhileAMovingOneStaysAwa
         }
     }
     EXPECT_GT(asleep, 0) << "pieces settle on the track before the clearing";
+    // Frozen pieces can stay out of the physics only while nothing that moves meets them.
+    const int shard = engine::LayerMask::NameToLayer("Shard");
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(shard, shard));
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(shard, engine::LayerMask::NameToLayer("Ball")));
     EXPECT_GT(moving, 0) << "the pieces flew first";
 }
 
@@ -436,7 +449,7 @@ TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
         bool activeAfter;
         bool sunk;
         bool faded;
-        /// Whether a piece still takes part in the physics while it is cleared.
+        /// Whether a piece that has not settled still takes part in the physics while it is cleared.
         bool simulatedWhileClearing;
     };
     for (const Case& c : {Case{RemoveDestructedPartsType::Disable, false, false, false, false},
@@ -454,9 +467,10 @@ TEST_F(GameTrackLinesTest, ThePiecesAreClearedAfterTheDelayInEachMode) {
         std::vector<float> cleared;
         for (const auto& part : parts) {
             cleared.push_back(part.Rigid->GetTransform().Position().y);
-            EXPECT_EQ(part.Rigid->IsInWorld(), c.simulatedWhileClearing);
+            const bool simulated = c.simulatedWhileClearing && !DestructedPartsRemover::IsFrozen(*part.Rigid);
+            EXPECT_EQ(part.Rigid->IsInWorld(), simulated);
             if (part.Collider) {
-                EXPECT_EQ(part.Collider->IsInWorld(), c.simulatedWhileClearing);
+                EXPECT_EQ(part.Collider->IsInWorld(), simulated);
             }
         }
         App().StepSeconds(DestructedPartsRemover::kClearSeconds + 0.1f);
