@@ -56,10 +56,14 @@ void DestructedPartsRemover::Settle() {
         if (_stillFor[i] < kSettleSeconds) continue;
         // At rest, as if asleep for good; it shows where it lies.
         body->Sleep();
-        for (auto* collider : body->GetObject().GetComponentsInChildren<engine::Collider>())
-            collider->SetEnabled(false);
-        body->SetEnabled(false);
+        LeavePhysics(*body);
     }
+}
+
+void DestructedPartsRemover::LeavePhysics(engine::Rigidbody& body) {
+    for (auto* collider : body.GetObject().GetComponentsInChildren<engine::Collider>())
+        collider->SetEnabled(false);
+    body.SetEnabled(false);
 }
 
 bool DestructedPartsRemover::IsFrozen(const engine::Rigidbody& body) {
@@ -88,9 +92,7 @@ void DestructedPartsRemover::Sink() {
     for (const auto& body : _bodies) {
         if (!body || !body->GetObject().ActiveSelf()) continue;
         body->SetIsKinematic(true);
-        for (auto* collider : body->GetObject().GetComponentsInChildren<engine::Collider>())
-            collider->SetEnabled(false);
-        body->SetEnabled(false);
+        LeavePhysics(*body);
     }
     for (const auto& part : _parts) {
         if (!part || !part->GetObject().ActiveSelf()) continue;

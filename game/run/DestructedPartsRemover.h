@@ -51,6 +51,8 @@ protected:
 private:
     void OnDestructedParts(const std::vector<DestructedPart>& parts);
     void Settle();
+    /// Takes a piece's body and colliders out of the physics world; the piece still shows.
+    static void LeavePhysics(engine::Rigidbody& body);
     void Clear();
     void Sink();
     void Fade();
