@@ -72,12 +72,13 @@ struct RunSceneConfig {
     float killZoneTop = -2.0f;
     float killZoneThickness = 2.0f;
     float killZoneBeyond = 3.0f;
-    /// The chests: how far the lid turns open, in how long, and the reward draw.
+    /// The chests: how far the lid turns open, in how long, and the reward draw (the shipped tuning, so a
+    /// scene asset without the key still plays the tuned game).
     float lidOpenAngle = -110.0f;
     float lidOpenDuration = 0.5f;
     std::vector<FormulaAndWeight> chestRewards{
-        FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}/2"), 3},
-        FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}/2+1"), 1}};
+        FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}*0.22+1"), 3},
+        FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}*0.22+2"), 1}};
     Button startButton{{1, 0}, {-230, 200}, {360, 160}, engine::Color::FromHex(0x2ECC71), "Start", 72};
     Button cameraButton{{1, 0}, {-150, 200}, {180, 160}, engine::Color::FromHex(0x3498DB), "Cam", 52};
     WinWindow winWindow{};

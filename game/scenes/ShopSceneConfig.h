@@ -86,8 +86,8 @@ struct ShopSceneConfig {
     NewTierWindow newTierWindow;
     /// The zero-based level of the ball inside a gift; {0} is the number of normal levels finished.
     /// Checked for the first 1000 normal levels when the asset loads (a failure is logged; such a gift
-    /// opens into a level-0 ball).
-    Gearbox::Formula::Formula<int> giftBallLevel{"{0}*0.5"};
+    /// opens into a level-0 ball). The default is the shipped tuning.
+    Gearbox::Formula::Formula<int> giftBallLevel{"{0}*0.25"};
     /// The world interface renderer the floating texts of the board draw under.
     std::string worldRenderer = "Board Texts";
 

@@ -137,29 +137,34 @@ TEST_F(GameSceneTest, LoadsHeadlessWithItsWorldCamerasAnchorsAndCatalogues) {
 // The balls a won level hands out (every chest reward and the gift) climb with progress, yet over the first
 // thirty normal levels stay below the last three ball levels: those come from merging, so the last third of
 // those levels still brings new balls. The first level's chest gives at least the tutorial's merged ball,
-// so level 2 starts with a pair to merge.
+// so level 2 starts with a pair to merge. The code's defaults, used when the asset leaves the keys out, hold
+// the same.
 TEST_F(GameSceneTest, ShippedRewardBallsClimbSlowlyOverTheFirstThirtyLevels) {
     constexpr int kLevels = 30;
     const int highest = engine::AssetDatabase::Get<BallsContainer>("BallsContainer").BallsCount() - 4;
-    const auto& config = Config();
-    std::vector<std::pair<std::string, const Gearbox::Formula::Formula<int>*>> formulas{
-        {"gift", &config.GetShop().giftBallLevel}};
-    for (const auto& reward : config.GetRun().chestRewards)
-        if (reward.Weight > 0) formulas.emplace_back("chest " + reward.Formula.Text(), &reward.Formula);
-    for (const auto& [name, formula] : formulas) {
-        int previous = -1;
-        for (int level = 0; level < kLevels; ++level) {
-            int ball = 0;
-            ASSERT_TRUE(CatalogueFormula::TryCalculate(*formula, ball, level)) << name << " at " << level;
-            EXPECT_GE(ball, previous) << name << " never falls at level index " << level;
-            EXPECT_LE(ball, highest) << name << " at level index " << level;
-            previous = ball;
+    const GameSceneConfig defaults;
+    for (const GameSceneConfig* source : {&Config(), &defaults}) {
+        SCOPED_TRACE(source == &defaults ? "the defaults" : "the shipped asset");
+        const auto& config = *source;
+        std::vector<std::pair<std::string, const Gearbox::Formula::Formula<int>*>> formulas{
+            {"gift", &config.GetShop().giftBallLevel}};
+        for (const auto& reward : config.GetRun().chestRewards)
+            if (reward.Weight > 0) formulas.emplace_back("chest " + reward.Formula.Text(), &reward.Formula);
+        for (const auto& [name, formula] : formulas) {
+            int previous = -1;
+            for (int level = 0; level < kLevels; ++level) {
+                int ball = 0;
+                ASSERT_TRUE(CatalogueFormula::TryCalculate(*formula, ball, level)) << name << " at " << level;
+                EXPECT_GE(ball, previous) << name << " never falls at level index " << level;
+                EXPECT_LE(ball, highest) << name << " at level index " << level;
+                previous = ball;
+            }
         }
-    }
-    for (const auto& reward : config.GetRun().chestRewards) {
-        int first = 0;
-        ASSERT_TRUE(CatalogueFormula::TryCalculate(reward.Formula, first, 0));
-        EXPECT_GE(first, 1) << reward.Formula.Text() << ": the first chest matches the tutorial's ball";
+        for (const auto& reward : config.GetRun().chestRewards) {
+            int first = 0;
+            ASSERT_TRUE(CatalogueFormula::TryCalculate(reward.Formula, first, 0));
+            EXPECT_GE(first, 1) << reward.Formula.Text() << ": the first chest matches the tutorial's ball";
+        }
     }
 }
 
