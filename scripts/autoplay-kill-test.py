@@ -100,7 +100,9 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--binary", default="build/default/app/shatterlane")
     parser.add_argument("--assets-dir", default="")
-    parser.add_argument("--reference-levels", type=int, default=1000)
+    # A headless life of up to 1.5 s plays a dozen levels or more, so 200 kills take the profile past level
+    # 2,000: the reference run must cover every level a killed life can reach.
+    parser.add_argument("--reference-levels", type=int, default=3000)
     parser.add_argument("--min-delay", type=float, default=0.05, help="shortest life before the kill, seconds")
     parser.add_argument("--max-delay", type=float, default=1.5, help="longest life before the kill, seconds")
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder")
