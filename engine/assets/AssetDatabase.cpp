@@ -123,6 +123,12 @@ ConfigAsset& AssetDatabase::ParseInto(const std::string& folder, const std::stri
     return *slot;
 }
 
+bool AssetDatabase::IsBrokenFile(const std::string& name) {
+    const std::string key = KeyOf("config", name);
+    return !Cached("config", name) && !State().loading.count(key) && NameProblem(name).empty() &&
+           std::filesystem::is_regular_file(FileOf("config", name));
+}
+
 void AssetDatabase::ReportAndSubstitute(const std::string& folder, const std::string& name,
                                         const AssetError& e, std::unique_ptr<ConfigAsset> fallback) {
     Log::Error(std::string("Config asset error: ") + e.what() + " (using defaults)");

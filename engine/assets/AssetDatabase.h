@@ -37,6 +37,21 @@ public:
             return Typed<T>(*Cached("config", name), name);
         }
     }
+    /// The config asset `name` as another asset refers to it. A file that exists but cannot be loaded is
+    /// its own fault: its error is logged with its file and key and its defaults stand in (as Get does), so
+    /// one broken entry does not take the asset that lists it, and all it holds, to defaults as well (in a
+    /// loop of references, the asset that closes it is the broken one). A name that names no file, or a
+    /// reference to an asset still loading, throws AssetError as Load does.
+    template <class T>
+    static T& LoadReferenced(const std::string& name) {
+        try {
+            return Load<T>(name);
+        } catch (const AssetError& e) {
+            if (!IsBrokenFile(name)) throw;
+            ReportAndSubstitute("config", name, e, std::unique_ptr<ConfigAsset>(new T()));
+            return Typed<T>(*Cached("config", name), name);
+        }
+    }
     /// A built-in resource, or nullptr when there is no such file; a malformed one throws AssetError.
     template <class T>
     static T* LoadResource(const std::string& name) {
@@ -64,6 +79,8 @@ private:
     static ConfigAsset& ParseInto(const std::string& folder, const std::string& name, const std::string& text,
                                   const std::string& label, std::unique_ptr<ConfigAsset> asset);
     static ConfigAsset* Cached(const std::string& folder, const std::string& name);
+    /// Whether the config asset `name` has a file but is neither loaded nor loading (its load failed).
+    static bool IsBrokenFile(const std::string& name);
     static void ReportAndSubstitute(const std::string& folder, const std::string& name, const AssetError& e,
                                     std::unique_ptr<ConfigAsset> fallback);
 

@@ -158,7 +158,7 @@ void engine::AssetReader::Value(const nlohmann::json& j, const std::string& kp, 
     if (!j.is_string()) Throw(kp, std::string("expected an asset name, found ") + TypeName(j));
     out.name = j.get<std::string>();
     try {
-        out.asset = &AssetDatabase::Load<T>(out.name);
+        out.asset = &AssetDatabase::LoadReferenced<T>(out.name);
     } catch (const AssetError& e) {
         Throw(kp, "the asset \"" + out.name + "\" cannot be loaded: " + e.what());
     }

@@ -50,6 +50,11 @@ struct Catalogue : ConfigAsset {
     }
 };
 
+struct Chain : ConfigAsset {
+    AssetRef<Chain> next;
+    void Read(AssetReader& r) override { r.Field("next", next); }
+};
+
 struct AssetTest : ::testing::Test {
     testing_support::TestApp app;
     std::filesystem::path root;
@@ -158,6 +163,36 @@ TEST_F(AssetTest, GetLogsTheErrorAndKeepsTheGameRunningOnDefaults) {
     EXPECT_TRUE(log.ContainsError("Broken.json: key '_speed'"));
     EXPECT_EQ(&AssetDatabase::Get<Catalogue>("Broken"), &c) << "reported once, then cached";
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// A broken file that another asset lists is reported with its own file and key and stands in with its
+// defaults; the listing asset keeps everything else it holds. A name that names no file is still the
+// listing asset's error.
+TEST_F(AssetTest, ABrokenReferencedAssetStandsInWithItsDefaultsAndTheReferrerKeepsItsValues) {
+    Write("Palette", R"({"main": "blue-ish"})");
+    Write("Cat", R"({"_speed": 4, "_palette": "Palette"})");
+    CaptureLogSink log;
+    Catalogue& c = AssetDatabase::Get<Catalogue>("Cat");
+    EXPECT_FLOAT_EQ(c.speed, 4.0f) << "the referring asset kept its own values";
+    ASSERT_TRUE(c.palette);
+    EXPECT_EQ(c.palette->main, Color::White()) << "the broken palette's defaults";
+    EXPECT_TRUE(log.ContainsError("Palette.json: key 'main'"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(&AssetDatabase::Get<Palette>("Palette"), c.palette.Get()) << "one stand-in for every user";
+
+    Write("Lost", R"({"_palette": "Nowhere"})");
+    EXPECT_NE(ErrorOf("Lost").find("key '_palette': the asset \"Nowhere\" cannot be loaded"),
+              std::string::npos);
+
+    // A loop: the asset that closes it is the broken one, and stands in with its defaults.
+    Write("A", R"({"next": "B"})");
+    Write("B", R"({"next": "A"})");
+    Chain& first = AssetDatabase::Get<Chain>("A");
+    EXPECT_TRUE(log.ContainsError("B.json: key 'next'"));
+    EXPECT_TRUE(log.ContainsError("refers to itself"));
+    ASSERT_TRUE(first.next);
+    EXPECT_EQ(first.next.Get(), &AssetDatabase::Get<Chain>("B"));
+    EXPECT_FALSE(first.next->next) << "the stand-in refers to nothing";
 }
 
 TEST_F(AssetTest, GetKeepsTheGameRunningOnAnOverflowingNumber) {
