@@ -36,6 +36,7 @@
 #include "game/run/DestructibleObject.h"
 #include "game/run/Ground.h"
 #include "game/run/LevelRewardManager.h"
+#include "game/save/GameSaver.h"
 #include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GameSceneEffects.h"
@@ -124,8 +125,15 @@ void BuildBottles(engine::Scene& scene, const BonusSceneConfig& config) {
     engine::SceneObject& parent = scene.CreateObject("Bottles");
     const float y = config.GetGround().center.y;
     const float centreX = config.GetLaunch().spawnPoint.x;
+    const int raise = config.BottleRaise(GameSaver::Save().LevelProgress.LevelNumber());
+    const int lastLevel =
+        engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig").BottlesCount();
     for (const auto& row : config.GetRows()) {
         const engine::Prefab* prefab = row.objectTemplate.Get();
+        // The row's family at its raised level; a missing raised template keeps the row's own.
+        const std::string raised =
+            BonusSceneConfig::RaisedTemplate(row.objectTemplate.name, raise, lastLevel);
+        if (const engine::Prefab* higher = engine::PrefabRegistry::Find(raised)) prefab = higher;
         if (!prefab) {
             engine::Log::Error("BonusScene: the template \"" + row.objectTemplate.name +
                                "\" is not registered");

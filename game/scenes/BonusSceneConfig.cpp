@@ -1,6 +1,12 @@
 #include "game/scenes/BonusSceneConfig.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "Gearbox/Formula/FormulaField.h"
+#include "Gearbox/Formula/FormulaValidator.h"
 #include "engine/assets/AssetDatabase.h"
+#include "game/catalogues/CatalogueFormula.h"
 #include "game/scenes/AssetChecks.h"
 #include "game/scenes/ShatterConfig.h"
 
@@ -139,6 +145,10 @@ void BonusSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_launch", _launch);
     r.Field("_aimLine", _aimLine);
     r.Field("_rows", _rows);
+    Gearbox::Formula::FormulaField::Read(r, "_bottleRaise", _bottleRaise);
+    Gearbox::Formula::FormulaValidator validator(r.File());
+    validator.Check("_bottleRaise", _bottleRaise, 0, 1000, "normal levels finished");
+    validator.Report();
     r.Field("_hud", _hud);
     r.Field("_counter", _counter);
     r.Field("_title", _title);
@@ -165,4 +175,23 @@ void BonusSceneConfig::OnLoaded(engine::AssetReader& r) {
     if (!shatter.LostUnder(_ground.center.y - _ground.thickness))
         r.Fail("_ground._center", "puts the field below ShatterConfig's _lostBelow: shards falling off the "
                                   "ground would vanish in sight");
+}
+
+int BonusSceneConfig::BottleRaise(int normalLevelsFinished) const {
+    int raise = 0;
+    CatalogueFormula::TryCalculate(_bottleRaise, raise, std::max(normalLevelsFinished, 0));
+    return std::max(raise, 0);
+}
+
+std::string BonusSceneConfig::RaisedTemplate(const std::string& rowTemplate, int raise, int lastLevel) {
+    const std::size_t cut = rowTemplate.rfind('_');
+    if (cut == std::string::npos || cut + 1 >= rowTemplate.size() || raise <= 0) return rowTemplate;
+    const std::string digits = rowTemplate.substr(cut + 1);
+    if (digits.size() > 3 ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+        return rowTemplate;
+    const int level = std::stoi(digits);
+    // A row already past the last level is the designer's choice; raising never lowers it.
+    const int raised = std::max(level, std::min(level + raise, lastLevel));
+    return rowTemplate.substr(0, cut + 1) + std::to_string(raised);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // What a designer tunes in the bonus scene (assets/config/scenes/BonusScene.json): the sky, sun and camera,
 // the broad ground and the meadow around it, the launch (start line, sideways range, launches, the drag
-// surface and the layers the aiming rays meet), the aiming line's look, the rows of bottles, the coin
+// surface and the layers the aiming rays meet), the aiming line's look, the rows of bottles and how far they
+// rise with progress, the coin
 // counter and switches (GameSceneHudConfig, as in the game scene), the launch counter and the end. Every
 // value is checked at load: a bad one is an error naming the file and the key.
 
 #include <string>
 #include <vector>
 
+#include "Gearbox/Formula/Formula.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
@@ -107,6 +109,13 @@ public:
     const Launch& GetLaunch() const { return _launch; }
     const AimLine& GetAimLine() const { return _aimLine; }
     const std::vector<Row>& GetRows() const { return _rows; }
+    /// Bottle levels added to every row after `normalLevelsFinished` normal levels (0 or more; a formula
+    /// that fails gives 0), so a bonus level pays in step with the normal levels around it.
+    int BottleRaise(int normalLevelsFinished) const;
+    const Gearbox::Formula::Formula<int>& GetBottleRaise() const { return _bottleRaise; }
+    /// The template a row stands with after `raise` more levels: a row template named "<Family>_<level>"
+    /// becomes "<Family>_<level + raise>", at most "<Family>_<lastLevel>"; any other name stays as it is.
+    static std::string RaisedTemplate(const std::string& rowTemplate, int raise, int lastLevel);
     const GameSceneHudConfig& GetHud() const { return _hud; }
     const Counter& GetCounter() const { return _counter; }
     const Title& GetTitle() const { return _title; }
@@ -126,6 +135,8 @@ private:
     /// Without a readable asset: rows of the first bottles, so the level can still be played.
     static std::vector<Row> DefaultRows();
     std::vector<Row> _rows = DefaultRows();
+    /// {0}: normal levels finished. Checked for the first 1000 normal levels when the asset loads.
+    Gearbox::Formula::Formula<int> _bottleRaise{"{0}/5"};
     GameSceneHudConfig _hud;
     Counter _counter;
     Title _title;

@@ -6,10 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
+#include "game/run/DestructibleObject.h"
 #include "tests/game/bonus/BonusSceneFixture.h"
 #include "tests/support/ShippedAssetPatch.h"
 
@@ -74,6 +78,7 @@ TEST_F(BonusSceneAssetTest, TheDefaultsAreTheShippedLook) {
     EXPECT_EQ(defaults.GetAimLine().yOffset, shipped.GetAimLine().yOffset);
     EXPECT_EQ(defaults.GetSky().fogEnd, shipped.GetSky().fogEnd);
     EXPECT_EQ(defaults.GetCounter().top, shipped.GetCounter().top);
+    EXPECT_EQ(defaults.GetBottleRaise().Text(), shipped.GetBottleRaise().Text());
     ASSERT_EQ(defaults.GetRows().size(), shipped.GetRows().size());
     for (std::size_t i = 0; i < shipped.GetRows().size(); ++i) {
         SCOPED_TRACE(i);
@@ -103,3 +108,48 @@ TEST_F(BonusSceneAssetTest, ABrokenAssetIsReportedOnceAndTheSceneStillPlaysOnThe
 }
 
 } // namespace
+
+TEST(BonusBottleRaise, ARowOfAFamilyRisesWithinTheCatalogueAndOtherNamesStay) {
+    struct Case {
+        const char* row;
+        int raise;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"Bottle_2", 0, "Bottle_2"},
+             Case{"Bottle_2", 3, "Bottle_5"},
+             Case{"Flask_4", 9, "Flask_8"},   // held at the last bottle level
+             Case{"Bottle_9", 2, "Bottle_9"}, // a row past the last level is never lowered
+             Case{"Bottle_2", -1, "Bottle_2"},
+             Case{"Gift", 2, "Gift"},
+             Case{"Bottle_x", 2, "Bottle_x"},
+             Case{"Bottle_", 2, "Bottle_"},
+         }) {
+        EXPECT_EQ(BonusSceneConfig::RaisedTemplate(c.row, c.raise, 8), c.expected)
+            << c.row << " +" << c.raise;
+    }
+}
+
+// The bonus bottles stand higher as the player progresses, so the bonus pays in step with the normal levels
+// around it: every row of the shipped scene at its level raised by the shipped formula.
+TEST_F(BonusSceneAssetTest, TheBottlesRiseWithTheNormalLevelsFinished) {
+    for (const auto& [index, bonusIndex] : {std::pair{5, 0}, std::pair{29, 4}}) {
+        SCOPED_TRACE(testing::Message() << "level index " << index);
+        auto& progress = GameSaver::Save().LevelProgress;
+        progress.Index = index;
+        progress.BonusIndex = bonusIndex;
+        GameSaver::SaveChanged();
+        LoadBonus();
+        const int raise = Config().BottleRaise(index - bonusIndex);
+        EXPECT_GT(raise, 0);
+        std::multiset<int> expected, shown;
+        for (const auto& row : Config().GetRows()) {
+            const std::string name = BonusSceneConfig::RaisedTemplate(row.objectTemplate.name, raise, 8);
+            for (int i = 0; i < row.count; ++i)
+                expected.insert(std::stoi(name.substr(name.rfind('_') + 1)) - 1);
+        }
+        for (auto* object : engine::FindObjectsOfType<DestructibleObject>())
+            shown.insert(object->Level());
+        EXPECT_EQ(shown, expected);
+    }
+}
