@@ -7,11 +7,11 @@
 // queries (which take changed transforms in once per step, not once per query) against the same queries
 // asked of Bullet directly.
 
+#include "bench/Clocks.h"
 #include "bench/RatioReporter.h"
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -61,13 +61,6 @@ std::vector<Placement> Placements() {
     return out;
 }
 
-// The thread's own CPU time: the machine may be busy with other work, and only this thread's work counts.
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
-}
-
 engine::App& TheApp() {
     static std::unique_ptr<engine::App> app = [] {
         engine::AppOptions o;
@@ -102,11 +95,11 @@ engine::PhysicsWorld& BuildLayerScene() {
 void BM_PhysicsLayer(benchmark::State& state) {
     for (auto _ : state) {
         engine::PhysicsWorld& world = BuildLayerScene();
-        double start = ThreadSeconds();
+        double start = bench::ThreadSeconds();
         for (int i = 0; i < kSteps; ++i)
             world.Step(kStep);
         benchmark::ClobberMemory();
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
     }
 }
 BENCHMARK(BM_PhysicsLayer)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(kMinTime);
@@ -163,7 +156,7 @@ struct BulletScene : BulletWorld {
 void BM_BulletDirect(benchmark::State& state) {
     for (auto _ : state) {
         auto scene = std::make_unique<BulletScene>();
-        double start = ThreadSeconds();
+        double start = bench::ThreadSeconds();
         for (int i = 0; i < kSteps; ++i) {
             scene->world.stepSimulation(kStep, 0, kStep);
             // A game reads every pose back to draw it.
@@ -172,7 +165,7 @@ void BM_BulletDirect(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(scene->poses.data());
         benchmark::ClobberMemory();
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
     }
 }
 BENCHMARK(BM_BulletDirect)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(kMinTime);
@@ -240,7 +233,7 @@ void BM_ShardLaneLayer(benchmark::State& state) {
     int grounded = 0;
     for (auto _ : state) {
         LaneLayerScene scene = BuildLaneLayerScene();
-        double start = ThreadSeconds();
+        double start = bench::ThreadSeconds();
         for (int i = 0; i < kQuerySteps; ++i) {
             scene.world->Step(kStep);
             for (engine::Transform* ball : scene.balls) {
@@ -252,7 +245,7 @@ void BM_ShardLaneLayer(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(grounded);
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
     }
     engine::Physics::ResetLayerCollisions();
 }
@@ -306,7 +299,7 @@ void BM_ShardLaneBullet(benchmark::State& state) {
     btSphereShape probeShape(kGroundProbeRadius);
     for (auto _ : state) {
         auto scene = std::make_unique<LaneBulletScene>();
-        double start = ThreadSeconds();
+        double start = bench::ThreadSeconds();
         for (int i = 0; i < kQuerySteps; ++i) {
             scene->world.stepSimulation(kStep, 0, kStep);
             for (btRigidBody* ball : scene->balls) {
@@ -327,7 +320,7 @@ void BM_ShardLaneBullet(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(grounded);
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
     }
 }
 BENCHMARK(BM_ShardLaneBullet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(kQueryMinTime);

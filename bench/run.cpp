@@ -7,12 +7,12 @@
 // Also printed: the balls, broken objects and frames of one run, and the peak resident memory of the
 // process.
 
+#include "bench/Clocks.h"
 #include "bench/RatioReporter.h"
 
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -38,12 +38,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// No run of the shipped content lasts this long; a run that does has hung.
 constexpr float kMaxRunSeconds = 120.0f;
 constexpr int kBoardBallLevel = 2;
-
-double Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
-}
 
 engine::App& TheApp() {
     static std::unique_ptr<engine::App> app = [] {
@@ -108,14 +102,14 @@ RunStats PlayOnce() {
     auto& manager = engine::SceneManager::GetActiveScene().GetContext().Resolve<BallsManager>();
     auto* end = engine::FindObjectOfType<EndLevelHandler>();
     RunStats stats;
-    const double start = Now();
+    const double start = bench::WallSeconds();
     manager.StartGame();
     stats.balls = static_cast<int>(manager.Balls().size());
     while (!end->IsEnded() && stats.frames * kFrame < kMaxRunSeconds) {
         TheApp().Tick(kFrame);
         ++stats.frames;
     }
-    stats.wall = Now() - start;
+    stats.wall = bench::WallSeconds() - start;
     stats.simulated = static_cast<double>(stats.frames) * kFrame;
     for (auto* object : engine::FindObjectsOfType<DestructibleObject>())
         stats.broken += object->IsDestructed() ? 1 : 0;

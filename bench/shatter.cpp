@@ -8,11 +8,11 @@
 // Also printed: the peak frame of our run (the break's frame or any after it) as a fraction of a 60 Hz
 // frame.
 
+#include "bench/Clocks.h"
 #include "bench/RatioReporter.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -58,12 +58,6 @@ constexpr int kSteps = 50;
 constexpr double kMinTime = 1.0;
 constexpr const char* kLayerRun = "BM_ShatterLayer/min_time:1.000/manual_time";
 constexpr const char* kBulletRun = "BM_ShatterBullet/min_time:1.000/manual_time";
-
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
-}
 
 engine::App& TheApp() {
     static std::unique_ptr<engine::App> app = [] {
@@ -195,21 +189,21 @@ void BM_ShatterLayer(benchmark::State& state) {
     const Layout layout = ContentLayout();
     for (auto _ : state) {
         const LayerRun run = BuildLayerScene(layout);
-        double start = ThreadSeconds();
+        double start = bench::ThreadSeconds();
         BreakAll(run);
         for (int f = 0; f < kFrames; ++f) {
-            const double frameStart = ThreadSeconds();
+            const double frameStart = bench::ThreadSeconds();
             TheApp().Tick(kFrame);
-            g_peakFrame =
-                std::max(g_peakFrame, ThreadSeconds() - frameStart + (f == 0 ? frameStart - start : 0));
+            g_peakFrame = std::max(g_peakFrame,
+                                   bench::ThreadSeconds() - frameStart + (f == 0 ? frameStart - start : 0));
             if (f == 0 && g_shards.empty()) {
                 // Taken outside the timing: the state the Bullet side starts from.
-                const double pause = ThreadSeconds();
+                const double pause = bench::ThreadSeconds();
                 g_shards = CaptureShards();
-                start += ThreadSeconds() - pause;
+                start += bench::ThreadSeconds() - pause;
             }
         }
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
     }
     state.counters["shards"] = static_cast<double>(g_shards.size());
 }
@@ -269,7 +263,7 @@ void BM_ShatterBullet(benchmark::State& state) {
     const Layout layout = ContentLayout();
     for (auto _ : state) {
         // The Bullet side's break: the shards join the world with their thrown velocities.
-        const double start = ThreadSeconds();
+        const double start = bench::ThreadSeconds();
         auto scene = std::make_unique<BulletShatter>(layout);
         for (int i = 0; i < kSteps; ++i) {
             scene->world.stepSimulation(kStep, 0, kStep);
@@ -279,7 +273,7 @@ void BM_ShatterBullet(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(scene->poses.data());
         benchmark::ClobberMemory();
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
         scene.reset();
     }
 }
