@@ -1,5 +1,8 @@
-// SaveChanged() of a well-filled profile against writing the same bytes with plain open/write/flush/rename
-// under the same flush policy: what the store adds on top of the file system.
+// A change of a well-filled profile saved and waited for (SaveChanged, then Flush: serialising, handing over,
+// the writer's write, flush and rename) against writing the same bytes with plain open/write/flush/rename
+// under the same flush policy: what the store adds on top of the file system. And what a frame pays for a
+// change (SaveChanged alone: the writer writes on its own thread) against the same plain write: no frame
+// waits for the disk.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,8 +54,22 @@ void Setup() {
 
 void BM_SaveChanged(benchmark::State& state) {
     Setup();
-    for (auto _ : state)
+    auto& progress = GameSaver::Save().LevelProgress;
+    for (auto _ : state) {
+        progress.Index ^= 1; // an unchanged profile is not written at all
         GameSaver::SaveChanged();
+        GameSaver::Flush();
+    }
+}
+
+void BM_SaveChangedOnFrame(benchmark::State& state) {
+    Setup();
+    auto& progress = GameSaver::Save().LevelProgress;
+    for (auto _ : state) {
+        progress.Index ^= 1;
+        GameSaver::SaveChanged();
+    }
+    GameSaver::Flush();
 }
 
 // The baseline: the very bytes the store writes, with a temporary file, flush, rename and directory flush.
@@ -92,6 +109,7 @@ void BM_Scramble(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaveChanged);
+BENCHMARK(BM_SaveChangedOnFrame);
 BENCHMARK(BM_Serialize);
 BENCHMARK(BM_Scramble);
 BENCHMARK(BM_RawWrite);
@@ -101,6 +119,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("save_changed_vs_raw_write", "BM_SaveChanged", "BM_RawWrite", 1.5);
+    reporter.PrintRatio("save_on_frame_vs_raw_write", "BM_SaveChangedOnFrame", "BM_RawWrite", 0.25);
     GameSaver::Unload();
     std::error_code ec;
     std::filesystem::remove_all(g_dir, ec);

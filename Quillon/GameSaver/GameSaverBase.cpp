@@ -1,12 +1,34 @@
 #include "Quillon/GameSaver/GameSaverBase.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
+#include <pthread.h>
+
+#include "Quillon/GameSaver/FrameTransaction.h"
+#include "Quillon/GameSaver/JsonSaver.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/BuildKind.h"
+#include "engine/platform/Files.h"
 
 namespace Quillon::GameSaver {
+
+namespace {
+// The writer and its layer are never destroyed with the other statics: an app kept in a static (a
+// benchmark's, a tool's) shuts down, and flushes, after statics made later than it are gone. The process's
+// exit flushes them instead (atexit, registered when the first writer starts).
+SaveWriter*& SharedWriter() {
+    static SaveWriter* writer = nullptr;
+    return writer;
+}
+SaveWriter::FileLayer& ChosenLayer() {
+    static auto* layer = new SaveWriter::FileLayer();
+    return *layer;
+}
+} // namespace
 
 const GameSaverSettings& GameSaverBase::GetSettings() {
     if (_settings) return *_settings;
@@ -38,6 +60,118 @@ std::vector<int> GameSaverBase::ReadableKeys() {
     for (int other : {0, configured})
         if (std::find(keys.begin(), keys.end(), other) == keys.end()) keys.push_back(other);
     return keys;
+}
+
+void GameSaverBase::EndTransaction() {
+    if (s_transactionDepth <= 0) {
+        engine::Log::Error("A save transaction was ended that was never begun");
+        return;
+    }
+    if (--s_transactionDepth > 0) return;
+    // A commit may register another store (first use from a hook); the index loop sees it too.
+    for (std::size_t i = 0; i < s_commits.size(); ++i)
+        s_commits[i]();
+}
+
+void GameSaverBase::RegisterCommit(void (*commit)()) {
+    if (std::find(s_commits.begin(), s_commits.end(), commit) == s_commits.end()) s_commits.push_back(commit);
+}
+
+SaveWriter& GameSaverBase::Writer() {
+    auto& writer = SharedWriter();
+    if (!writer) {
+        static const bool registered = [] {
+            // A forked child has no writer thread; it lets the parent's writer be and makes its own.
+            pthread_atfork(nullptr, nullptr, [] { SharedWriter() = nullptr; });
+            std::atexit([] { GameSaverBase::Flush(); });
+            return true;
+        }();
+        (void)registered;
+        writer = new SaveWriter([](const std::filesystem::path& path, const std::string& bytes) {
+            if (const auto& layer = ChosenLayer()) return layer(path, bytes);
+            if (auto st = engine::Files::CreateDirectories(path.parent_path()); !st) return st;
+            engine::Files::AtomicOptions options;
+            options.tempSuffix = JsonSaver::TempSuffix;
+            options.sync = s_syncWrites.load();
+            return engine::Files::WriteAtomic(path, bytes, options);
+        });
+    }
+    return *writer;
+}
+
+void GameSaverBase::SetFileLayer(SaveWriter::FileLayer layer) {
+    Flush();
+    // The old writer ends (joined, so no write of it is running) before its layer changes.
+    if (auto& writer = SharedWriter()) {
+        s_filesWrittenBefore += writer->Written();
+        delete std::exchange(writer, nullptr);
+    }
+    ChosenLayer() = std::move(layer);
+}
+
+std::uint64_t GameSaverBase::FilesWritten() {
+    auto& writer = SharedWriter();
+    return s_filesWrittenBefore + (writer ? writer->Written() : 0);
+}
+
+bool GameSaverBase::Flush() {
+    bool written = true;
+    if (auto& writer = SharedWriter()) written = writer->Flush();
+    ReportWrites();
+    return written;
+}
+
+bool GameSaverBase::Submit(const std::filesystem::path& path, std::string bytes) {
+    auto last = s_lastSubmitted.find(path);
+    if (last != s_lastSubmitted.end() && last->second == bytes) return false;
+    s_lastSubmitted[path] = bytes;
+    Writer().Submit(path, std::move(bytes));
+    ReportWrites();
+    return true;
+}
+
+void GameSaverBase::NoteOnDisk(const std::filesystem::path& path, std::string bytes) {
+    s_lastSubmitted[path] = std::move(bytes);
+}
+
+void GameSaverBase::JoinFrameTransactions() {
+    if (!engine::Runtime::Exists()) return;
+    auto& runtime = engine::Runtime::Current();
+    if (runtime.FindSubsystem<FrameTransaction>()) return;
+    auto& frame = runtime.GetOrAddSubsystem<FrameTransaction>();
+    // First used in the middle of a frame: this frame's changes are one transaction too.
+    if (runtime.InFrame()) frame.Open();
+}
+
+void GameSaverBase::PrepareWrite() {
+    JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
+    JsonSaver::SyncWrites = GetSettings().SyncWrites();
+    s_syncWrites = JsonSaver::SyncWrites;
+}
+
+void GameSaverBase::ReportWrites() {
+    auto& writer = SharedWriter();
+    if (!writer) return;
+    for (auto& outcome : writer->TakeOutcomes()) {
+        if (outcome.ok()) {
+            if (s_failingPaths.erase(outcome.path) && s_failingPaths.empty()) {
+                engine::Log::Info("The save is written again: " + outcome.path.string());
+                onWritesRecovered.Invoke();
+            }
+            continue;
+        }
+        ++s_writesFailed;
+        // One line when a file starts failing, not one for every retry of a full disk.
+        if (!s_failingPaths.emplace(outcome.path, outcome.error).second) continue;
+        std::error_code ec;
+        const std::string message = std::string("The save could not be written, ") +
+                                    (std::filesystem::is_regular_file(outcome.path, ec)
+                                         ? "the previous one is kept: "
+                                         : "and there is no earlier save to fall back on: ") +
+                                    outcome.error;
+        engine::Log::Error(message);
+        onWriteFailed.Invoke(message);
+    }
 }
 
 } // namespace Quillon::GameSaver

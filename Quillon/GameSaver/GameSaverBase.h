@@ -1,12 +1,29 @@
 #pragma once
-// What every instantiation of the save store shares: the settings in use (looked up once) and the
-// notification that the saves were deleted, on which every store starts over.
+// What every instantiation of the save store shares: the settings in use (looked up once), the notification
+// that the saves were deleted, the transaction that groups changes into one write, and the writer thread
+// that puts the files on disk.
+//
+// The unit of saving is the transaction. A change reported inside one (SaveChanged) only marks the store
+// changed; when the outermost transaction ends, every store that changed serialises its save on the main
+// thread and hands the bytes to the writer, unless they equal the bytes last handed over for that file. So
+// an action of several steps reaches the disk whole or not at all, and an action that changed nothing
+// writes nothing. Transactions:
+// - every frame of a running app is one (FrameTransaction opens it before input and closes it after the
+//   frame's scene load), so every player action and every frame's run events end in at most one write;
+// - a Batch scopes one explicitly (tools, tests, code outside the frame);
+// - outside both, a change is committed at once.
+// The writer's contract is in SaveWriter.h: no frame waits for the disk; Flush() waits for it.
 
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Quillon/GameSaver/GameSaverSettings.h"
+#include "Quillon/GameSaver/SaveWriter.h"
 #include "engine/core/Event.h"
 
 namespace Quillon::GameSaver {
@@ -35,8 +52,64 @@ public:
     /// Raised to throw every save away; each store then starts over with a fresh save.
     static inline engine::Event<> OnSavesDeleted;
 
+    /// Holds the commit of every change back until the outermost transaction ends (also by an exception).
+    class Batch {
+    public:
+        Batch() { BeginTransaction(); }
+        ~Batch() { EndTransaction(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    static void BeginTransaction() { ++s_transactionDepth; }
+    /// The outermost end commits every store that changed.
+    static void EndTransaction();
+    /// Whether a transaction is holding commits back.
+    static bool IsBatching() { return s_transactionDepth > 0; }
+
+    /// Waits until everything committed is on disk (or failed one more try): true when all of it is written.
+    /// Reports what the writer did meanwhile.
+    static bool Flush();
+    /// The file layer of every write from now on (tests record, fail or stop writes through it; runs on the
+    /// writer thread); null restores the atomic replace. Waits for the writes of the previous layer first.
+    static void SetFileLayer(SaveWriter::FileLayer layer);
+    /// Files the writer has put on disk in this process.
+    static std::uint64_t FilesWritten();
+    /// Writes that failed in this process (each try counts).
+    static std::uint64_t WritesFailed() { return s_writesFailed; }
+    /// Whether the last write of some file failed and no later one succeeded.
+    static bool IsFailing() { return !s_failingPaths.empty(); }
+    /// Raised on the main thread when a file of the store cannot be written (the first failure after a
+    /// success; the previous file stays), and when every file is written again after failures.
+    static inline engine::Event<const std::string&> onWriteFailed;
+    static inline engine::Event<> onWritesRecovered;
+    /// Logs and raises what the writer did since the last call (the frame does this once per frame).
+    static void ReportWrites();
+
 protected:
+    /// Every instantiation hands its commit in on first use; EndTransaction calls each.
+    static void RegisterCommit(void (*commit)());
+    /// Hands `bytes` to the writer unless they are the bytes last handed over for `path`; true when handed.
+    static bool Submit(const std::filesystem::path& path, std::string bytes);
+    /// Remembers `bytes` as what `path` holds (a file just read), so an unchanged save is not written back.
+    static void NoteOnDisk(const std::filesystem::path& path, std::string bytes);
+    static void ForgetWritten() { s_lastSubmitted.clear(); }
+    /// Opens the frame transaction of the running app, if there is one and it has none yet.
+    static void JoinFrameTransactions();
+    /// Sets the encryption key and the flushing for the next file operation from the settings.
+    static void PrepareWrite();
+
     static inline std::optional<GameSaverSettings> _settings;
+
+private:
+    static SaveWriter& Writer();
+
+    static inline int s_transactionDepth = 0;
+    static inline std::vector<void (*)()> s_commits;
+    static inline std::map<std::filesystem::path, std::string> s_lastSubmitted;
+    static inline std::map<std::filesystem::path, std::string> s_failingPaths;
+    static inline std::uint64_t s_writesFailed = 0;
+    static inline std::uint64_t s_filesWrittenBefore = 0;
+    static inline std::atomic<bool> s_syncWrites{true};
 };
 
 } // namespace Quillon::GameSaver

@@ -1,11 +1,13 @@
 #pragma once
 // The save store over one save type and one profile type: a single process-wide save object, read lazily
-// from its JSON file on first access (or made with its defaults and written at once), rewritten as a whole
-// on every SaveChanged(). The file operations never take the game down:
+// from its JSON file on first access (or made with its defaults and written at once), written as a whole
+// when a transaction that changed it ends (GameSaverBase.h: one write per action or frame, none when
+// nothing changed; the disk work happens on the writer thread, SaveWriter.h). The file operations never take
+// the game down:
 // - an unreadable file is moved aside ("<file>.broken-N") before a fresh save replaces it;
-// - a failed write is logged and leaves the previous file intact; the next SaveChanged() tries again;
+// - a failed write is logged once and leaves the previous file intact; the writer tries again;
 // - every write replaces the file atomically, so a crash leaves the old or the new save;
-// - a change made of several steps holds its writes back with a Batch and reaches the file in one write.
+// - a file of the store is read only after the writes waiting for it are done.
 
 #include <functional>
 #include <map>
@@ -35,44 +37,30 @@ public:
         return s_save != nullptr;
     }
 
-    /// Writes the live save now (inside a Batch: when the outermost batch ends). Before the first access
-    /// there is nothing to write, and the file is left alone rather than emptied.
+    /// Reports that the live save changed. Inside a transaction (a frame of the running app, a Batch) the
+    /// save is committed when the outermost one ends; outside, at once. Before the first access there is
+    /// nothing to write, and the file is left alone rather than emptied.
     static void SaveChanged() {
         EnsureSubscribed();
         ForgetIfMoved();
         if (!s_save) return;
-        if (s_batchDepth > 0) {
-            s_batchPending = true;
+        JoinFrameTransactions();
+        if (IsBatching()) {
+            s_changed = true;
             return;
         }
-        if (OnBeforeSavingSave) OnBeforeSavingSave();
-        SaveToDisc();
-        if (OnSavedSave) OnSavedSave();
+        CommitSave();
     }
 
-    /// While a batch lives, SaveChanged only notes that the save changed; the outermost batch writes it once
-    /// when it ends (also when it ends by an exception), if anything asked. So a change of several steps
-    /// (coins taken, a counter raised, a ball placed) is on disk whole or not at all: a process that dies
-    /// in between leaves the file as it was before the first step.
-    class Batch {
-    public:
-        Batch() { ++s_batchDepth; }
-        ~Batch() {
-            if (--s_batchDepth > 0 || !s_batchPending) return;
-            s_batchPending = false;
-            SaveChanged();
-        }
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-    };
-    /// Whether a batch is holding writes back.
-    static bool IsBatching() { return s_batchDepth > 0; }
+    /// Whether a change of the live save waits for the end of a transaction.
+    static bool HasUncommittedChange() { return s_changed; }
 
     /// The profile held under `name`, read from its file (or made with its defaults) on first access.
     static TProfile& Profile(const std::string& name) {
         EnsureSubscribed();
         auto& slot = s_profiles[name];
         if (!slot) {
+            Flush();
             auto loaded = JsonSaver::LoadJson<TProfile>(GetSettings().SavesFullDirectory(),
                                                         GetProfileFileName(name), ReadableKeys());
             if (loaded.outcome == LoadOutcome::Unreadable)
@@ -80,7 +68,11 @@ public:
             slot = loaded.object ? std::move(loaded.object) : std::make_unique<TProfile>();
             if constexpr (std::is_base_of_v<ISaveLoadReciever, TProfile>)
                 if (loaded.outcome == LoadOutcome::Loaded) slot->OnAfterDeserialize();
-            if (WrittenByOtherBuildKind(loaded)) SaveProfileToDisc(name);
+            const auto path = JsonSaver::PathOf(GetSettings().SavesFullDirectory(), GetProfileFileName(name));
+            if (WrittenByOtherBuildKind(loaded))
+                SaveProfileToDisc(name);
+            else if (loaded.outcome == LoadOutcome::Loaded)
+                NoteOnDisk(path, std::move(loaded.bytes));
         }
         return *slot;
     }
@@ -93,13 +85,15 @@ public:
         if (OnSavedProfile) OnSavedProfile(name);
     }
 
-    /// Forgets the live save and profiles without writing anything (tests and tools); the next access
-    /// reads the file again.
+    /// Forgets the live save and profiles without committing anything more (tests and tools); what was
+    /// committed is written first, so the next access reads the file again as the store left it.
     static void Unload() {
+        Flush();
         s_save.reset();
         s_profiles.clear();
         s_loadedFrom.clear();
-        s_batchPending = false; // the change held back belonged to the save just forgotten
+        s_changed = false; // the change held back belonged to the save just forgotten
+        ForgetWritten();
     }
 
     static inline std::function<void()> OnBeforeSavingSave;
@@ -113,6 +107,7 @@ protected:
     static void LoadSaveFromFile() {
         s_loadedFrom = GetSettings().SavePath();
         if (OnBeforeLoadSave) OnBeforeLoadSave();
+        Flush();
         LoadSaveFromDisc();
         if (!s_save) {
             s_save = std::make_unique<TSave>();
@@ -129,21 +124,18 @@ protected:
         s_save = std::move(loaded.object);
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>)
             if (s_save) s_save->OnAfterDeserialize();
-        if (WrittenByOtherBuildKind(loaded)) SaveToDisc();
+        if (WrittenByOtherBuildKind(loaded))
+            SaveToDisc();
+        else if (s_save)
+            NoteOnDisk(settings.SavePath(), std::move(loaded.bytes));
     }
 
-    static void SaveToDisc() {
+    /// Serialises the live save and hands it to the writer; true when it differed from the last snapshot.
+    static bool SaveToDisc() {
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>)
             if (s_save) s_save->OnBeforeSerialize();
-        const auto& settings = GetSettings();
         PrepareWrite();
-        if (auto st = JsonSaver::SaveToJson(s_save.get(), settings.SavesFullDirectory(), settings.SaveName());
-            !st)
-            engine::Log::Error(std::string("The save could not be written, ") +
-                               (std::filesystem::is_regular_file(settings.SavePath())
-                                    ? "the previous one is kept: "
-                                    : "and there is no earlier save to fall back on: ") +
-                               st.error());
+        return Submit(GetSettings().SavePath(), Encoded(s_save.get()));
     }
 
     static void SaveProfileToDisc(const std::string& name) {
@@ -155,10 +147,8 @@ protected:
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TProfile>)
             if (it->second) it->second->OnBeforeSerialize();
         PrepareWrite();
-        if (auto st = JsonSaver::SaveToJson(it->second.get(), GetSettings().SavesFullDirectory(),
-                                            GetProfileFileName(name));
-            !st)
-            engine::Log::Error("The profile '" + name + "' could not be written: " + st.error());
+        Submit(JsonSaver::PathOf(GetSettings().SavesFullDirectory(), GetProfileFileName(name)),
+               Encoded(it->second.get()));
     }
 
     /// Throws the save and every profile away: each is written empty, so the next access starts afresh.
@@ -168,12 +158,33 @@ protected:
             profile.reset();
             SaveProfile(name);
         }
-        if (OnBeforeSavingSave) OnBeforeSavingSave();
-        SaveToDisc();
-        if (OnSavedSave) OnSavedSave();
+        CommitSave();
     }
 
 private:
+    /// The file's bytes for `object` (nullptr: an empty file) under this build's key.
+    template <class T>
+    static std::string Encoded(const T* object) {
+        return JsonSaver::EncodeForFile(object ? RecordJson::Write(*object) : std::string(),
+                                        GetEncryptionKeyWithCurrentSettings());
+    }
+
+    /// Writes the live save now: the hooks run around it; OnSavedSave only when a snapshot was handed over.
+    static void CommitSave() {
+        s_changed = false;
+        if (OnBeforeSavingSave) OnBeforeSavingSave();
+        if (SaveToDisc() && OnSavedSave) OnSavedSave();
+    }
+
+    /// The end of the outermost transaction.
+    static void CommitIfChanged() {
+        if (!s_changed) return;
+        if (s_save)
+            CommitSave();
+        else
+            s_changed = false;
+    }
+
     // A file the other build kind wrote is taken over in this build's own form at once, so it is read
     // with this build's key from then on.
     template <class T>
@@ -184,11 +195,6 @@ private:
                           (loaded.key == 0 ? "without scrambling" : "scrambled") +
                           " by another kind of build; " + "it is rewritten in this build's form");
         return true;
-    }
-
-    static void PrepareWrite() {
-        JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
-        JsonSaver::SyncWrites = GetSettings().SyncWrites();
     }
 
     static void MoveAside(const std::filesystem::path& path) {
@@ -208,14 +214,14 @@ private:
         if (s_subscribed) return;
         s_subscribed = true;
         OnSavesDeleted.SubscribeUnowned([] { SavesDeleted(); });
+        RegisterCommit(&CommitIfChanged);
     }
 
     static inline std::unique_ptr<TSave> s_save;
     static inline std::map<std::string, std::unique_ptr<TProfile>> s_profiles;
     static inline std::filesystem::path s_loadedFrom;
     static inline bool s_subscribed = false;
-    static inline int s_batchDepth = 0;
-    static inline bool s_batchPending = false;
+    static inline bool s_changed = false;
 };
 
 } // namespace Quillon::GameSaver

@@ -35,6 +35,8 @@ struct LoadResult {
     std::string error;
     /// The key that read it (0: the file is not scrambled).
     int key = 0;
+    /// The file's bytes as read (set when it loaded).
+    std::string bytes;
 };
 
 class JsonSaver {
@@ -84,6 +86,7 @@ public:
         }
         result.object = std::move(object);
         result.key = *key;
+        result.bytes = std::move(bytes);
         return result;
     }
 

@@ -72,6 +72,9 @@ void Frame::Run(float unscaledDt) {
     // 8. End of frame.
     rt.ForSubsystems([](Subsystem& s) { s.OnEndFrame(); });
     rt.FinishFrame();
+
+    // 9. The frame is done.
+    rt.ForSubsystems([](Subsystem& s) { s.OnFrameDone(); });
 }
 
 void Frame::FixedStep() {

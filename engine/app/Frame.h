@@ -13,6 +13,7 @@
 //  6. LateUpdate, then subsystems after late update
 //  7. render (subsystems; the null server draws nothing)
 //  8. end of frame: subsystems, deferred frees, pending scene load, frees again
+//  9. frame done: subsystems (the save store commits what the frame changed)
 
 namespace engine {
 

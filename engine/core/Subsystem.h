@@ -26,6 +26,11 @@ public:
     virtual void OnRender() {}
     /// Frame phase 8, before deferred frees and a pending scene load.
     virtual void OnEndFrame() {}
+    /// Frame phase 9: the frame is over, the scene load it asked for included; what it changed is final.
+    virtual void OnFrameDone() {}
+    /// The app may be stopped without warning from now on (its window hidden, sent to the background,
+    /// quitting): make what must survive durable now. Raised by the platform, between frames' actions.
+    virtual void OnSuspending() {}
     /// A scene is about to be unloaded (its objects still exist).
     virtual void OnSceneUnloading(Scene&) {}
     /// A scene has been built, injected and activated.

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
 #include "game/run/FloatingText.h"
-#include "game/run/FrameSaveBatch.h"
 #include "game/save/GameSaver.h"
 
 void DestructionObjectGiftGiver::Inject(engine::Context& context) {
@@ -14,7 +13,6 @@ void DestructionObjectGiftGiver::Inject(engine::Context& context) {
 
 void DestructionObjectGiftGiver::OnDestructed() {
     DestructibleObject* object = Object();
-    FrameSaveBatch::Hold();
     SaveGame& save = GameSaver::Save();
     // Found by identity: an equal entry elsewhere (another gift of level 0) is a different gift.
     if (object && save.LevelProgress.GeneratedLevel)

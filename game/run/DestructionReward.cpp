@@ -7,7 +7,6 @@
 #include "engine/di/Context.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/run/FloatingText.h"
-#include "game/run/FrameSaveBatch.h"
 #include "game/save/Currency.h"
 
 void DestructionReward::Inject(engine::Context& context) {
@@ -25,7 +24,6 @@ void DestructionReward::OnDestructed() {
     FloatingText::Spawn(_pool, _config.coinsData,
                         "+" + Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(_reward)),
                         GetTransform().Position());
-    FrameSaveBatch::Hold();
     Currency::IncreaseValue(CurrencyType::Coins, _reward);
     onRewarded(_reward);
 }

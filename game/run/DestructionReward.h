@@ -2,7 +2,7 @@
 // Pays the coins of its breakable object when it breaks: the bottle catalogue's reward for the template's
 // own level (not the level of the description it was built from), a floating "+N" at this component's
 // position, and onRewarded with the amount (the level's reward tally sums it).
-// The coins reach the profile file with the frame's other writes (FrameSaveBatch).
+// The coins reach the profile file with the rest of the frame's changes (the frame is one save transaction).
 
 #include "engine/core/Event.h"
 #include "game/run/AbstractDestructionHandler.h"

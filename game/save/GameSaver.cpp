@@ -9,10 +9,10 @@ template <class List, class Match, class Make>
 auto& FindOrCreate(List& list, Match match, Make make) {
     auto it = std::find_if(list.begin(), list.end(), match);
     if (it != list.end()) return *it;
+    // A record made on demand holds its defaults, so the profile means the same with or without it: it
+    // lives in memory and reaches the file with the next real change.
     list.push_back(make());
-    auto& created = list.back();
-    GameSaver::SaveChanged();
-    return created;
+    return list.back();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game's save store: the live profile (GameSaver::Save()), writing it (GameSaver::SaveChanged()), the
-// find-or-create lookups into its lists and the progress steps of a won level.
+// The game's save store: the live profile (GameSaver::Save()), reporting a change of it
+// (GameSaver::SaveChanged(), written when the action or frame ends), the find-or-create lookups into its
+// lists and the progress steps of a won level.
 
 #include <string>
 
@@ -11,11 +12,12 @@
 
 class GameSaver : public Quillon::GameSaver::GameSaverGeneric<SaveGame, BaseProfile> {
 public:
-    /// The live record of `type`; appended (with 0) and written when the profile has none yet.
+    /// The live record of `type`; appended (with 0) when the profile has none yet; nothing is written.
     static CurrencyData& GetCurrencyData(CurrencyType type);
-    /// The live record of `id`; appended (not owned) and written when the profile has none yet.
+    /// The live record of `id`; appended (not owned) when the profile has none yet; nothing is written.
     static SellableData& GetSellableData(const std::string& id);
-    /// The live buy counter of ball `level`; appended (0 bought) and written when the profile has none yet.
+    /// The live buy counter of ball `level`; appended (0 bought) when the profile has none yet; nothing is
+    /// written.
     static BallBuyCounter& GetBallBuyCounter(int level);
 
     /// Whether the tutorial step `type` is recorded as done: the tutorial, the cells and the sell area ask.

@@ -16,6 +16,7 @@ std::filesystem::path SaveFileTool::SavePath() {
 
 engine::Result<SaveFileTool::Decoded> SaveFileTool::Decode() {
     const auto path = SavePath();
+    GameSaver::Flush(); // what this process committed is on disk before it is read back
     if (!engine::Files::Exists(path))
         return engine::Result<Decoded>::Fail("there is no save at " + path.string());
     auto bytes = engine::Files::ReadAll(path);

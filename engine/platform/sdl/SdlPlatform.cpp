@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Screen.h"
@@ -90,7 +91,14 @@ void SdlPlatform::OnFrameBegin() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
+            Suspending();
             if (onQuit) onQuit();
+            continue;
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING ||
+            (e.type == SDL_WINDOWEVENT &&
+             (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED))) {
+            Suspending();
             continue;
         }
         if (e.type == SDL_WINDOWEVENT &&
@@ -100,6 +108,10 @@ void SdlPlatform::OnFrameBegin() {
         }
         _input->Feed(e);
     }
+}
+
+void SdlPlatform::Suspending() {
+    Runtime::Current().ForSubsystems([](Subsystem& s) { s.OnSuspending(); });
 }
 
 void SdlPlatform::OnRender() {

@@ -42,6 +42,8 @@ public:
     int Order() const override { return 1000; } // after every other subsystem has drawn
 
 private:
+    /// Tells every subsystem that the app may be stopped without warning from now on.
+    void Suspending();
     void UpdateScreenSize();
     void WriteScreenshot();
 

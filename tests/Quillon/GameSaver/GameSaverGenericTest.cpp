@@ -63,6 +63,7 @@ protected:
         _app.reset();
     }
     std::string Read(const std::string& file) {
+        Store::Flush();
         auto r = engine::Files::ReadAll(_app->DataDir() / "Prog" / file);
         return r ? *r : "<none>";
     }
@@ -160,6 +161,10 @@ TEST_F(GenericStoreTest, ABatchWritesItsStepsTogetherWhenTheOutermostBatchEnds) 
             EXPECT_TRUE(g_calls.empty());
         }
     }
+    Store::Save().Counter += 1;
     Store::SaveChanged();
-    EXPECT_EQ(g_calls.back(), "saved") << "after the batch, writes go straight to the file again";
+    EXPECT_EQ(g_calls.back(), "saved") << "after the batch, a change is committed at once again";
+    const auto written = Store::FilesWritten();
+    Store::SaveChanged();
+    EXPECT_EQ(Store::FilesWritten(), written) << "an unchanged save is not written again";
 }

@@ -66,15 +66,19 @@ TEST_F(BallsContainerTest, AllQuotasUsedUpKeepsSellingTheHighestLevel) {
     EXPECT_EQ(GameSaver::GetBallBuyCounter(4).Count, 2);
 }
 
-TEST_F(BallsContainerTest, FirstQueryCreatesAndWritesOneCounterPerLevelHighestFirst) {
+TEST_F(BallsContainerTest, FirstQueryCreatesOneCounterPerLevelHighestFirstAndWritesNothing) {
     auto& balls = Load({10, 10, 10});
+    GameSaver::Save();
+    GameSaver::Flush();
+    const auto written = GameSaver::FilesWritten();
     EXPECT_EQ(balls.GetLevelForBuy(), 0);
     const auto& counters = GameSaver::Save().BallsBuyCounter;
     ASSERT_EQ(counters.size(), 3u);
     EXPECT_EQ(counters[0].Level, 2);
     EXPECT_EQ(counters[2].Level, 0);
     GameSaver::Unload();
-    EXPECT_EQ(GameSaver::Save().BallsBuyCounter.size(), 3u) << "written to disk";
+    EXPECT_EQ(GameSaver::FilesWritten(), written) << "a query never writes";
+    EXPECT_TRUE(GameSaver::Save().BallsBuyCounter.empty()) << "counters at 0 live in memory only";
 }
 
 TEST_F(BallsContainerTest, PricesComeFromTheTableThenTheFormulaThenTheLastTablePrice) {

@@ -27,16 +27,19 @@ protected:
     engine::EventToken _changed = 0, _short = 0;
 };
 
-TEST_F(CurrencyTest, FirstReadCreatesOneRecordAndWritesIt) {
+TEST_F(CurrencyTest, FirstReadCreatesOneRecordInMemoryAndWritesNothing) {
     GameSaver::Save();
     writes = 0;
     EXPECT_EQ(Currency::GetValue(CurrencyType::Coins), 0);
-    EXPECT_EQ(writes, 1);
     EXPECT_EQ(Currency::GetValue(CurrencyType::Coins), 0);
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes, 0) << "a read never writes";
     ASSERT_EQ(GameSaver::Save().CurrencyDatas.size(), 1u);
-    EXPECT_NE(FileText().find(R"("CurrencyDatas":[{"Type":0,"Value":0}])"), std::string::npos);
+    EXPECT_NE(FileText().find(R"("CurrencyDatas":[])"), std::string::npos);
     EXPECT_EQ(changed, 0);
+    Currency::IncreaseValue(CurrencyType::Coins, 5);
+    EXPECT_EQ(writes, 1);
+    EXPECT_NE(FileText().find(R"("CurrencyDatas":[{"Type":0,"Value":5}])"), std::string::npos)
+        << "the record reaches the file with the next real change";
 }
 
 TEST_F(CurrencyTest, ChangesWriteThenNotifyAndAreNotClamped) {
@@ -49,7 +52,7 @@ TEST_F(CurrencyTest, ChangesWriteThenNotifyAndAreNotClamped) {
 
     writes = 0;
     Currency::SetValue(CurrencyType::Coins, -20);
-    EXPECT_EQ(writes, 1) << "setting the same amount still writes";
+    EXPECT_EQ(writes, 0) << "setting the same amount changes nothing on disk";
     EXPECT_EQ(changed, 4);
 
     Restart();
@@ -71,7 +74,7 @@ TEST_F(CurrencyTest, LookupsFindTheFirstMatchOrAppendOnce) {
     auto& a = GameSaver::GetBallBuyCounter(3);
     auto& b = GameSaver::GetBallBuyCounter(3);
     EXPECT_EQ(&a, &b);
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes, 0);
     EXPECT_EQ(a.Level, 3);
     EXPECT_EQ(a.Count, 0);
 

@@ -10,6 +10,7 @@ using Quillon::GameSaver::JsonSaver;
 
 namespace {
 bool Exists(const std::filesystem::path& p) {
+    GameSaver::Flush();
     return std::filesystem::exists(p);
 }
 } // namespace
@@ -195,15 +196,18 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
     engine::CaptureLogSink log;
     save.LevelProgress.Index = 2;
     GameSaver::SaveChanged();
+    EXPECT_FALSE(GameSaver::Flush());
     EXPECT_TRUE(log.ContainsError("could not be written"));
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 2) << "the game goes on with its live profile";
 
+    // The writer tries the same snapshot again by itself: no further change is needed to get it written.
     std::filesystem::remove(SaveDir() / "SData.json.new");
-    save.LevelProgress.Index = 3;
-    GameSaver::SaveChanged();
+    EXPECT_TRUE(GameSaver::Flush());
+    EXPECT_FALSE(GameSaver::IsFailing());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "written again"));
     Restart();
-    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 3);
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 2);
 }
 
 TEST_F(SaveTest, UnwritableDirectoryIsReportedAndTheGameGoesOn) {
@@ -212,24 +216,28 @@ TEST_F(SaveTest, UnwritableDirectoryIsReportedAndTheGameGoesOn) {
     engine::CaptureLogSink log;
     auto& save = GameSaver::Save();
     EXPECT_EQ(save.InventoryItems.size(), 1u);
+    EXPECT_FALSE(GameSaver::Flush());
     EXPECT_TRUE(log.ContainsError("could not be written"));
     EXPECT_TRUE(log.ContainsError("there is no earlier save to fall back on"));
     EXPECT_FALSE(log.ContainsError("the previous one is kept")) << "there never was one";
     save.LevelProgress.Index = 4;
     GameSaver::SaveChanged();
+    EXPECT_FALSE(GameSaver::Flush());
     EXPECT_EQ(*engine::Files::ReadAll(SaveDir()), "not a folder");
 }
 
-TEST_F(SaveTest, TwoSavesInARowWriteTheSameTextTwice) {
+TEST_F(SaveTest, ASaveWithoutAChangeWritesNothing) {
     int writes = 0;
     GameSaver::OnSavedSave = [&writes] { ++writes; };
     GameSaver::Save().MetBottles = {0, 1};
     GameSaver::SaveChanged();
     const std::string first = FileText();
+    const auto files = GameSaver::FilesWritten();
     GameSaver::SaveChanged();
     GameSaver::OnSavedSave = nullptr;
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(FileText(), first);
+    EXPECT_EQ(GameSaver::FilesWritten(), files);
 }
 
 TEST_F(SaveTest, SaveChangedBeforeTheFirstAccessLeavesTheFileAlone) {
@@ -301,6 +309,7 @@ TEST_F(SaveSettingsResourceTest, ResourceChoosesNameFolderAndKey) {
     GameSaver::Save();
     const auto path = DataDir() / "Saves" / "Main" / "Other.json";
     EXPECT_EQ(GameSaver::GetSettings().SavePath(), path);
+    GameSaver::Flush();
     auto bytes = engine::Files::ReadAll(path);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, JsonSaver::EncodeForFile(kFreshSaveText, 77));
@@ -331,6 +340,6 @@ TEST(SaveStoreDirectories, AnotherDataDirectoryMeansThatDirectorysProfile) {
     testing_support::TestApp second;
     EXPECT_FALSE(GameSaver::IsLoaded());
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0);
-    EXPECT_TRUE(std::filesystem::exists(second.DataDir() / "Prog" / "SData.json"));
+    EXPECT_TRUE(Exists(second.DataDir() / "Prog" / "SData.json"));
     GameSaver::Unload();
 }

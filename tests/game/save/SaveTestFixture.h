@@ -52,11 +52,15 @@ protected:
     const std::filesystem::path& DataDir() const { return _dataDir; }
     std::filesystem::path SaveDir() const { return _dataDir / "Prog"; }
     std::filesystem::path SavePath() const { return SaveDir() / "SData.json"; }
+    /// What the profile's file holds once every committed change is written.
     std::string FileText() const {
+        GameSaver::Flush();
         auto r = engine::Files::ReadAll(SavePath());
         return r ? *r : std::string("<no file>");
     }
+    /// Puts `bytes` in the profile's place, after the store's own writes (as another program would).
     void WriteFile(const std::string& bytes) {
+        GameSaver::Flush();
         ASSERT_TRUE(engine::Files::CreateDirectories(SaveDir()));
         ASSERT_TRUE(engine::Files::WriteAtomic(SavePath(), bytes));
     }

@@ -105,7 +105,7 @@ TEST_F(SoundsManagerTest, EverySetRaisesOnceAndIsSavedForTheNextProcess) {
     EXPECT_EQ(writesSeen, 1) << "and the profile is written before they hear of it";
     Sounds()->SetSoundsOn(false);
     EXPECT_EQ(raised, 2) << "setting the same value still notifies";
-    EXPECT_EQ(writes, 2) << "and still writes";
+    EXPECT_EQ(writes, 1) << "but writes nothing: the profile did not change";
 
     Boot(); // a fresh process on the same data directory
     EXPECT_FALSE(Sounds()->SoundsOn());

@@ -104,13 +104,13 @@ TEST_F(HudControlsTest, AnotherCurrencysNewsLeavesTheCounterAlone) {
     EXPECT_TRUE(view.IsFlashing()) << "its own currency flashes";
 }
 
-TEST_F(HudControlsTest, EnablingTheSoundSwitchWhileSoundsAreOffShowsOffWritesAndLeavesThemOff) {
+TEST_F(HudControlsTest, EnablingTheSoundSwitchWhileSoundsAreOffShowsOffAndLeavesThemOffUnwritten) {
     Sounds()->SetSoundsOn(false);
     SoundToggle& sound = Switch<SoundToggle>("Sound", false);
     App().Step();
     const int before = writes;
     sound.GetObject().SetActive(true);
-    EXPECT_EQ(writes, before + 1) << "the setting is written back";
+    EXPECT_EQ(writes, before) << "showing a switch changes nothing to write";
     EXPECT_FALSE(Sounds()->SoundsOn());
     EXPECT_FALSE(sound.GetToggle()->IsOn());
     EXPECT_EQ(Look(sound), "BackOff IconOff");

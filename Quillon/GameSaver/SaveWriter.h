@@ -1,0 +1,95 @@
+#pragma once
+// The one thread that puts save files on disk, so that no frame waits for a write, a flush or a rename.
+//
+// Contract:
+// - The main thread hands over whole files (Submit): bytes already serialised and encoded, the path, the way
+//   to write them. The writer never reads game state, so the game logic stays on the main thread.
+// - Per path, snapshots reach the disk in the order they were submitted; a newer snapshot of a path replaces
+//   one whose write has not started yet (only the newest state matters), never one being written.
+// - A write goes through the file layer (by default an atomic replace: temporary file, flush, rename), so the
+//   file on disk is always one whole snapshot that was submitted. A kill loses at most the snapshots not yet
+//   written: the one in flight and the newest one waiting.
+// - A failed write keeps the previous file and its snapshot: the writer tries again after a pause that grows
+//   with every failure (0.25 s up to 8 s), and at once when a newer snapshot of the path arrives or a flush
+//   asks.
+// - Flush() makes every waiting snapshot be tried at least once and returns when each has been written or
+//   has failed its try (true: all written). The game flushes when it quits, when its window is hidden or the
+//   app goes to the background, and before a file of the store is read again.
+// - Outcomes are kept for the main thread (TakeOutcomes), which reports them: the writer itself logs nothing.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace Quillon::GameSaver {
+
+class SaveWriter {
+public:
+    /// Writes one whole file; runs on the writer thread, so it must not touch game state.
+    using FileLayer =
+        std::function<engine::Status(const std::filesystem::path& path, const std::string& bytes)>;
+
+    struct Outcome {
+        std::filesystem::path path;
+        /// Empty when the snapshot was written.
+        std::string error;
+        bool ok() const { return error.empty(); }
+    };
+
+    explicit SaveWriter(FileLayer layer);
+    /// Flushes what is waiting, then ends the thread.
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    void Submit(std::filesystem::path path, std::string bytes);
+    /// Waits until every snapshot submitted so far has been written or has failed one try since this call.
+    bool Flush();
+    /// Whether snapshots wait or are being written.
+    bool Busy() const;
+    /// What happened to the snapshots since the last call, in order.
+    std::vector<Outcome> TakeOutcomes();
+    /// Snapshots written so far.
+    std::uint64_t Written() const;
+
+    /// The layer for the writes that start from now on.
+    void UseLayer(FileLayer layer);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Waiting {
+        std::string bytes;
+        int failures = 0;
+        Clock::time_point due;
+        /// The flush round that last tried it.
+        std::uint64_t triedInRound = 0;
+    };
+
+    void Run();
+    Clock::time_point NextDue() const;
+    bool FlushDoneFor(std::uint64_t round) const;
+
+    FileLayer _layer;
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _progress;
+    std::map<std::filesystem::path, Waiting> _waiting;
+    bool _writing = false;
+    std::uint64_t _flushRound = 0;
+    std::uint64_t _written = 0;
+    std::vector<Outcome> _outcomes;
+    bool _stop = false;
+    std::thread _thread;
+};
+
+} // namespace Quillon::GameSaver
