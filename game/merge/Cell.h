@@ -1,6 +1,7 @@
 #pragma once
 // One slot of the merge board and the usual drop target. A cell knows the item that belongs to it (also
-// while that item is dragged or flying) and mirrors every change into the saved board through the board.
+// while that item is dragged or flying) and says what a drop on it would do; the board alone changes what
+// a cell holds, so that every change is mirrored into the saved board.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,25 +28,21 @@ public:
     /// The cell's own active flag.
     bool IsActive() const;
 
-    /// This cell owns `item` from now on; the board stores its record at this cell's index.
-    void SetItem(DraggableObject& item);
-    /// Empty from now on; the board stores an empty record at this cell's index.
-    void MarkFree();
-    void AssignItemInside(DraggableObject& item);
     /// Makes the item a child of the cell at the cell's centre, keeping the item's own scale.
     void AssignCurrentItemInside();
     /// The arrival of a move: the effect, then AssignCurrentItemInside.
     void AssignCurrentItemInsideAfterMoveEnd();
 
-    /// Before the merge tutorial is done only occupied cells take drops; an empty cell takes the item, its
-    /// own cell takes it back, an equal level merges, anything else swaps.
-    bool TryInteract(DraggableObject& item) override;
-
-protected:
-    void Inject(engine::Context& context) override;
+    /// Before the merge tutorial is done only occupied cells take drops; an empty cell takes the item, an
+    /// equal level merges, another level swaps, and the item's own cell sends it back.
+    DropKind Accepts(const DraggableObject& item) const override;
 
 private:
+    // Only the board fills and empties cells: it writes each change into the saved board.
+    friend class MergeManager;
+    void SetItem(DraggableObject& item);
+    void MarkFree();
+
     Config _config;
     engine::Ref<DraggableObject> _item;
-    engine::Ref<MergeManager> _mergeManager;
 };

@@ -7,12 +7,11 @@
 #include "engine/render/WorldText.h"
 #include "engine/rx/Observable.h"
 #include "engine/ui/Text.h"
-#include "game/merge/Cell.h"
 #include "game/merge/DraggableObjectVisualizer.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/IDragBoard.h"
 
 void DraggableObject::Inject(engine::Context& context) {
-    _mergeManager = context.TryResolve<MergeManager>();
+    _board = context.TryResolve<IDragBoard>();
 }
 
 void DraggableObject::SetInfo(const ItemData& data) {
@@ -20,10 +19,6 @@ void DraggableObject::SetInfo(const ItemData& data) {
     const std::string shown = std::to_string(data.Level + 1);
     if (auto* label = _config.levelLabel.Get()) label->SetText(shown);
     if (auto* text = _config.levelText.Get()) text->SetText(shown);
-}
-
-void DraggableObject::SetCell(Cell& cell) {
-    _cell = cell;
 }
 
 void DraggableObject::Move(const engine::Vec3& position, bool instantly, std::function<void()> action) {
@@ -42,11 +37,11 @@ DraggableObjectVisualizer* DraggableObject::Visualizer() {
 }
 
 bool DraggableObject::IsDragged() const {
-    return _mergeManager && _mergeManager->DraggedObject() == this;
+    return _board && _board->DraggedObject() == this;
 }
 
 bool DraggableObject::OnDown() {
-    MergeManager* board = _mergeManager.Get();
+    IDragBoard* board = _board.Get();
     DraggableObjectVisualizer* visualizer = Visualizer();
     if (!_config.canDrag || !board || (visualizer && visualizer->IsMoving())) return false;
     if (!board->TryStartDragObject(*this)) return false;
@@ -54,7 +49,7 @@ bool DraggableObject::OnDown() {
     // Owned by this item: it dies with it, so a destroyed item never writes through a stale board call.
     _dragDisposable.Dispose();
     _dragDisposable = engine::rx::EveryUpdate(*this, [this] {
-        if (MergeManager* b = _mergeManager.Get()) b->UpdatePosition(*this, engine::Input::PointerPosition());
+        if (IDragBoard* b = _board.Get()) b->UpdatePosition(*this, engine::Input::PointerPosition());
     });
     onDown();
     return true;
@@ -62,7 +57,7 @@ bool DraggableObject::OnDown() {
 
 void DraggableObject::OnUp(engine::Vec2 releasePosition) {
     _dragDisposable.Dispose();
-    if (MergeManager* board = _mergeManager.Get()) board->EndDragObject(*this, releasePosition);
+    if (IDragBoard* board = _board.Get()) board->EndDragObject(*this, releasePosition);
     onUp();
 }
 

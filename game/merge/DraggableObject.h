@@ -1,11 +1,11 @@
 #pragma once
-// An item on the merge board (a ball or a gift). Record side: the saved record it shows, the cell it
-// belongs to (its home while dragged or flying) and how it moves. Input side: a press that the board
-// accepts starts a drag that follows the pointer through the board's layout every frame, and the release
-// hands the drop to the board; clicks are reported for gifts.
+// An item on the merge board (a ball or a gift). Record side: the saved record it shows and how it moves.
+// Input side: a press that the board accepts starts a drag that follows the pointer through the board's
+// layout every frame, and the release hands the drop to the board; clicks are reported for gifts.
 //
 // The item keeps its record by value and the board writes a copy into the saved list whenever a cell takes
-// the item, so the saved entry of a cell always equals the record of the item in it.
+// the item, so the saved entry of a cell always equals the record of the item in it. Which cell the item
+// belongs to is the board's to know (MergeManager::CellOf): the cells hold their items.
 
 #include <functional>
 #include <string>
@@ -23,9 +23,8 @@ namespace ui {
 class Text;
 }
 } // namespace engine
-class Cell;
-class MergeManager;
 class DraggableObjectVisualizer;
+class IDragBoard;
 
 class DraggableObject : public engine::Component {
 public:
@@ -49,9 +48,6 @@ public:
     const ItemData& Info() const { return _info; }
     /// Takes the record and shows its level + 1.
     void SetInfo(const ItemData& data);
-    Cell* GetCell() const { return _cell.Get(); }
-    /// The item's home; no save (the cell saves when it takes the item).
-    void SetCell(Cell& cell);
     /// Animated: the visualizer flies the item there and calls `action` on arrival. Instantly: placed at
     /// once with the arrival animation.
     virtual void Move(const engine::Vec3& position, bool instantly, std::function<void()> action = {});
@@ -67,7 +63,6 @@ public:
 
     /// The visualizer on the same object, looked up on first use and kept.
     DraggableObjectVisualizer* Visualizer();
-    MergeManager* Board() const { return _mergeManager.Get(); }
 
 protected:
     void Inject(engine::Context& context) override;
@@ -75,8 +70,7 @@ protected:
 private:
     Config _config;
     ItemData _info;
-    engine::Ref<Cell> _cell;
-    engine::Ref<MergeManager> _mergeManager;
+    engine::Ref<IDragBoard> _board;
     engine::Ref<DraggableObjectVisualizer> _visualizer;
     engine::rx::Disposable _dragDisposable;
 };

@@ -14,27 +14,43 @@ void DraggableObject3D::SetVisual(const engine::Prefab& model, float scale) {
     t.SetLocalScale({scale, scale, scale});
 }
 
+namespace {
+// Rounding slack of the press clock: a press released in the frame that reaches the click time, summed
+// from float frame steps, may read a few nanoseconds past it and is still a click.
+constexpr double kClockSlack = 1e-6;
+} // namespace
+
+bool DraggableObject3D::HeldPastClickTime() const {
+    return engine::Time::time - _lastDownTime > static_cast<double>(_config.clickDuration) + kClockSlack;
+}
+
+void DraggableObject3D::BeginDrag() {
+    _holdDisposable.Dispose();
+    _held = true;
+    OnDown();
+}
+
 void DraggableObject3D::OnPointerDown(engine::ui::PointerEventData& data) {
     if (_pressPointer) return;
     _pressPointer = data.pointerId;
-    _dragStarted = false;
+    _held = false;
     _lastDownTime = engine::Time::time;
-    _clickDisposable.Dispose();
-    _clickDisposable = engine::rx::Timer(*this, _config.clickDuration, [this] { _dragStarted = OnDown(); });
+    _holdDisposable.Dispose();
+    _holdDisposable = engine::rx::EveryUpdate(*this, [this] {
+        if (HeldPastClickTime()) BeginDrag();
+    });
 }
 
 void DraggableObject3D::OnPointerUp(engine::ui::PointerEventData& data) {
     if (!_pressPointer || *_pressPointer != data.pointerId) return;
     _pressPointer.reset();
-    _clickDisposable.Dispose();
-    // Judged by what happened, not only by the clock: a drag that started must end, or the board would
-    // keep it as its dragged item and refuse every later drag.
-    if (_dragStarted) {
-        _dragStarted = false;
+    _holdDisposable.Dispose();
+    // Released before this frame's hold check ran: the same test the check makes decides.
+    if (!_held && HeldPastClickTime()) BeginDrag();
+    if (_held) {
+        _held = false;
         OnUp(data.position);
-    } else if (engine::Time::time - _lastDownTime <= _config.clickDuration) {
-        OnClick();
     } else {
-        OnUp(data.position);
+        OnClick();
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The item of the 3D board, pressed through its collider. A press held for the click time starts a drag;
-// a shorter one is a click. The item follows the pointer that pressed it: further presses while it is held
-// are ignored, and once its drag has started the release always ends that drag, however soon it comes.
+// The item of the 3D board, pressed through its collider. A press released within the click time is a
+// click; one held longer is a drag, which starts in the first frame past the click time (or at the release,
+// when the release comes in that very frame) and ends with onUp at the release. One clock (game time since
+// the press) and one test decide both, so every press is exactly one of the two. The item follows the
+// pointer that pressed it: further presses while it is held are ignored, and once its drag has started the
+// release always ends that drag, however soon it comes.
 
 #include <optional>
 
@@ -22,7 +25,7 @@ public:
     struct Config {
         /// Parent of the ball's model.
         engine::Ref<engine::Transform> modelParent{};
-        /// Presses released within this time (seconds of game time) are clicks; held this long, a drag.
+        /// Presses released within this time (seconds of game time) are clicks; held longer, a drag.
         float clickDuration = 0.1f;
     };
     using DraggableObject::Configure;
@@ -36,9 +39,15 @@ public:
     void OnPointerUp(engine::ui::PointerEventData& data) override;
 
 private:
+    /// Whether the press has been held past the click time by now.
+    bool HeldPastClickTime() const;
+    /// The press turns into a drag: the board is asked once (it may refuse a flying item or a second drag).
+    void BeginDrag();
+
     Config _config;
-    engine::rx::Disposable _clickDisposable;
+    engine::rx::Disposable _holdDisposable;
     double _lastDownTime = 0;
     std::optional<int> _pressPointer;
-    bool _dragStarted = false;
+    /// The press has been judged a drag (whether or not the board let it start).
+    bool _held = false;
 };

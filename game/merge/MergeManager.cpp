@@ -29,7 +29,11 @@ void MergeManager::Start() {
 
 void MergeManager::InitBoard() {
     DoCells(_cellsConfig->GetRowsCount(), _cellsConfig->Columns());
-    LoadInventory();
+    {
+        // The saved items, the rewards and gifts that waited for a cell: one change of the profile.
+        GameSaver::Batch load;
+        LoadInventory();
+    }
     _inited = true;
     onInited();
 }
@@ -66,6 +70,12 @@ std::vector<Cell*> MergeManager::OccupiedWithBallAndActiveCells() const {
     return out;
 }
 
+Cell* MergeManager::CellOf(const DraggableObject& item) const {
+    for (Cell* cell : Cells())
+        if (cell->Item() == &item) return cell;
+    return nullptr;
+}
+
 void MergeManager::OnInited(const engine::Object& owner, std::function<void()> callback) {
     if (_inited) {
         callback();
@@ -83,9 +93,37 @@ bool MergeManager::TryStartDragObject(DraggableObject& obj) {
 void MergeManager::EndDragObject(DraggableObject& item, engine::Vec2 releasePosition) {
     if (_draggableObject != &item) return;
     _draggableObject.Reset();
-    IDropInteractable* target = GetDropInteractable(releasePosition);
-    if (target && target->TryInteract(item)) return;
-    if (Cell* home = item.GetCell()) MoveItemToCell(item, *home);
+    // Everything the drop changes is written once, when it is whole; a refused drop changes nothing.
+    GameSaver::Batch drop;
+    if (ResolveDrop(item, GetDropInteractable(releasePosition))) {
+        PlacePendingRewards();
+        return;
+    }
+    if (Cell* home = CellOf(item)) FlyTo(item, *home);
+}
+
+bool MergeManager::ResolveDrop(DraggableObject& item, IDropInteractable* target) {
+    Cell* home = CellOf(item);
+    if (!target || !home) return false;
+    Cell* cell = dynamic_cast<Cell*>(target);
+    switch (target->Accepts(item)) {
+    case DropKind::Refused:
+        return false;
+    case DropKind::Move:
+        if (!cell || !cell->IsEmpty()) return false;
+        Free(*home);
+        MoveItemToCell(item, *cell);
+        return true;
+    case DropKind::Merge:
+        return cell && TryMerge(item, *cell);
+    case DropKind::Swap:
+        return cell && TrySwap(item, *cell);
+    case DropKind::Taken:
+        Free(*home);
+        target->Take(item);
+        return true;
+    }
+    return false;
 }
 
 IDropInteractable* MergeManager::GetDropInteractable(engine::Vec2 screenPosition) {
@@ -103,16 +141,17 @@ int MergeManager::GetCellIndex(const Cell& cell) const {
 
 bool MergeManager::TryMerge(DraggableObject& item, Cell& cell) {
     DraggableObject* other = cell.Item();
+    Cell* home = CellOf(item);
     const int level = item.Info().Level;
     // An item dropped on its own cell is no pair: merging it would turn one ball into a better one.
     if (!other || other == &item || level != other->Info().Level || _ballsContainer->IsMaxLevel(level))
         return false;
     // The two balls leave and the new one arrives in one write: a crash in between would lose both.
     GameSaver::Batch merge;
-    if (Cell* home = item.GetCell()) home->MarkFree();
+    if (home) Free(*home);
+    Free(cell);
     engine::SceneObject::Destroy(&item.GetObject());
     engine::SceneObject::Destroy(&other->GetObject());
-    cell.MarkFree();
     AddItemAtCell(ItemData(ItemType::Ball, level + 1), cell);
     onItemMerged(level + 1);
     PlayMergeFeedback();
@@ -120,9 +159,9 @@ bool MergeManager::TryMerge(DraggableObject& item, Cell& cell) {
 }
 
 bool MergeManager::TrySwap(DraggableObject& item, Cell& cell) {
-    Cell* home = item.GetCell();
+    Cell* home = CellOf(item);
     DraggableObject* occupant = cell.Item();
-    if (!home || !occupant) return false;
+    if (!home || !occupant || occupant == &item) return false;
     // Both cells are written together: between two writes the file would hold one ball twice.
     GameSaver::Batch swap;
     MoveItemToCell(*occupant, *home);
@@ -131,7 +170,11 @@ bool MergeManager::TrySwap(DraggableObject& item, Cell& cell) {
 }
 
 void MergeManager::MoveItemToCell(DraggableObject& item, Cell& cell) {
-    cell.SetItem(item);
+    Place(item, cell);
+    FlyTo(item, cell);
+}
+
+void MergeManager::FlyTo(DraggableObject& item, Cell& cell) {
     engine::Ref<Cell> target = cell;
     engine::Ref<DraggableObject> moved = item;
     item.Move(cell.GetTransform().Position(), false, [target, moved] {
@@ -141,11 +184,21 @@ void MergeManager::MoveItemToCell(DraggableObject& item, Cell& cell) {
     });
 }
 
+void MergeManager::Place(DraggableObject& item, Cell& cell) {
+    cell.SetItem(item);
+    AddItemForSaves(item.Info(), cell);
+}
+
+void MergeManager::Free(Cell& cell) {
+    cell.MarkFree();
+    AddItemForSaves(ItemData(ItemType::Ball, -1), cell);
+}
+
 DraggableObject* MergeManager::AddItemAtCell(const ItemData& data, Cell& cell) {
     if (!_config.draggableFabric) return nullptr;
     DraggableObject* item = _config.draggableFabric->CreateObject(data);
     if (!item) return nullptr;
-    cell.SetItem(*item);
+    Place(*item, cell);
     cell.AssignCurrentItemInside();
     if (DraggableObjectVisualizer* visualizer = item->Visualizer()) visualizer->Spawn();
     onItemAdded(*item);
@@ -170,7 +223,7 @@ DraggableObject* MergeManager::AddItemAtFirstFreeCell(const ItemData& data, cons
 }
 
 DraggableObject* MergeManager::ReplaceItem(DraggableObject& oldObj, const ItemData& newItemData) {
-    Cell* cell = oldObj.GetCell();
+    Cell* cell = CellOf(oldObj);
     engine::SceneObject::Destroy(&oldObj.GetObject());
     if (!cell) return nullptr;
     return AddItemAtCell(newItemData, *cell);
@@ -185,8 +238,26 @@ void MergeManager::AddItemForSaves(const ItemData& data, const Cell& cell) {
     GameSaver::SaveChanged();
 }
 
-void MergeManager::RemoveItemForSaves(const Cell& cell) {
-    AddItemForSaves(ItemData(ItemType::Ball, -1), cell);
+DraggableObject* MergeManager::AddRewardBall(int level) {
+    const auto free = EmptyAndActiveCells();
+    if (!free.empty()) return AddItemAtCell(ItemData(ItemType::Ball, level), *free.front());
+    GameSaver::Save().PendingRewardBalls.push_back(level);
+    GameSaver::SaveChanged();
+    return nullptr;
+}
+
+void MergeManager::PlacePendingRewards() {
+    auto& pending = GameSaver::Save().PendingRewardBalls;
+    if (pending.empty()) return;
+    GameSaver::Batch place;
+    std::size_t placed = 0;
+    for (Cell* cell : EmptyAndActiveCells()) {
+        if (placed == pending.size()) break;
+        if (AddItemAtCell(ItemData(ItemType::Ball, pending[placed]), *cell)) ++placed;
+    }
+    if (placed == 0) return;
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(placed));
+    GameSaver::SaveChanged();
 }
 
 void MergeManager::CheckEmptyInventory() {
@@ -204,6 +275,7 @@ void MergeManager::LoadInventory() {
         const ItemData entry = save.InventoryItems[i];
         if (entry.Level >= 0 && _cells[i]) AddItemAtCell(entry, *_cells[i]);
     }
+    PlacePendingRewards();
     const int pending = std::min(static_cast<int>(EmptyAndActiveCells().size()), save.BallGifts.Count);
     for (int i = 0; i < pending; ++i) {
         AddItemAtFirstFreeCell(ItemData(ItemType::Gift, 0));

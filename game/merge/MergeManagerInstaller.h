@@ -1,10 +1,11 @@
 #pragma once
-// Binds the scene's board, whatever its layout, as the scene's MergeManager (and as its layout type), so
-// the cells, items, shop and run receive it without knowing the layout.
+// Binds the scene's board, whatever its layout, as the scene's MergeManager (and as its layout type, and as
+// the items' IDragBoard), so the items, shop and run receive it without knowing the layout.
 
 #include "engine/core/Ref.h"
 #include "engine/di/Context.h"
 #include "engine/di/Installer.h"
+#include "game/merge/IDragBoard.h"
 #include "game/merge/MergeManager.h"
 
 template <class Layout>
@@ -21,6 +22,7 @@ public:
         if (!board) return;
         context.Bind<MergeManager>(*board);
         context.Bind<Layout>(*board);
+        context.Bind<IDragBoard>(*board);
     }
 
 private:

@@ -10,7 +10,6 @@
 #include "engine/di/Context.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/catalogues/BallsContainer.h"
-#include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/Currency.h"
@@ -59,20 +58,16 @@ void SellArea::SetTint(const engine::Color& color) {
     if (engine::SpriteRenderer* icon = _config.bucketIcon.Get()) icon->color = color;
 }
 
-bool SellArea::TryInteract(DraggableObject& item) {
-    if (!CanSell(item)) return false;
-    int price = 0;
-    {
-        // The freed cell and the coins are written together, or not at all.
-        GameSaver::Batch sale;
-        if (Cell* cell = item.GetCell()) cell->MarkFree();
-        price = _ballsContainer->GetSellPrice(item.Info().Level);
-        Currency::IncreaseValue(CurrencyType::Coins, price);
-    }
+DropKind SellArea::Accepts(const DraggableObject& item) const {
+    return CanSell(item) ? DropKind::Taken : DropKind::Refused;
+}
+
+void SellArea::Take(DraggableObject& item) {
+    const int price = _ballsContainer->GetSellPrice(item.Info().Level);
+    Currency::IncreaseValue(CurrencyType::Coins, price);
     engine::SceneObject::Destroy(&item.GetObject());
     ShowCoins(price);
     HapticsManager::DoHaptic(_config.hapticType);
-    return true;
 }
 
 void SellArea::ShowCoins(int price) {

@@ -5,7 +5,8 @@
 // ball on the board, before the merge tutorial is done, and for anything that is not a ball (a gift is
 // worth a ball, not a level-0 price).
 //
-// A sale is one save step: the freed cell and the coins reach the profile in one write.
+// A sale is one save step: the board frees the cell and the sale pays the coins inside the board's drop,
+// which reaches the profile in one write.
 
 #include <string>
 
@@ -46,7 +47,10 @@ public:
 
     /// False while the board holds exactly one ball; otherwise whether the merge tutorial is done.
     bool CanSell() const;
-    bool TryInteract(DraggableObject& item) override;
+    /// Taken when a drop of `item` would sell it, Refused otherwise.
+    DropKind Accepts(const DraggableObject& item) const override;
+    /// The sale of an item whose cell the board has freed: coins, the item gone, the coin text, a haptic.
+    void Take(DraggableObject& item) override;
 
 protected:
     void Inject(engine::Context& context) override;

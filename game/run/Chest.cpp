@@ -15,7 +15,6 @@
 #include "engine/physics/Collision.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/CatalogueFormula.h"
-#include "game/merge/Cell.h"
 #include "game/merge/MergeManager.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsDestroyer.h"
@@ -68,13 +67,10 @@ void Chest::Open(BallEntity& ball) {
     onOpened.Invoke();
     if (health) health->ApplyDamage(BallsDestroyer::kKillDamage);
     _ballLevel = RewardLevel(GameSaver::Save().LevelProgress.LevelNumber());
-    // The reward is the player's at once, like the coins of broken bottles: it is on the saved board before
-    // the level's outcome, so a player who quits before the end keeps it (the level stays to be won).
-    if (_mergeManager) {
-        const auto empty = _mergeManager->EmptyAndActiveCells();
-        if (!empty.empty())
-            _mergeManager->AddItemAtCell(ItemData(ItemType::Ball, _ballLevel), *empty.front());
-    }
+    // The reward is the player's at once, like the coins of broken bottles: it is in the saved profile
+    // before the level's outcome, so a player who quits before the end keeps it (the level stays to be
+    // won). A full board keeps it pending until a cell frees up: it is shown as won below.
+    if (_mergeManager) _mergeManager->AddRewardBall(_ballLevel);
     if (auto* tween = _config.capTween.Get()) {
         _capToken = tween->onComplete.Subscribe(*this, [this] { ShowRewardBall(); });
         tween->Execute(true);

@@ -1,8 +1,9 @@
 #pragma once
 // The chest at the end of a line. The first ball that touches it opens it: the ball ends there, a reward
-// ball of a level drawn from weighted formulas goes onto the first empty cell of the board (saved at once),
-// the cap opens, and when it is open the reward ball's model shows inside. Any chest opening makes the
-// level a win. Every later ball that touches an opened chest just ends.
+// ball of a level drawn from weighted formulas goes onto the first empty cell of the board, or waits in the
+// profile for a cell when the board is full (saved at once either way), the cap opens, and when it is open
+// the reward ball's model shows inside. Any chest opening makes the level a win. Every later ball that
+// touches an opened chest just ends.
 
 #include <vector>
 

@@ -32,6 +32,9 @@ struct SaveGame {
     std::vector<int> StartedLevels;
     RemoveDestructedPartsType RemovePartsType = RemoveDestructedPartsType::Move;
     bool BallsCanBounce = true;
+    /// Levels of the reward balls won while the board was full, oldest first: the board places them in the
+    /// first cells that free up (and when it loads), so no ball shown as won is lost.
+    std::vector<int> PendingRewardBalls;
 
     SaveGame() = default;
     // The live profile is one object; copies of it are almost always a mistake.
@@ -55,5 +58,6 @@ struct SaveGame {
         field("StartedLevels", s.StartedLevels);
         field("RemovePartsType", s.RemovePartsType);
         field("BallsCanBounce", s.BallsCanBounce);
+        field("PendingRewardBalls", s.PendingRewardBalls);
     }
 };

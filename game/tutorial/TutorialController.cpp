@@ -156,9 +156,11 @@ engine::Routine TutorialController::WaitMerge() {
     const engine::EventToken token = board.onItemMerged.Subscribe(*this, [this](int) { _merged = true; });
     _current = TutorialType::Merge;
     // Chosen again whenever the marked balls stop matching (a swap, a gift opened, a ball bought). A board
-    // with no two equal balls (a restart after selling or a run) has nothing to merge yet: the step shows
-    // nothing and lets the player buy or play until two equal balls are there.
-    while (!_merged) {
+    // with two balls of different levels has nothing to merge yet: the step shows nothing and lets the
+    // player buy or play until two equal balls are there. A board of fewer than two balls (a profile
+    // resumed after the purchase went elsewhere) has nothing to teach: the step ends, and the play step
+    // follows instead of waiting for ever.
+    while (!_merged && BallCount(board) >= 2) {
         if (!PairStillMatches()) {
             auto [a, b] = FindMergePair();
             _pair = {a, b};

@@ -1,7 +1,8 @@
 #pragma once
 // Leads a new player through the game scene's three first steps, in order, as one routine: buy a ball
 // (the overlay leaves only the buy button), merge two equal balls (holes over their cells and a hand
-// miming the drag), press the start button (the hand points at it). Each step is recorded in the
+// miming the drag; done with a merge, or at once on a board of fewer than two balls), press the start
+// button (the hand points at it). Each step is recorded in the
 // profile when done and skipped from then on, so a player who quits mid-way resumes at the first step
 // not recorded, whatever the board and coins look like by then.
 

@@ -33,6 +33,44 @@ TEST_F(MergeBoardTest, HoldTimeTellsAClickFromADrag) {
     }
 }
 
+// One clock and one test decide a press: released within the click time it is a click (a gift tapped for
+// exactly the click time opens), held longer it is a drag that starts and then ends with onUp, never
+// neither. Frame rates put the release just before, on and just after the click time; at 60 Hz the release
+// in the sixth frame once came before the drag's timer and was neither a click nor a started drag.
+TEST_F(MergeBoardTest, EveryPressIsExactlyAClickOrADragWhateverTheFrameRate) {
+    struct Case {
+        float dt;
+        int frames;
+    };
+    const Case cases[] = {{1.0f / 60, 5}, {1.0f / 60, 6}, {1.0f / 60, 7}, {1.0f / 30, 2},   {1.0f / 30, 3},
+                          {1.0f / 30, 4}, {0.05f, 2},     {0.05f, 3},     {1.0f / 144, 14}, {1.0f / 144, 15},
+                          {0.1f, 1},      {0.1f, 2},      {1.0f / 90, 9}, {1.0f / 90, 10}};
+    for (const Case& c : cases) {
+        const bool click = static_cast<double>(c.frames) * c.dt <= kClickDuration + 1e-5;
+        SCOPED_TRACE(testing::Message()
+                     << c.frames << " frames of " << c.dt << " s: " << (click ? "a click" : "a drag"));
+        Boot(c.dt);
+        RegisterTemplates();
+        LoadAssets();
+        GivenProfile({0, 1});
+        LoadBoard();
+        downs = ups = 0;
+        DraggableObject* item = ItemAt(0);
+        int clicks = 0;
+        item->onClicked.Subscribe(*item, [&] { ++clicks; });
+        engine::Input::Inject({engine::PointerEvent::Type::Down, ScreenOfCell(0), 0});
+        app->Step(c.frames); // the press arrives in the first of these frames
+        engine::Input::Inject({engine::PointerEvent::Type::Up, ScreenOfCell(0), 0});
+        app->Step();
+        EXPECT_EQ(clicks, click ? 1 : 0);
+        EXPECT_EQ(downs, click ? 0 : 1);
+        EXPECT_EQ(ups, click ? 0 : 1);
+        EXPECT_EQ(board->DraggedObject(), nullptr) << "nothing left dragged";
+        Settle();
+        EXPECT_EQ(Shown(), (Levels{0, 1, -1, -1, -1, -1, -1, -1}));
+    }
+}
+
 TEST_F(MergeBoardTest, ADragFollowsThePointerAndGrowsWhileHeld) {
     GivenProfile({0});
     LoadBoard();

@@ -124,8 +124,9 @@ protected:
         if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
     }
 
-    /// A fresh process on this test's data directory; nothing of the profile is read yet.
-    void Boot() {
+    /// A fresh process on this test's data directory, stepping `dt` seconds a frame; nothing of the profile
+    /// is read yet.
+    void Boot(float dt = 1.0f / 60.0f) {
         if (dataDir.empty()) {
             std::string tmpl = (std::filesystem::temp_directory_path() / "shatterlane-merge-XXXXXX").string();
             ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
@@ -135,6 +136,7 @@ protected:
         app.reset();
         testing_support::TestAppOptions o;
         o.dataDir = dataDir.string();
+        o.dt = dt;
         app = std::make_unique<testing_support::TestApp>(o);
     }
 

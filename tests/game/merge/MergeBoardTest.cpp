@@ -26,7 +26,7 @@ TEST_F(MergeBoardTest, ANewProfilePadsTheSavedBoardWithTheBallInTheTopLeftCell) 
     ASSERT_NE(ItemAt(0), nullptr);
     EXPECT_EQ(LabelOf(*ItemAt(0)), "1");
     EXPECT_EQ(&ItemAt(0)->GetTransform().Parent()->GetObject(), &CellAt(0).GetObject());
-    EXPECT_EQ(ItemAt(0)->GetCell(), &CellAt(0));
+    EXPECT_EQ(board->CellOf(*ItemAt(0)), &CellAt(0));
     EXPECT_EQ(board->OccupiedWithBallAndActiveCells().size(), 1u);
     EXPECT_EQ(board->EmptyAndActiveCells().size(), static_cast<std::size_t>(kCells - 1));
 }
@@ -163,6 +163,48 @@ TEST_F(MergeBoardTest, PendingGiftsFillTheLowestFreeCellsAndTheRestWait) {
     }
 }
 
+// A reward ball won on a full board is never lost: it waits in the profile, oldest first, takes the first
+// cell a drop frees (written in the drop's one write), and a board that loads with free cells places the
+// waiting rewards before the pending gifts; what finds no cell waits on.
+TEST_F(MergeBoardTest, RewardBallsWonOnAFullBoardTakeTheFirstCellsThatFreeUp) {
+    GivenProfile({0, 0, 1, 1, 2, 0, 2, 1});
+    LoadBoard();
+    const Levels full = Shown();
+    EXPECT_EQ(board->AddRewardBall(2), nullptr);
+    EXPECT_EQ(board->AddRewardBall(1), nullptr);
+    EXPECT_EQ(Shown(), full) << "nothing more fits";
+    EXPECT_EQ(GameSaver::Save().PendingRewardBalls, (Levels{2, 1}));
+    EXPECT_EQ(SavedLevels(), full);
+
+    int writes = 0;
+    GameSaver::OnSavedSave = [&] { ++writes; };
+    DragCell(0, 1); // a merge frees cell 0
+    EXPECT_EQ(writes, 1) << "the merge and the reward it makes room for: one write";
+    DragCell(3, 4); // a swap frees nothing
+    GameSaver::OnSavedSave = nullptr;
+    EXPECT_EQ(Shown(), (Levels{2, 1, 1, 2, 1, 0, 2, 1})) << "the oldest reward in the freed cell";
+    EXPECT_EQ(GameSaver::Save().PendingRewardBalls, (Levels{1}));
+    DragCell(2, 4); // another merge frees cell 2
+    EXPECT_EQ(Shown(), (Levels{2, 1, 1, 2, 2, 0, 2, 1}));
+    EXPECT_TRUE(GameSaver::Save().PendingRewardBalls.empty());
+    EXPECT_EQ(SavedLevels(), Shown());
+
+    // Waiting rewards and gifts at load: rewards first, in their order, into the lowest free cells.
+    auto& save = GameSaver::Save();
+    GivenProfile({0, -1, 1, -1, 0, 1, 0, 1}, 1);
+    save.PendingRewardBalls = {2, 1, 0};
+    GameSaver::SaveChanged();
+    Boot();
+    RegisterTemplates();
+    LoadAssets();
+    LoadBoard();
+    EXPECT_EQ(Shown(), (Levels{0, 2, 1, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(GameSaver::Save().PendingRewardBalls, (Levels{0}));
+    EXPECT_EQ(GameSaver::Save().BallGifts.Count, 1) << "no cell left for the gift";
+    GameSaver::Unload();
+    EXPECT_EQ(GameSaver::Save().PendingRewardBalls, (Levels{0})) << "as the file holds it";
+}
+
 TEST_F(MergeBoardTest, AFreshAppOnTheSameDataShowsTheSameBoard) {
     GivenProfile({0, 0, 1, 2}, 1);
     LoadBoard();
@@ -220,7 +262,7 @@ TEST_F(MergeBoardTest, ReplacingAnItemOverwritesItsSavedEntry) {
     LoadBoard();
     DraggableObject* gift = board->AddItemAtFirstFreeCell(ItemData(ItemType::Gift, 0));
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(gift->GetCell(), &CellAt(1));
+    EXPECT_EQ(board->CellOf(*gift), &CellAt(1));
     DraggableObject* ball = board->ReplaceItem(*gift, ItemData(ItemType::Ball, 2));
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ItemAt(1), ball);

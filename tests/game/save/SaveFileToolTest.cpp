@@ -17,7 +17,7 @@ TEST_F(SaveTest, ToolDecodesTheSaveWhicheverKeyWroteIt) {
             ASSERT_TRUE(decoded) << decoded.error();
             EXPECT_EQ(decoded->key, writerDev ? 0 : -518);
             EXPECT_NE(decoded->json.find("\"Index\": 42"), std::string::npos) << decoded->json;
-            EXPECT_NE(decoded->json.find("\n  \"BallsCanBounce\": true\n}"), std::string::npos);
+            EXPECT_NE(decoded->json.find("\n  \"PendingRewardBalls\": []\n}"), std::string::npos);
             EXPECT_EQ(FileText(), bytes) << "the tool never touches the file";
             EXPECT_FALSE(GameSaver::IsLoaded());
         }

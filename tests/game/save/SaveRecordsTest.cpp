@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Quillon/GameSaver/RecordJson.h"
 #include "tests/game/save/SaveTestFixture.h"
+
+using Quillon::GameSaver::RecordJson;
 
 TEST(SaveRecords, NewProfileHoldsOneLevelZeroBallAndEmptyLists) {
     SaveGame s;
@@ -16,6 +19,34 @@ TEST(SaveRecords, NewProfileHoldsOneLevelZeroBallAndEmptyLists) {
     EXPECT_EQ(s.BallGifts.Count, 0);
     EXPECT_EQ(s.RemovePartsType, RemoveDestructedPartsType::Move);
     EXPECT_TRUE(s.BallsCanBounce && s.Settings.SoundsOn && s.Settings.HapticsOn);
+    EXPECT_TRUE(s.PendingRewardBalls.empty());
+}
+
+// The pending reward balls are the profile's last key: a profile written before they existed reads as
+// having none, and a list written is read back in its order.
+TEST(SaveRecords, PendingRewardBallsReadBackAndAreNoneWhereTheKeyIsAbsent) {
+    SaveGame older;
+    std::string text = kFreshSaveText;
+    text.replace(text.find(R"(,"PendingRewardBalls":[])"), std::string(R"(,"PendingRewardBalls":[])").size(),
+                 "");
+    ASSERT_EQ(text.find("PendingRewardBalls"), std::string::npos);
+    ASSERT_TRUE(RecordJson::Read(text, older));
+    EXPECT_TRUE(older.PendingRewardBalls.empty());
+
+    SaveGame written;
+    written.PendingRewardBalls = {3, 0, 3};
+    const std::string json = RecordJson::Write(written);
+    EXPECT_EQ(json.substr(json.size() - std::string(R"("PendingRewardBalls":[3,0,3]})").size()),
+              R"("PendingRewardBalls":[3,0,3]})");
+    SaveGame read;
+    ASSERT_TRUE(RecordJson::Read(json, read));
+    EXPECT_EQ(read.PendingRewardBalls, (std::vector<int>{3, 0, 3}));
+
+    SaveGame damaged;
+    text.replace(text.size() - 1, 1, R"(,"PendingRewardBalls":{"Level":2}})");
+    const auto st = RecordJson::Read(text, damaged);
+    ASSERT_FALSE(st);
+    EXPECT_NE(st.error().find("PendingRewardBalls"), std::string::npos) << "the error names the key";
 }
 
 TEST(SaveRecords, EmptyMarkersAndLevelNumber) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Quillon/GameSaver/JsonSaver.h"
+#include "Quillon/GameSaver/RecordJson.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/services/PlatformServices.h"
 #include "game/save/GameSaver.h"
@@ -64,6 +65,16 @@ protected:
         ASSERT_TRUE(engine::Files::CreateDirectories(SaveDir()));
         ASSERT_TRUE(engine::Files::WriteAtomic(SavePath(), bytes));
     }
+    /// The profile the file holds now, read as the game reads it (none when it cannot be read).
+    std::optional<SaveGame> FileProfile() const {
+        auto bytes = engine::Files::ReadAll(SavePath());
+        if (!bytes) return std::nullopt;
+        SaveGame save;
+        const std::string json = Quillon::GameSaver::JsonSaver::DecodeFromFile(
+            *bytes, GameSaver::GetEncryptionKeyWithCurrentSettings());
+        if (!Quillon::GameSaver::RecordJson::Read(json, save)) return std::nullopt;
+        return save;
+    }
     /// Bytes of `json` as a file written under the running build's key.
     static std::string Encoded(const std::string& json) {
         return Quillon::GameSaver::JsonSaver::EncodeForFile(json,
@@ -78,4 +89,5 @@ inline const std::string kFreshSaveText =
     R"({"Settings":{"SoundsOn":true,"HapticsOn":true},"LevelProgress":{"Index":0,"BonusIndex":0,)"
     R"("CompletedBonusLevels":[],"GeneratedLevel":[]},"CurrencyDatas":[],"SellableDatas":[],"BallsBuyCounter":[],)"
     R"("BallGifts":{"Count":0},"InventoryItems":[{"Type":0,"Level":0}],"NewTierItems":[],"MetBottles":[],)"
-    R"("CompletedTutorials":[],"StartedLevels":[],"RemovePartsType":2,"BallsCanBounce":true})";
+    R"("CompletedTutorials":[],"StartedLevels":[],"RemovePartsType":2,"BallsCanBounce":true,)"
+    R"("PendingRewardBalls":[]})";

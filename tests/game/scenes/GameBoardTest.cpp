@@ -269,8 +269,9 @@ TEST_F(GameBoardTest, BallsOfDifferentLevelsSwapTheirCellsAndSavedEntries) {
 }
 
 // Until the merge tutorial is done the only move is onto an equal ball; afterwards an empty cell takes it.
+// Two balls of different levels keep the tutorial's merge step waiting (a single ball would end it).
 TEST_F(GameBoardTest, AnEmptyCellTakesABallOnlyAfterTheMergeTutorial) {
-    GivenBoardProfile({1}, 0, false);
+    GivenBoardProfile({1, 2}, 0, false);
     BootIntoGame();
     const int count = CellCount();
     const int target = count - 1;
@@ -284,8 +285,8 @@ TEST_F(GameBoardTest, AnEmptyCellTakesABallOnlyAfterTheMergeTutorial) {
         if (c.tutorialDone) GameSaver::Save().CompletedTutorials.push_back(TutorialType::Merge);
         EXPECT_EQ(DragCell(0, target).dragged, ball);
         EXPECT_EQ(CellAt(c.home).Item(), ball);
-        EXPECT_EQ(Shown(), EmptyBoardWith({{c.home, 1}}, count));
-        EXPECT_EQ(Saved(), EmptyBoardWith({{c.home, 1}}, count));
+        EXPECT_EQ(Shown(), EmptyBoardWith({{c.home, 1}, {1, 2}}, count));
+        EXPECT_EQ(Saved(), EmptyBoardWith({{c.home, 1}, {1, 2}}, count));
         EXPECT_NEAR(glm::distance(ball->GetTransform().Position(), CellAt(c.home).GetTransform().Position()),
                     0.0f, 1e-3f);
         if (c.home != 0) {
@@ -388,8 +389,9 @@ TEST_F(GameBoardTest, ASecondPressWhileABallIsDraggedStartsNoOtherDrag) {
 }
 
 // A press on a ball flying home after a refused drop is no drag, and leaves the board free for the next.
+// Two balls of different levels keep the tutorial's merge step waiting, so an empty cell refuses.
 TEST_F(GameBoardTest, APressOnABallFlyingHomeLeavesTheBoardFreeForTheNextDrag) {
-    GivenBoardProfile({0}, 0, false);
+    GivenBoardProfile({0, 1}, 0, false);
     BootIntoGame();
     const int count = CellCount();
     DraggableObject* ball = CellAt(0).Item();
@@ -406,12 +408,12 @@ TEST_F(GameBoardTest, APressOnABallFlyingHomeLeavesTheBoardFreeForTheNextDrag) {
     EXPECT_NEAR(glm::distance(ball->GetTransform().Position(), CellAt(0).GetTransform().Position()), 0.0f,
                 1e-3f)
         << "home";
-    EXPECT_EQ(Saved(), EmptyBoardWith({{0, 0}}, count));
+    EXPECT_EQ(Saved(), EmptyBoardWith({{0, 0}, {1, 1}}, count));
 
     GameSaver::Save().CompletedTutorials.push_back(TutorialType::Merge);
     EXPECT_EQ(DragCell(0, 4).dragged, ball) << "the next drag starts";
-    EXPECT_EQ(Shown(), EmptyBoardWith({{4, 0}}, count));
-    EXPECT_EQ(Saved(), EmptyBoardWith({{4, 0}}, count));
+    EXPECT_EQ(Shown(), EmptyBoardWith({{4, 0}, {1, 1}}, count));
+    EXPECT_EQ(Saved(), EmptyBoardWith({{4, 0}, {1, 1}}, count));
 }
 
 // Gifts take the free cells from the lowest index up; what does not fit stays pending.
@@ -584,3 +586,66 @@ TEST_F(GameBoardTest, SwapsAndMergesReachTheProfileInOneWhole) {
         EXPECT_EQ(written.back(), c.after);
     }
 }
+
+namespace {
+
+// A drop is one change of the profile: whatever it does (a move, a merge, a swap, a sale), the file is
+// written once, and holds the whole result; a refused drop writes nothing. Before, a move to an empty cell
+// wrote the emptied source first, so a kill between its two writes lost the ball.
+TEST_F(GameBoardTest, EveryAcceptedDropWritesTheProfileOnceAndARefusedOneNever) {
+    constexpr int kSellArea = -1, kNothing = -2;
+    const int top = engine::AssetDatabase::Get<BallsContainer>("BallsContainer").BallsCount() - 1;
+    struct Case {
+        const char* name;
+        Levels board;
+        bool tutorialDone;
+        int from, to;
+        int writes;
+        /// The ball levels the board holds after the drop, cell by cell from 0 (the rest empty).
+        Levels after;
+    };
+    const Case cases[] = {
+        {"a move to an empty cell", {0, 1}, true, 0, 5, 1, {-1, 1, -1, -1, -1, 0}},
+        {"a merge", {0, 0}, true, 0, 1, 1, {-1, 1}},
+        {"a swap", {0, 1}, true, 0, 1, 1, {1, 0}},
+        {"a sale", {0, 1}, true, 0, kSellArea, 1, {-1, 1}},
+        {"refused: an empty cell before the merge tutorial", {0, 1}, false, 0, 5, 0, {0, 1}},
+        {"refused: its own cell", {0, 1}, true, 0, 0, 0, {0, 1}},
+        {"refused: nothing there", {0, 1}, true, 0, kNothing, 0, {0, 1}},
+        {"refused: two balls of the last level", {top, top}, true, 0, 1, 0, {top, top}},
+        {"refused: the sale of the last ball", {0}, true, 0, kSellArea, 0, {0}},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) FreshProcess();
+        first = false;
+        GivenBoardProfile(c.board, 0, c.tutorialDone);
+        BootIntoGame();
+        ASSERT_FALSE(HasFatalFailure());
+        const Levels after = Padded(c.after, CellCount());
+        const Vec2 to = c.to == kSellArea ? ScreenOf(App().FindObject("Sell Area")->GetTransform().Position())
+                        : c.to == kNothing
+                            ? ScreenOf(CellAt(0).GetTransform().Position() + Vec3(0, 40.0f, 60.0f))
+                            : ScreenOfCell(c.to);
+        const auto fileLevels = [this] {
+            Levels onDisk;
+            if (auto file = FileProfile())
+                for (const auto& entry : file->InventoryItems)
+                    onDisk.push_back(entry.Level);
+            return onDisk;
+        };
+        std::vector<Levels> written;
+        GameSaver::OnSavedSave = [&] { written.push_back(fileLevels()); };
+        DragTo(ScreenOfItem(c.from), to);
+        GameSaver::OnSavedSave = nullptr;
+        EXPECT_EQ(static_cast<int>(written.size()), c.writes);
+        EXPECT_EQ(Shown(), after);
+        EXPECT_EQ(Saved(), after);
+        for (const Levels& onDisk : written)
+            EXPECT_EQ(onDisk, after) << "every write holds the whole drop";
+        EXPECT_EQ(fileLevels(), after);
+    }
+}
+
+} // namespace

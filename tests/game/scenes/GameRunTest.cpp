@@ -254,6 +254,57 @@ TEST_F(GameRunTest, AChestOpenedOnAFullBoardStillShowsAndCountsItsReward) {
     EXPECT_GE(shown, 1) << "the reward ball shows in its chest";
 }
 
+// Every reward ball a full board could not take is kept: shown in its chest and the win window, counted,
+// waiting in the profile file, and on the board in the first cells that the next level's merge and sale
+// free, each placement in the file with the drop that made room.
+TEST_F(GameRunTest, RewardBallsWonOnAFullBoardTakeTheCellsThatFreeUpInTheNextLevel) {
+    const auto& cells = engine::AssetDatabase::Get<CellsConfig>("CellsConfig");
+    const int count = cells.Columns() * cells.GetRowsCount();
+    GivenBoardProfile(std::vector<int>(static_cast<std::size_t>(count), 0));
+    BootIntoGame();
+    PressStart();
+    PlayToOutcome();
+    ASSERT_EQ(GameSaver::Save().LevelProgress.Index, 1) << "won";
+    std::vector<int> won = SceneContext().Resolve<LevelRewardManager>().Balls();
+    ASSERT_FALSE(won.empty());
+    std::vector<int> pending = GameSaver::Save().PendingRewardBalls;
+    auto sorted = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(pending), sorted(won)) << "every reward shown as won waits for a cell";
+    ASSERT_TRUE(FileProfile().has_value());
+    EXPECT_EQ(FileProfile()->PendingRewardBalls, pending) << "in the file";
+
+    App().StepSeconds(0.5f);
+    App().Tap(ScreenOfElement("Next Button"));
+    ASSERT_TRUE(App().StepUntil(
+        [] {
+            return engine::FindObjectOfType<EndLevelHandler>() && !EndHandler().IsEnded() &&
+                   !Manager().IsStarted();
+        },
+        3.0f));
+    AwaitBoard();
+    ASSERT_EQ(static_cast<int>(board->Cells().size()), count) << "the next level's board is as full";
+    EXPECT_EQ(GameSaver::Save().PendingRewardBalls, pending) << "no cell yet";
+
+    // A merge frees the dragged ball's cell, a sale the sold ball's.
+    DragItem(0, 1);
+    ASSERT_NE(CellAt(0).Item(), nullptr);
+    EXPECT_EQ(CellAt(0).Item()->Info().Level, pending.front())
+        << "the oldest reward in the merged ball's cell";
+    pending.erase(pending.begin());
+    EXPECT_EQ(FileProfile()->InventoryItems.at(0).Level, CellAt(0).Item()->Info().Level);
+    EXPECT_EQ(FileProfile()->PendingRewardBalls, pending);
+    ASSERT_FALSE(pending.empty()) << "every lane's chest opened: more than one reward";
+    Drag(ScreenOfItem(2), ScreenOf(App().FindObject("Sell Area")->GetTransform().Position()));
+    ASSERT_NE(CellAt(2).Item(), nullptr);
+    EXPECT_EQ(CellAt(2).Item()->Info().Level, pending.front()) << "the next reward in the sold ball's cell";
+    pending.erase(pending.begin());
+    EXPECT_EQ(FileProfile()->InventoryItems.at(2).Level, CellAt(2).Item()->Info().Level);
+    EXPECT_EQ(FileProfile()->PendingRewardBalls, pending);
+}
+
 struct FollowCase {
     const char* name;
     FollowType type;

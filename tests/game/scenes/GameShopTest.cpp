@@ -3,6 +3,8 @@
 // whole, the new-tier window once per profile, selling and its refusals, and gifts opening by progress.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -459,6 +461,29 @@ TEST_F(GameShopTest, ATappedGiftOpensIntoABallOfTheFormulasLevel) {
         EXPECT_EQ(GameSaver::Save().InventoryItems.at(1).Level, c.level);
         EXPECT_EQ(Haptics().Patterns(),
                   std::vector<engine::HapticPattern>{engine::HapticPattern::MediumImpact});
+    }
+}
+
+// A gift held for exactly the click time is still a tap and opens; a frame longer it is a drag, carried back
+// to its cell unopened.
+TEST_F(GameShopTest, AGiftHeldForExactlyTheClickTimeOpens) {
+    const int frames = static_cast<int>(std::lround(ClickTime() / App().Dt()));
+    ASSERT_GT(frames, 1);
+    bool first = true;
+    for (const int held : {frames, frames + 1}) {
+        SCOPED_TRACE(testing::Message() << "held " << held << " frames");
+        if (!first) FreshProcess();
+        first = false;
+        Play({0}, 0, 1);
+        ASSERT_NE(CellAt(1).Item(), nullptr);
+        ASSERT_EQ(CellAt(1).Item()->Info().Type, ItemType::Gift);
+        const Vec2 at = ScreenOfItem(1);
+        App().PointerDown(at);
+        App().Step(held);
+        App().PointerUp(at);
+        App().StepSeconds(1.0f);
+        ASSERT_NE(CellAt(1).Item(), nullptr);
+        EXPECT_EQ(CellAt(1).Item()->Info().Type, held == frames ? ItemType::Ball : ItemType::Gift);
     }
 }
 

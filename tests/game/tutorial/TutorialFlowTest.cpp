@@ -239,10 +239,10 @@ TEST_F(TutorialFlowTest, TheMergeStepMarksTwoEqualBallsAmongManyAndEndsWithTheir
     EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge}));
 }
 
-// A single ball, or balls of different levels, leave nothing to merge: the step shows nothing (the
-// player may buy or play), never marks a cell that does not exist, and marks the pair once there is one.
+// Balls of different levels leave nothing to merge: the step shows nothing (the player may buy or play),
+// never marks a cell that does not exist, and marks the pair once there is one.
 TEST_F(TutorialFlowTest, AMergeStepWithNoTwoEqualBallsWaitsForThemWithoutCoveringTheScene) {
-    for (const std::vector<int>& balls : {std::vector<int>{0}, std::vector<int>{0, 1}}) {
+    for (const std::vector<int>& balls : {std::vector<int>{0, 1}, std::vector<int>{2, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << balls.size() << " ball(s)");
         merge_test::GivenBoardProfile(balls, 0, false);
         Currency::SetValue(CurrencyType::Coins, 10000);
@@ -265,6 +265,35 @@ TEST_F(TutorialFlowTest, AMergeStepWithNoTwoEqualBallsWaitsForThemWithoutCoverin
         DragTo(ScreenOfItem(*first), ScreenOfItem(*second));
         EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Play, TutorialType::Merge}));
         EXPECT_FALSE(shadowing->IsShadowing());
+    }
+}
+
+// A profile resumed at the merge step with fewer than two balls (the bought ball sold in another way, a
+// gift not opened yet) has nothing to merge: the step ends at once, is recorded, and the play step's hand
+// leads to the start button, whose tap starts the run.
+TEST_F(TutorialFlowTest, AMergeStepWithFewerThanTwoBallsEndsAndThePlayStepFollows) {
+    const struct {
+        const char* name;
+        std::vector<int> board;
+        int gifts;
+    } cases[] = {{"a single ball", {0}, 0}, {"a ball and a gift", {1}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        merge_test::GivenBoardProfile(c.board, c.gifts, false);
+        GivenSteps({TutorialType::Buy});
+        FreshProcess();
+        LoadGame();
+        App().StepSeconds(0.5f);
+        EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge}));
+        EXPECT_EQ(tutorial->CurrentStep(), TutorialType::Play);
+        EXPECT_FALSE(shadowing->IsShadowing()) << "nothing covers the start button";
+        ASSERT_TRUE(hand->GetObject().ActiveInHierarchy()) << "the hand shows";
+        const Vec3 tip = hand->GetTransform().Position();
+        auto* startRect = App().FindObject(Config().playButton)->GetComponent<engine::ui::RectTransform>();
+        EXPECT_TRUE(startRect->ContainsWorldPoint({tip.x, tip.y})) << "on the start button";
+        Tap(StartButton());
+        EXPECT_TRUE(RunStarted());
+        EXPECT_EQ(SavedOnDisk(), (Steps{TutorialType::Buy, TutorialType::Merge, TutorialType::Play}));
     }
 }
 
