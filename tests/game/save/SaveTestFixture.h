@@ -67,6 +67,7 @@ protected:
     }
     /// The profile the file holds now, read as the game reads it (none when it cannot be read).
     std::optional<SaveGame> FileProfile() const {
+        GameSaver::Flush();
         auto bytes = engine::Files::ReadAll(SavePath());
         if (!bytes) return std::nullopt;
         SaveGame save;
