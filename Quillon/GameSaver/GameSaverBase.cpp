@@ -89,14 +89,18 @@ SaveWriter& GameSaverBase::Writer() {
         (void)registered;
         writer = new SaveWriter([](const std::filesystem::path& path, const std::string& bytes) {
             if (const auto& layer = ChosenLayer()) return layer(path, bytes);
-            if (auto st = engine::Files::CreateDirectories(path.parent_path()); !st) return st;
-            engine::Files::AtomicOptions options;
-            options.tempSuffix = JsonSaver::TempSuffix;
-            options.sync = s_syncWrites.load();
-            return engine::Files::WriteAtomic(path, bytes, options);
+            return WriteWholeFile(path, bytes);
         });
     }
     return *writer;
+}
+
+engine::Status GameSaverBase::WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
+    if (auto st = engine::Files::CreateDirectories(path.parent_path()); !st) return st;
+    engine::Files::AtomicOptions options;
+    options.tempSuffix = JsonSaver::TempSuffix;
+    options.sync = s_syncWrites.load();
+    return engine::Files::WriteAtomic(path, bytes, options);
 }
 
 void GameSaverBase::SetFileLayer(SaveWriter::FileLayer layer) {

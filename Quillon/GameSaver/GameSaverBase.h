@@ -72,6 +72,8 @@ public:
     /// The file layer of every write from now on (tests record, fail or stop writes through it; runs on the
     /// writer thread); null restores the atomic replace. Waits for the writes of the previous layer first.
     static void SetFileLayer(SaveWriter::FileLayer layer);
+    /// The store's own file layer: the folder made when missing, then the file replaced atomically.
+    static engine::Status WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
     /// Files the writer has put on disk in this process.
     static std::uint64_t FilesWritten();
     /// Writes that failed in this process (each try counts).

@@ -1,0 +1,155 @@
+// The writer thread on a file layer of its own: what reaches the "disk", in which order, and what a failing
+// disk keeps.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Quillon/GameSaver/SaveWriter.h"
+
+using Quillon::GameSaver::SaveWriter;
+
+namespace {
+
+// A disk in memory: every file's writes in order, a switch that makes writes fail, and a gate that holds the
+// next write until it is opened (so a test can submit while a write is in flight).
+class FakeDisk {
+public:
+    SaveWriter::FileLayer Layer() {
+        return [this](const std::filesystem::path& path, const std::string& bytes) {
+            std::unique_lock lock(_mutex);
+            ++_started;
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return !_gateClosed; });
+            if (_failing) return engine::Status::Fail("disk full");
+            _writes[path].push_back(bytes);
+            return engine::Status::Ok();
+        };
+    }
+    void CloseGate() {
+        std::lock_guard lock(_mutex);
+        _gateClosed = true;
+    }
+    void OpenGate() {
+        {
+            std::lock_guard lock(_mutex);
+            _gateClosed = false;
+        }
+        _changed.notify_all();
+    }
+    void AwaitStarted(int n) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _started >= n; });
+    }
+    void SetFailing(bool failing) {
+        std::lock_guard lock(_mutex);
+        _failing = failing;
+    }
+    std::vector<std::string> Writes(const std::filesystem::path& path) {
+        std::lock_guard lock(_mutex);
+        return _writes[path];
+    }
+    int Started() {
+        std::lock_guard lock(_mutex);
+        return _started;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::map<std::filesystem::path, std::vector<std::string>> _writes;
+    bool _gateClosed = false;
+    bool _failing = false;
+    int _started = 0;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST(SaveWriterTest, SnapshotsOfAFileAreWrittenInOrderAndTheNewestReplacesOneNotStarted) {
+    FakeDisk disk;
+    SaveWriter writer(disk.Layer());
+    disk.CloseGate();
+    writer.Submit("a", "1");
+    disk.AwaitStarted(1); // "1" is being written
+    writer.Submit("a", "2");
+    writer.Submit("b", "x");
+    writer.Submit("a", "3"); // replaces "2", which never started
+    EXPECT_TRUE(writer.Busy());
+    disk.OpenGate();
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_FALSE(writer.Busy());
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "3"})) << "never an older state after a newer one";
+    EXPECT_EQ(disk.Writes("b"), (Texts{"x"})) << "each file keeps its own newest state";
+    EXPECT_EQ(writer.Written(), 3u);
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 3u);
+    for (const auto& outcome : outcomes)
+        EXPECT_TRUE(outcome.ok()) << outcome.path;
+    EXPECT_TRUE(writer.TakeOutcomes().empty()) << "each outcome is told once";
+}
+
+TEST(SaveWriterTest, AFailingDiskKeepsTheSnapshotAndItIsWrittenOnceTheDiskTakesIt) {
+    FakeDisk disk;
+    SaveWriter writer(disk.Layer());
+    writer.Submit("a", "1");
+    ASSERT_TRUE(writer.Flush());
+    disk.SetFailing(true);
+    writer.Submit("a", "2");
+    EXPECT_FALSE(writer.Flush()) << "a flush says that something is not on disk";
+    EXPECT_TRUE(writer.Busy()) << "the snapshot waits for another try";
+    EXPECT_FALSE(writer.Flush()) << "each flush tries again";
+    auto outcomes = writer.TakeOutcomes();
+    ASSERT_GE(outcomes.size(), 3u);
+    EXPECT_TRUE(outcomes.front().ok());
+    EXPECT_EQ(outcomes.back().error, "disk full");
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1"})) << "the previous file stays";
+
+    disk.SetFailing(false);
+    EXPECT_TRUE(writer.Flush()) << "no newer change is needed for the kept snapshot to be written";
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "2"}));
+    EXPECT_FALSE(writer.Busy());
+}
+
+TEST(SaveWriterTest, ANewerSnapshotReplacesAFailedOneAndTheWriterRetriesWithoutAFlush) {
+    FakeDisk disk;
+    SaveWriter writer(disk.Layer());
+    disk.SetFailing(true);
+    writer.Submit("a", "1");
+    disk.AwaitStarted(1);
+    writer.Submit("a", "2");
+    disk.SetFailing(false);
+    // The pause after a failure is short; the writer goes back to the file by itself.
+    disk.AwaitStarted(2);
+    EXPECT_TRUE(writer.Flush());
+    const auto writes = disk.Writes("a");
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back(), "2");
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "1"), 0) << "the failed older state is not retried";
+}
+
+TEST(SaveWriterTest, EndingTheWriterWritesWhatWaits) {
+    FakeDisk disk;
+    {
+        SaveWriter writer(disk.Layer());
+        disk.CloseGate();
+        writer.Submit("a", "1");
+        disk.AwaitStarted(1);
+        writer.Submit("a", "last");
+        disk.OpenGate();
+    } // as the game quits
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "last"}));
+}
+
+TEST(SaveWriterTest, AFlushWithNothingToWriteReturnsAtOnce) {
+    FakeDisk disk;
+    SaveWriter writer(disk.Layer());
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(disk.Started(), 0);
+}
+
+} // namespace
