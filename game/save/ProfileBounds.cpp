@@ -8,7 +8,7 @@
 #include "game/save/SaveGame.h"
 
 namespace {
-/// `value` brought into [low, high], with the error line when it moves; `bound` says what the limit is.
+/// `value` brought into [low, high], with the error line when it moves; `highBound` names the upper limit.
 void Bound(const std::string& field, int& value, int low, int high, const std::string& highBound) {
     const int was = value;
     if (value < low)
@@ -30,5 +30,6 @@ void ProfileBounds::Apply(SaveGame& save) {
     Bound("LevelProgress.BonusIndex", progress.BonusIndex, 0, progress.Index,
           "the levels finished (LevelProgress.Index " + std::to_string(progress.Index) + ")");
     for (std::size_t i = 0; i < save.CurrencyDatas.size(); ++i)
-        Bound("CurrencyDatas[" + std::to_string(i) + "].Value", save.CurrencyDatas[i].Value, 0, INT_MAX, "");
+        Bound("CurrencyDatas[" + std::to_string(i) + "].Value", save.CurrencyDatas[i].Value, 0, INT_MAX,
+              "the largest amount");
 }

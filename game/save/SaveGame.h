@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Quillon/GameSaver/ISaveLoadReciever.h"
-
 #include "game/save/BallBuyCounter.h"
 #include "game/save/BallGifts.h"
 #include "game/save/CurrencyData.h"
