@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "Gearbox/Formula/ExpressionEvaluator.h"
 #include "Gearbox/Formula/Formula.h"
 #include "Gearbox/Formula/MathUtilities.h"
+#include "Gearbox/Formula/PlaceholderText.h"
 
 using namespace Gearbox::Formula;
 
@@ -38,6 +40,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Evaluation evaluation = ExpressionEvaluator::Evaluate(text);
     if (evaluation.steps > 2 * text.size() + 2) std::abort();
     if (!evaluation.ok() && evaluation.value != 0) std::abort();
+
+    // A text the loaders refuse as empty is one that evaluates to 0 whatever it is given.
+    if (ExpressionEvaluator::IsEmpty(text) && (!evaluation.ok() || evaluation.value != 0)) std::abort();
+    // The highest placeholder, which the loaders check against the parameters passed: given that many, a
+    // well-formed text expands without a complaint.
+    std::optional<std::size_t> highest;
+    bool wellFormed = true;
+    try {
+        highest = PlaceholderText::HighestPlaceholder(text);
+    } catch (const FormulaFormatError&) {
+        wellFormed = false;
+    }
+    if (wellFormed) {
+        std::string expanded;
+        try {
+            PlaceholderText::Substitute(text, highest ? *highest + 1 : 0, expanded,
+                                        [](std::size_t, std::string& out) { out += '1'; });
+        } catch (const FormulaFormatError&) {
+            std::abort();
+        }
+    }
 
     Calculate<int>(text, static_cast<int>(bits));
     Calculate<std::int64_t>(text, static_cast<std::int64_t>(bits));

@@ -1,5 +1,5 @@
 // Any bytes as the save file, read the way the game reads it: no crash, no hang, and the result is either a
-// whole profile (which then writes and reads back unchanged) or nothing.
+// whole profile (which, brought within its bounds, then writes and reads back unchanged) or nothing.
 //
 // The first input byte picks how the file is read: 0 without scrambling, 1 with the shipped key, 2 with a
 // key taken from the next two bytes, 3 as plain text that is first scrambled with the shipped key (so the
@@ -58,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!loaded.object) std::abort();
+    // Brought within its bounds as the store does after a read: only counts a player can reach remain.
+    loaded.object->OnAfterDeserialize();
+    const auto& progress = loaded.object->LevelProgress;
+    if (progress.Index < 0 || progress.Index > LevelProgress::MaxIndex) std::abort();
+    if (progress.BonusIndex < 0 || progress.BonusIndex > progress.Index) std::abort();
+    for (const auto& currency : loaded.object->CurrencyDatas)
+        if (currency.Value < 0) std::abort();
     // A profile that loaded must survive its own write and read unchanged, scrambled or not.
     const std::string text = RecordJson::Write(*loaded.object);
     SaveGame again;

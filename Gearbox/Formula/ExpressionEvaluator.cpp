@@ -294,21 +294,34 @@ bool Machine::Parse(std::string_view text, std::size_t offset) {
     return true;
 }
 
-} // namespace
-
-Evaluation ExpressionEvaluator::Evaluate(std::string_view text) {
-    std::size_t begin = 0;
+/// The part of `text` that is evaluated, from byte `begin`: without the white space at both ends and the
+/// trailing run of operator characters.
+std::string_view Expression(std::string_view text, std::size_t& begin) {
+    begin = 0;
     while (begin < text.size() && IsSpace(text[begin]))
         ++begin;
     std::size_t end = text.size();
     while (end > begin && (IsSpace(text[end - 1]) || IsOperatorChar(text[end - 1])))
         --end;
-    if (begin == end) return {};
+    return text.substr(begin, end - begin);
+}
+
+} // namespace
+
+Evaluation ExpressionEvaluator::Evaluate(std::string_view text) {
+    std::size_t begin = 0;
+    const std::string_view expression = Expression(text, begin);
+    if (expression.empty()) return {};
     // Evaluation runs on the main thread many times a level; the stacks are kept between calls.
     thread_local std::vector<double> values;
     thread_local std::vector<PendingOp> ops;
     Machine machine(values, ops);
-    return machine.Run(text.substr(begin, end - begin), begin);
+    return machine.Run(expression, begin);
+}
+
+bool ExpressionEvaluator::IsEmpty(std::string_view text) {
+    std::size_t begin = 0;
+    return Expression(text, begin).empty();
 }
 
 std::string ExpressionEvaluator::Describe(const Evaluation& evaluation, std::string_view text) {

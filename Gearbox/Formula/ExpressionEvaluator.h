@@ -42,6 +42,9 @@ struct Evaluation {
 class ExpressionEvaluator {
 public:
     static Evaluation Evaluate(std::string_view text);
+    /// Whether `text` holds no expression at all (blank, or only operator characters), so that it
+    /// evaluates to 0 whatever it is given.
+    static bool IsEmpty(std::string_view text);
     /// A one-line explanation of a failed evaluation of `text`, for designers.
     static std::string Describe(const Evaluation& evaluation, std::string_view text);
 };

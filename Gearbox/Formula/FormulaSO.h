@@ -25,7 +25,10 @@ public:
 
     const Formula<T>& GetFormula() const { return _formula; }
 
-    void Read(engine::AssetReader& reader) override { FormulaField::Read(reader, "_formula", _formula); }
+    // Its callers pass any number of parameters, so only an empty text is refused.
+    void Read(engine::AssetReader& reader) override {
+        FormulaField::Read(reader, "_formula", _formula, PlaceholderText::MaxImplicitPlaceholder + 1);
+    }
     void OnLoaded(engine::AssetReader& reader) override {
         const T one[] = {T(1)};
         if (std::string problem = _formula.Diagnose(one); !problem.empty())

@@ -1,6 +1,8 @@
 #include "Gearbox/Formula/PlaceholderText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <type_traits>
 
 namespace Gearbox::Formula {
@@ -23,6 +25,14 @@ void AppendChars(std::string& out, T value) {
     out.append(buffer, r.ptr);
 }
 } // namespace
+
+std::optional<std::size_t> PlaceholderText::HighestPlaceholder(std::string_view formula) {
+    std::optional<std::size_t> highest;
+    std::string ignored;
+    Substitute(formula, std::numeric_limits<std::size_t>::max(), ignored,
+               [&](std::size_t i, std::string&) { highest = std::max(highest.value_or(0), i); });
+    return highest;
+}
 
 void PlaceholderText::AppendNumber(std::string& out, int value) {
     AppendChars(out, value);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
     template <class AppendParameter>
     static void Substitute(std::string_view formula, std::size_t parameterCount, std::string& out,
                            AppendParameter&& appendParameter);
+
+    /// The highest placeholder `formula` names ({{ and }} name none), or nothing when it names none.
+    /// Throws FormulaFormatError.
+    static std::optional<std::size_t> HighestPlaceholder(std::string_view formula);
 
     static void AppendNumber(std::string& out, int value);
     static void AppendNumber(std::string& out, std::int64_t value);

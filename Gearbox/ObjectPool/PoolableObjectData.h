@@ -9,7 +9,12 @@ namespace Gearbox::ObjectPool {
 
 class PoolableObjectData : public engine::ConfigAsset {
 public:
-    void Read(engine::AssetReader& reader) override { reader.Field("_template", _template); }
+    void Read(engine::AssetReader& reader) override {
+        reader.Field("_template", _template);
+        // Written as null or "", the key names nothing to pool: refused now, not when the first one is asked
+        // for. Left out, the kind simply has no template (Template() is nullptr).
+        if (reader.Has("_template") && !_template) reader.Fail("_template", "names no template");
+    }
 
     /// The template, or nullptr when the asset names none.
     const engine::Prefab* Template() const { return _template.Get(); }

@@ -13,7 +13,12 @@ public:
     const engine::PrefabRef& WindowTemplate() const { return _windowTemplate; }
     void SetWindowTemplate(engine::PrefabRef t) { _windowTemplate = std::move(t); }
 
-    void Read(engine::AssetReader& reader) override { reader.Field("_windowTemplate", _windowTemplate); }
+    void Read(engine::AssetReader& reader) override {
+        reader.Field("_windowTemplate", _windowTemplate);
+        // Written as null or "", the key names no window: refused now, not when the window first opens.
+        if (reader.Has("_windowTemplate") && !_windowTemplate)
+            reader.Fail("_windowTemplate", "names no template");
+    }
 
 private:
     engine::PrefabRef _windowTemplate;

@@ -4,6 +4,7 @@
 
 #include "Gearbox/UserInterfaceManager/CloseCurrentWindowButton.h"
 #include "app/autoplay/BonusAim.h"
+#include "app/autoplay/LevelGiveUp.h"
 #include "app/autoplay/ProgressBar.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetDatabase.h"
@@ -121,16 +122,14 @@ int AutoplayPlayer::Run() {
     ProgressBar bar(_options.levels);
     int finished = 0;
     int won = 0;
-    int faultsInARow = 0;
+    LevelGiveUp giveUp(_options.faultsInARow, _options.lossesInARow);
     if (_options.progress) bar.Update(0, 0);
     while (finished < _options.levels) {
         const Step step = PlayAttempt();
         if (step == Step::Stop) break;
         const AttemptRecord& last = _last;
-        faultsInARow = last.outcome == AttemptRecord::Outcome::Fault ? faultsInARow + 1 : 0;
-        if (faultsInARow >= _options.faultsInARow) {
-            _stopReason = "level " + std::to_string(last.level) + " failed " + std::to_string(faultsInARow) +
-                          " times in a row: " + last.fault;
+        if (giveUp.StopsAfter(last, step == Step::Finished)) {
+            _stopReason = giveUp.Reason();
             break;
         }
         if (step != Step::Finished) continue;

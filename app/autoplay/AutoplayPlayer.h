@@ -29,8 +29,10 @@ public:
         int levels = 1;
         /// Game seconds one attempt may take, board work included, before it counts as a fault.
         double attemptSeconds = 240.0;
-        /// Faults in a row at one level after which the session stops.
+        /// Faults at one level, before it is finished, after which the session stops (LevelGiveUp).
         int faultsInARow = 3;
+        /// Losses in a row at one level that count as one fault.
+        int lossesInARow = 25;
         /// Draw the terminal progress bar (it draws only on a terminal anyway).
         bool progress = true;
     };

@@ -1,7 +1,7 @@
 #pragma once
 // One ball level of the ball catalogue (assets/config/<name>.json, listed by BallsContainer): the templates
 // built for the level on the run and on the board, and how many balls of it the shop sells before it moves
-// on.
+// on. VisualScale must be above 0 and BuyCount at least 1.
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"

@@ -11,6 +11,7 @@
 #include "game/catalogues/CatalogueFormula.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
+#include "game/save/SavedCount.h"
 
 using Gearbox::Formula::FormulaField;
 
@@ -60,6 +61,23 @@ const BallConfig& BallsContainer::GetConfig(int level) const {
     return *_balls[static_cast<std::size_t>(std::clamp(level, 0, last))].Get();
 }
 
+void BallsContainer::ClampSavedLevels(std::deque<ItemData>& items) const {
+    const int last = BallsCount() - 1;
+    if (last < 0) return;
+    std::string clamped;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ItemData& item = items[i];
+        if (item.Type != ItemType::Ball || item.Level <= last) continue;
+        clamped += (clamped.empty() ? "" : ", ") + std::string("InventoryItems[") + std::to_string(i) +
+                   "].Level " + std::to_string(item.Level);
+        item.Level = last;
+    }
+    if (!clamped.empty())
+        engine::Log::Error("The profile's board holds balls past the last ball level " +
+                           std::to_string(last) + " (" + clamped + "); each counts as level " +
+                           std::to_string(last));
+}
+
 int BallsContainer::GetLevel(const BallConfig& config) const {
     for (std::size_t i = 0; i < _balls.size(); ++i)
         if (_balls[i].Get() == &config) return static_cast<int>(i);
@@ -100,7 +118,8 @@ bool BallsContainer::TryBuyBall(int& level) const {
         return false;
     }
     level = GetLevelForBuy();
-    GameSaver::GetBallBuyCounter(level).Count += 1;
+    int& bought = GameSaver::GetBallBuyCounter(level).Count;
+    bought = SavedCount::Add(bought, 1);
     Currency::DecreaseValue(CurrencyType::Coins, price); // writes the profile, the counter with it
     return true;
 }

@@ -6,6 +6,7 @@
 // The shop sells level 0 first and moves to level L + 1 once BuyCount balls of level L were bought (only
 // purchases count); once the highest level's quota is used up it keeps selling the highest level.
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -15,12 +16,16 @@
 #include "engine/core/Math.h"
 #include "engine/di/Installer.h"
 #include "game/catalogues/BallConfig.h"
+#include "game/save/ItemData.h"
 
 class BallsContainer : public engine::ConfigAsset, public engine::Installer {
 public:
     int BallsCount() const { return static_cast<int>(_balls.size()); }
-    /// The last level: two balls of it do not merge.
-    bool IsMaxLevel(int level) const { return BallsCount() == level + 1; }
+    /// The last level or past it: two balls of it do not merge (there is no level to merge them into).
+    bool IsMaxLevel(int level) const { return level >= BallsCount() - 1; }
+    /// Saved board balls of a level the catalogue does not have (a stale or edited profile) become balls
+    /// of the last level, with one error line naming them; the board calls it as it loads.
+    void ClampSavedLevels(std::deque<ItemData>& items) const;
     /// The entry of `level`, clamped into the catalogue (a level past the end gives the last entry).
     const BallConfig& GetConfig(int level) const;
     /// Position of `config` in the list, or -1.

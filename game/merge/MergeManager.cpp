@@ -270,6 +270,7 @@ void MergeManager::CheckEmptyInventory() {
 void MergeManager::LoadInventory() {
     CheckEmptyInventory();
     auto& save = GameSaver::Save();
+    _ballsContainer->ClampSavedLevels(save.InventoryItems);
     for (std::size_t i = 0; i < _cells.size(); ++i) {
         // A copy: creating the item writes the same entry again.
         const ItemData entry = save.InventoryItems[i];

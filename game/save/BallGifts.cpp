@@ -1,13 +1,14 @@
 #include "game/save/BallGifts.h"
 
 #include "game/save/GameSaver.h"
+#include "game/save/SavedCount.h"
 
 void BallGifts::Add() {
-    Count += 1;
+    Count = SavedCount::Add(Count, 1);
     GameSaver::SaveChanged();
 }
 
 void BallGifts::Remove() {
-    Count -= 1;
+    Count = SavedCount::Subtract(Count, 1);
     GameSaver::SaveChanged();
 }

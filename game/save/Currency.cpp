@@ -1,6 +1,7 @@
 #include "game/save/Currency.h"
 
 #include "game/save/GameSaver.h"
+#include "game/save/SavedCount.h"
 
 CurrencyData& Currency::GetCurrency(CurrencyType type) {
     return GameSaver::GetCurrencyData(type);
@@ -16,12 +17,14 @@ void Currency::SetValue(CurrencyType type, int count) {
 }
 
 void Currency::IncreaseValue(CurrencyType type, int count) {
-    GetCurrency(type).Value += count;
+    int& value = GetCurrency(type).Value;
+    value = SavedCount::Add(value, count);
     Changed(type);
 }
 
 void Currency::DecreaseValue(CurrencyType type, int count) {
-    GetCurrency(type).Value -= count;
+    int& value = GetCurrency(type).Value;
+    value = SavedCount::Subtract(value, count);
     Changed(type);
 }
 

@@ -2,7 +2,8 @@
 // The player's coins (the only currency), kept in the profile's CurrencyDatas. Every change is written to
 // the profile before listeners hear of it, so they always see the new amount and it is already on disk
 // (inside a GameSaver::Batch the write waits for the batch's end, with the other steps of the change).
-// Amounts are not clamped: buyers check GetValue first.
+// Amounts are not clamped to what a purchase needs (buyers check GetValue first); only the ends of the 32-bit
+// range hold a change back, so an amount never wraps round.
 
 #include "engine/core/Event.h"
 #include "game/save/CurrencyType.h"

@@ -49,7 +49,7 @@ void GameSaver::CompleteTutorial(TutorialType type) {
 void GameSaver::CompleteLevel() {
     auto& progress = Save().LevelProgress;
     AnalyticsEventSender::SendLevelCompleted(progress.Index + 1);
-    progress.Index += 1;
+    progress.AdvanceLevel();
     progress.GeneratedLevel.reset();
     SaveChanged();
 }
@@ -57,8 +57,7 @@ void GameSaver::CompleteLevel() {
 void GameSaver::CompleteBonusLevel() {
     auto& progress = Save().LevelProgress;
     AnalyticsEventSender::SendLevelCompleted(progress.Index + 1);
-    progress.Index += 1;
-    progress.BonusIndex += 1;
+    progress.AdvanceBonusLevel();
     progress.GeneratedLevel.reset();
     SaveChanged();
 }

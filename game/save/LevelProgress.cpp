@@ -6,6 +6,16 @@
 #include "engine/core/Log.h"
 #include "game/save/GameSaver.h"
 
+void LevelProgress::AdvanceLevel() {
+    if (Index < MaxIndex) Index += 1;
+}
+
+void LevelProgress::AdvanceBonusLevel() {
+    if (Index >= MaxIndex) return;
+    Index += 1;
+    BonusIndex += 1;
+}
+
 DestructibleListWrapper& LevelProgress::SetLine(int index, std::vector<DestructibleObjectData> line) {
     if (index < 0) {
         engine::Log::Error("LevelProgress::SetLine: negative line index " + std::to_string(index));

@@ -2,11 +2,12 @@
 // The player's whole saved profile: everything owned and reached. One live instance exists, owned by the
 // save store (GameSaver::Save()); parts of the game change it in place and then call
 // GameSaver::SaveChanged(). Record lists are deques so that a reference to an element stays valid while more
-// are appended.
+// are appended. Read from its file, it is brought within ProfileBounds before anything uses it.
 
 #include <deque>
 #include <vector>
 
+#include "Quillon/GameSaver/ISaveLoadReciever.h"
 #include "game/save/BallBuyCounter.h"
 #include "game/save/BallGifts.h"
 #include "game/save/CurrencyData.h"
@@ -17,7 +18,7 @@
 #include "game/save/Settings.h"
 #include "game/save/TutorialType.h"
 
-struct SaveGame {
+struct SaveGame : Quillon::GameSaver::ISaveLoadReciever {
     ::Settings Settings;
     ::LevelProgress LevelProgress;
     std::deque<CurrencyData> CurrencyDatas;
@@ -42,6 +43,9 @@ struct SaveGame {
     SaveGame& operator=(const SaveGame&) = delete;
     SaveGame(SaveGame&&) = default;
     SaveGame& operator=(SaveGame&&) = default;
+
+    void OnBeforeSerialize() override {}
+    void OnAfterDeserialize() override;
 
     template <class S, class F>
     static void Fields(S& s, F&& field) {

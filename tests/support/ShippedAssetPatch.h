@@ -22,10 +22,21 @@ inline nlohmann::json ShippedAsset(const std::string& file) {
     return nlohmann::json::parse(in);
 }
 
-/// The shipped asset at `file` with the JSON merge patch `patch` applied, as text.
+/// `edit` merged over `target` as a designer edits a file: objects key by key, any other value (null
+/// included, unlike a JSON merge patch, which would delete the key) in place of what was there.
+inline void MergeEdit(nlohmann::json& target, const nlohmann::json& edit) {
+    if (!edit.is_object() || !target.is_object()) {
+        target = edit;
+        return;
+    }
+    for (auto it = edit.begin(); it != edit.end(); ++it)
+        MergeEdit(target[it.key()], it.value());
+}
+
+/// The shipped asset at `file` with the edit `patch` merged over it, as text.
 inline std::string ShippedAssetWith(const std::string& file, const std::string& patch) {
     auto asset = ShippedAsset(file);
-    asset.merge_patch(nlohmann::json::parse(patch));
+    MergeEdit(asset, nlohmann::json::parse(patch));
     return asset.dump();
 }
 

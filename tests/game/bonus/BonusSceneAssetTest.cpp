@@ -62,6 +62,8 @@ TEST_F(BonusSceneAssetTest, BadValuesAreErrorsNamingTheFileAndKey) {
             {R"({"_end":{"_delay":-1}})", "_end._delay"},
             {R"({"_field":{"_size":10}})", "_field._size"},
             {R"({"_launches":5})", "_launches"},
+            {R"({"_bottleRaise":""})", "_bottleRaise"},
+            {R"({"_bottleRaise":"{5}*2"})", "_bottleRaise"},
         });
 }
 

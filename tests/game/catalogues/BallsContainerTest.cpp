@@ -1,5 +1,6 @@
 #include "game/catalogues/BallsContainer.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/di/Context.h"
@@ -184,6 +185,27 @@ TEST_F(BallsContainerTest, ConfigLookupsClampAndLevelsAreFound) {
     EXPECT_EQ(balls.GetLevel(stranger), -1);
     EXPECT_EQ(balls.GetConfig(0).VisualScale(), 1.0f);
     EXPECT_EQ(balls.GetConfig(0).Template().name, "Test/Ball");
+}
+
+// A stale or edited profile can hold balls at or past the last level: none of them merges into a level the
+// catalogue does not have.
+TEST_F(BallsContainerTest, LevelsAtOrPastTheLastAreMaxLevels) {
+    auto& balls = Load({1, 1, 1});
+    for (int level : {2, 3, 40, std::numeric_limits<int>::max()})
+        EXPECT_TRUE(balls.IsMaxLevel(level)) << level;
+    for (int level : {0, 1})
+        EXPECT_FALSE(balls.IsMaxLevel(level)) << level;
+}
+
+TEST_F(BallsContainerTest, ABuyCounterAtTheEndOfItsRangeStaysThere) {
+    auto& balls = Load({10, 10});
+    Bought(1, std::numeric_limits<int>::max());
+    Currency::SetValue(CurrencyType::Coins, 100000);
+    int level = 0;
+    ASSERT_TRUE(balls.TryBuyBall(level));
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(GameSaver::GetBallBuyCounter(1).Count, std::numeric_limits<int>::max());
+    EXPECT_EQ(balls.GetLevelForBuy(), 1);
 }
 
 TEST_F(BallsContainerTest, LoadReportsBrokenFormulasWithFileAndKey) {

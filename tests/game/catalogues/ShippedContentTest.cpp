@@ -12,6 +12,7 @@
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "tests/game/catalogues/CatalogueFixture.h"
+#include "tests/support/ShippedAssetPatch.h"
 #include "tests/support/TemplateStandIns.h"
 
 namespace {
@@ -90,6 +91,46 @@ TEST_F(ShippedContent, ALowestLevelBallWinsTheFirstLevel) {
     const double worstTaken = worstPerHealth * budget;
     EXPECT_LT(worstTaken, balls.GetHealth(0))
         << "budget " << budget << ", ball health " << balls.GetHealth(0);
+}
+
+// A value that loads without complaint yet cannot be meant (an invisible or inside-out ball, a quota the shop
+// passes by, a formula that is 0 for every level) is refused with the key, as the structural errors are.
+TEST_F(ShippedContent, BadCatalogueValuesAreRefusedNamingTheKey) {
+    using testing_support::ExpectEachEditRefused;
+    ExpectEachEditRefused<BallConfig>("config/BallConfig_1.json",
+                                      {
+                                          {R"({"VisualScale":-1})", "VisualScale"},
+                                          {R"({"VisualScale":-0.0})", "VisualScale"},
+                                          {R"({"VisualScale":0})", "VisualScale"},
+                                          {R"({"BuyCount":-3})", "BuyCount"},
+                                          {R"({"BuyCount":-0})", "BuyCount"},
+                                          {R"({"BuyCount":-0.0})", "BuyCount"},
+                                      });
+    ExpectEachEditRefused<BallsContainer>("config/BallsContainer.json",
+                                          {
+                                              {R"({"_healthFormula":""})", "_healthFormula"},
+                                              {R"({"_damageFormula":"  "})", "_damageFormula"},
+                                              {R"({"_sellPriceFormula":"{5}*2"})", "_sellPriceFormula"},
+                                              {R"({"_buyPriceFormula":"{0}+{1}"})", "_buyPriceFormula"},
+                                          });
+    ExpectEachEditRefused<DestructibleObjectsConfig>("config/DestructibleObjectsConfig.json",
+                                                     {
+                                                         {R"({"_healthFormula":""})", "_healthFormula"},
+                                                         {R"({"_rewardFormula":"{5}*2"})", "_rewardFormula"},
+                                                     });
+    ExpectEachEditRefused<LevelsContainer>("config/LevelsContainer.json",
+                                           {
+                                               {R"({"_lineHealthFormula":"-"})", "_lineHealthFormula"},
+                                               {R"({"_lineHealthFormula":"50*{3}"})", "_lineHealthFormula"},
+                                           });
+    // The edges stay fine: the smallest quota, a tiny scale, literal braces are no placeholder (they fail
+    // to evaluate, which is reported, not refused).
+    EXPECT_NO_THROW(engine::AssetDatabase::LoadFromText<BallConfig>(
+        "EdgeBall", testing_support::ShippedAssetWith("config/BallConfig_1.json",
+                                                      R"({"BuyCount":1,"VisualScale":0.001})")));
+    EXPECT_NO_THROW(engine::AssetDatabase::LoadFromText<BallsContainer>(
+        "EdgeBalls",
+        testing_support::ShippedAssetWith("config/BallsContainer.json", R"({"_healthFormula":"{{5}}"})")));
 }
 
 } // namespace

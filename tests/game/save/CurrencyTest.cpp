@@ -55,8 +55,11 @@ TEST_F(CurrencyTest, ChangesWriteThenNotifyAndAreNotClamped) {
     EXPECT_EQ(writes, 0) << "setting the same amount changes nothing on disk";
     EXPECT_EQ(changed, 4);
 
+    // No player holds fewer than no coins: read back from the file, the amount counts as 0.
     Restart();
-    EXPECT_EQ(Currency::GetValue(CurrencyType::Coins), -20);
+    engine::CaptureLogSink log;
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Coins), 0);
+    EXPECT_TRUE(log.ContainsError("CurrencyDatas[0].Value is -20"));
 }
 
 TEST_F(CurrencyTest, NotEnoughCurrencyOnlyNotifies) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Gearbox/ObjectPool/PoolableObjectData.h"
+#include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FindObjects.h"
@@ -239,10 +241,31 @@ TEST_F(GameSceneTest, BadSceneAssetValuesAreErrorsNamingTheFileAndKey) {
             {R"({"_hud":{"_coinCounter":{"_tween":{"loopCount":-1}}}})", "_hud._coinCounter._tween"},
             {R"({"_hud":{"_coinCounter":{"_backColor":[0,0,2]}}})", "_hud._coinCounter._backColor"},
             {R"({"_cameras":{}})", "_cameras"},
+            {R"({"_shop":{"_giftBallLevel":""}})", "_shop._giftBallLevel"},
+            {R"({"_run":{"_chestRewards":[{"Formula":"{5}*2","Weight":1}]}})",
+             "_run._chestRewards[0].Formula"},
         });
     // The edges of the ranges are fine: a finish at the very end of the track, stripes of nothing.
     EXPECT_NO_THROW(engine::AssetDatabase::LoadFromText<GameSceneConfig>(
         "EdgeGameScene", SceneAssetWith(R"({"_finish":{"_z":48},"_track":{"_stripeWidth":0}})")));
+}
+
+// The windows and pooled texts the game scene opens: a template written as null or "" names nothing to
+// create, and is refused when the asset loads rather than when the window first opens.
+TEST_F(GameSceneTest, WindowAndPooledTextAssetsWithoutATemplateAreRefused) {
+    using Gearbox::ObjectPool::PoolableObjectData;
+    using Gearbox::UserInterfaceManager::WindowData;
+    using testing_support::ExpectEachEditRefused;
+    for (const char* window : {"config/CheatsWindow.json", "config/NewTierItemWindow.json"})
+        ExpectEachEditRefused<WindowData>(window, {
+                                                      {R"({"_windowTemplate":null})", "_windowTemplate"},
+                                                      {R"({"_windowTemplate":""})", "_windowTemplate"},
+                                                  });
+    for (const char* pooled : {"config/GiftText.json", "config/SellCoinsText.json"})
+        ExpectEachEditRefused<PoolableObjectData>(pooled, {
+                                                              {R"({"_template":null})", "_template"},
+                                                              {R"({"_template":""})", "_template"},
+                                                          });
 }
 
 // A designer's typo does not cost the player the level: the error names the file and the key, and the

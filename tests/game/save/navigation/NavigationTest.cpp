@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -133,6 +135,21 @@ TEST_F(NavigationTest, LevelViewShowsTheLevelNumberWhenEnabled) {
     view.SetEnabled(false);
     view.SetEnabled(true);
     EXPECT_EQ(text.GetText(), "10 / 10");
+}
+
+// The label's offset comes from a scene asset: however large, the number shown is the true sum.
+TEST_F(NavigationTest, LevelViewShowsNumbersPastTheRangeOfAnInt) {
+    GameSaver::Save().LevelProgress.Index = LevelProgress::MaxIndex;
+    build = nullptr;
+    app->LoadScene("Tests/Menu");
+    auto& rt = ui::RectTransform::Create("Label");
+    rt.GetObject().SetActive(false);
+    auto& text = rt.GetObject().AddComponent<ui::Text>();
+    rt.GetObject().AddComponent<LevelView>().Configure(
+        {.str = "{0}", .extraNumber = std::numeric_limits<int>::max()});
+    rt.GetObject().SetActive(true);
+    EXPECT_EQ(text.GetText(), std::to_string(static_cast<long long>(LevelProgress::MaxIndex) +
+                                             std::numeric_limits<int>::max() + 1));
 }
 
 TEST_F(NavigationTest, AConfiguredContainerWinsOverTheScenesOne) {

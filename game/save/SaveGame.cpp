@@ -1,0 +1,7 @@
+#include "game/save/SaveGame.h"
+
+#include "game/save/ProfileBounds.h"
+
+void SaveGame::OnAfterDeserialize() {
+    ProfileBounds::Apply(*this);
+}
