@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iostream>
 
+#include "Quillon/GameSaver/JsonSaver.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "app/cli/CommandLine.h"
 #include "app/demo/DemoScene.h"
@@ -11,7 +12,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Files.h"
+#include "game/save/GameSaver.h"
 #include "game/save/SaveFileTool.h"
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameScenes.h"
@@ -20,9 +23,8 @@
 namespace {
 
 // `shatterlane save show|path`: testers and support read a player's save, scrambled or not.
-int RunSaveCommand(const engine::AppOptions& options, bool show) {
-    if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
-    if (!options.assetsDir.empty()) engine::AssetDatabase::SetRoot(options.assetsDir);
+// Neither takes the data directory's lock: they only read, and the profile is only ever replaced whole.
+int RunSaveCommand(bool show) {
     if (!show) {
         std::cout << SaveFileTool::SavePath().string() << "\n";
         return 0;
@@ -43,9 +45,24 @@ int main(int argc, char** argv) {
     if (auto exit = commandLine.Parse(argc, argv)) return *exit;
     const engine::AppOptions& options = commandLine.options;
     const std::string& startScene = commandLine.startScene;
+    if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
+    if (!options.assetsDir.empty()) engine::AssetDatabase::SetRoot(options.assetsDir);
     if (commandLine.command != CommandLine::Command::Play)
-        return RunSaveCommand(options, commandLine.command == CommandLine::Command::SaveShow);
-    if (auto exit = commandLine.CheckBeforePlay()) return *exit;
+        return RunSaveCommand(commandLine.command == CommandLine::Command::SaveShow);
+    const auto& saveSettings = GameSaver::GetSettings();
+    if (auto exit = commandLine.CheckBeforePlay(saveSettings.SavesRelativeDirectory())) return *exit;
+
+    // One game per data directory, from before the profile is first read to the end of the process.
+    auto lock = engine::DataDirectoryLock::Acquire(engine::DataDirectory::Get());
+    if (!lock) {
+        std::cerr << "shatterlane: " << lock.error() << "\n";
+        return CommandLine::EnvironmentError;
+    }
+    // Only the holder of the lock may take temporary files for a crashed write's: to anyone else they
+    // could be another instance's writes in progress.
+    if (auto st = Quillon::GameSaver::JsonSaver::RemoveStaleTemporaries(saveSettings.SavesFullDirectory());
+        !st)
+        engine::Log::Error(st.error());
 
     engine::App app(options);
     RegisterGameTemplates(); // before any asset that names a template loads

@@ -4,6 +4,7 @@
 
 #include "Quillon/GameSaver/Utf16Text.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ReplacingFile.h"
 
 namespace Quillon::GameSaver {
 
@@ -80,25 +81,19 @@ engine::Status JsonSaver::WriteText(const std::filesystem::path& path, const std
 LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& text, std::string& error,
                                 int key) {
     std::error_code ec;
-    const std::filesystem::path temp = path.string() + TempSuffix;
-    // A temporary file is only ever complete once renamed; one still lying here is from a crashed write.
-    if (std::filesystem::exists(temp, ec)) {
-        if (auto st = engine::Files::Remove(temp); !st) engine::Log::Error(st.error());
-    }
-    if (!std::filesystem::exists(path, ec)) {
-        if (ec) {
+    // A temporary file beside it is either a crashed write's or another writer's at work; neither is read,
+    // and only the owner of the data directory clears them (RemoveStaleTemporaries).
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        if (ec && ec != std::errc::no_such_file_or_directory) {
             error = "cannot look up " + path.string() + ": " + ec.message();
             engine::Log::Error(error);
             return LoadOutcome::Unreadable;
         }
         return LoadOutcome::Missing;
     }
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path.string() + " is not a file";
-        engine::Log::Error(error);
-        return LoadOutcome::Unreadable;
-    }
-    auto bytes = engine::Files::ReadAll(path);
+    // Read without following a symlink: the profile is this folder's own file, never one elsewhere.
+    auto bytes = engine::Files::ReadRegular(path);
     if (!bytes) {
         error = bytes.error();
         engine::Log::Error(error);
@@ -106,6 +101,10 @@ LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& 
     }
     text = DecodeFromFile(*bytes, key);
     return text.empty() ? LoadOutcome::Empty : LoadOutcome::Loaded;
+}
+
+engine::Status JsonSaver::RemoveStaleTemporaries(const std::filesystem::path& directory) {
+    return engine::ReplacingFile::RemoveLeftovers(directory, TempSuffix);
 }
 
 engine::Result<std::filesystem::path> JsonSaver::MoveAside(const std::filesystem::path& path) {

@@ -1,6 +1,8 @@
 #pragma once
-// One record to one JSON file and back. Writes replace the file atomically (a temporary "<file>.new" is
-// written, flushed and renamed over it), so a crash leaves the old or the new text, never a mix. When
+// One record to one JSON file and back. Writes replace the file atomically (a temporary file of the write's
+// own, "<file>.new.<16 hex digits>", is written, flushed and renamed over it; see engine::ReplacingFile), so
+// a crash leaves the old or the new text, never a mix, and two writes never share a temporary file. Files
+// are read and written without following a symlink at their name. When
 // EncryptionKey is not 0 the text is scrambled: every UTF-16 code unit is XORed with the key and written as
 // one code point (a surrogate-range unit in its three-byte form), so any text comes back exactly.
 
@@ -125,13 +127,18 @@ public:
 
     /// Encodes with EncryptionKey and replaces the file atomically.
     static engine::Status WriteText(const std::filesystem::path& path, const std::string& json);
-    /// Reads and decodes with EncryptionKey. Removes a temporary file a crashed write left beside it.
+    /// Reads and decodes with EncryptionKey; temporary files beside it are left alone.
     /// Loaded (text set, never empty), Missing, Empty, or Unreadable (error set).
     static LoadOutcome ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
         return ReadText(path, text, error, EncryptionKey);
     }
     static LoadOutcome ReadText(const std::filesystem::path& path, std::string& text, std::string& error,
                                 int key);
+
+    /// Removes the temporary files crashed writes left in `directory` ("<file>.new" and
+    /// "<file>.new.<16 hex digits>"). Only for the process holding the data directory's lock: to anyone
+    /// else they may be another instance's writes in progress.
+    static engine::Status RemoveStaleTemporaries(const std::filesystem::path& directory);
 
     /// Renames an unreadable file to "<file>.broken-N" (the first free N) so a fresh one can take its
     /// place without destroying it. Returns the new path.

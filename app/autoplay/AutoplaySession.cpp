@@ -1,53 +1,61 @@
 #include "app/autoplay/AutoplaySession.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "app/autoplay/AutoplayPlot.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ReplacingFile.h"
 
 namespace {
 /// The CSV written row by row as attempts end, into <path>.part, which replaces the report when the
 /// session is over: the session holds no rows, a report file is always a whole session's, and the rows of
-/// a session that was killed stay readable in the part file.
+/// a session that was killed stay readable in the part file. The part file is made under a name of its own
+/// and renamed into place (ReplacingFile), so neither it nor the report ever writes through a symlink, a
+/// FIFO or a device found at its path.
 class StreamedReport {
 public:
     explicit StreamedReport(const std::string& path) : _path(path), _part(path + ".part") {
         if (_path.empty()) return;
-        _out.open(_part, std::ios::trunc);
-        _out << AutoplayReport::CsvHeader << "\n" << std::flush;
-        Check("cannot write " + _part);
+        auto file = engine::ReplacingFile::Create(_part, ".new");
+        if (!file) {
+            Note(engine::Status::Fail(file.error()));
+            return;
+        }
+        _file.emplace(std::move(*file));
+        Note(_file->Write(std::string(AutoplayReport::CsvHeader) + "\n"));
+        if (_error.empty()) Note(_file->Commit(false));
+        _placed = _error.empty();
     }
     void Add(const AttemptRecord& attempt) {
-        if (!_out.is_open() || !_error.empty()) return;
-        _out << AutoplayReport::CsvRow(attempt) << std::flush;
-        Check("cannot write " + _part);
+        if (!_file || !_error.empty()) return;
+        Note(_file->Write(AutoplayReport::CsvRow(attempt)));
     }
     /// Empty when the report is in place (or none was asked for), else why not.
     std::string Finish() {
         if (_path.empty()) return {};
-        _out.close();
-        Check("cannot write " + _part);
-        std::error_code ec;
+        if (_file) Note(_file->Close());
         if (_error.empty()) {
-            std::filesystem::rename(_part, _path, ec);
-            if (ec) _error = "cannot replace " + _path + ": " + ec.message();
+            if (auto st = engine::Files::Replace(_part, _path); !st) _error = st.error();
         }
-        if (!_error.empty()) std::filesystem::remove(_part, ec);
+        if (!_error.empty() && _placed) {
+            std::error_code ec;
+            std::filesystem::remove(_part, ec); // the session's own file, never what stood there before
+        }
+        _file.reset();
         return _error;
     }
 
 private:
-    void Check(const std::string& what) {
-        if (_out.fail() && _error.empty()) _error = what + ": " + std::strerror(errno);
+    void Note(const engine::Status& st) {
+        if (!st && _error.empty()) _error = "cannot write " + _part + ": " + st.error();
     }
 
     std::string _path, _part;
-    std::ofstream _out;
+    std::optional<engine::ReplacingFile> _file;
+    bool _placed = false;
     std::string _error;
 };
 } // namespace

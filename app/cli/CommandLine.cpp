@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <unistd.h>
+#include <vector>
 
 #include "app/cli/FlagValue.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -32,11 +35,61 @@ std::optional<std::string> OutputFileProblem(const std::string& path) {
     const std::filesystem::path file(path);
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return "is a folder, not a file";
     if (!std::filesystem::exists(folder, ec)) return "its folder " + folder.string() + " does not exist";
     if (!std::filesystem::is_directory(folder, ec)) return folder.string() + " is not a folder";
     if (::access(folder.c_str(), W_OK) != 0)
         return "its folder " + folder.string() + " cannot be written into";
+    return std::nullopt;
+}
+
+// Where a path really leads: its folder with `..` and symlinks resolved, its own name as given (a symlink
+// there is refused on its own, never followed).
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec).lexically_normal();
+    if (!absolute.has_filename()) return absolute;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(absolute.parent_path(), ec);
+    return (ec ? absolute.parent_path() : folder) / absolute.filename();
+}
+
+std::filesystem::path ResolvedFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, ec);
+    return ec ? std::filesystem::absolute(folder, ec).lexically_normal() : resolved;
+}
+
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty()) continue; // a trailing separator
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+// Why a file the run writes may not go at `path` whatever the surroundings: something that is not a file
+// stands there, or it would overwrite the player's own files.
+std::optional<std::string> ForbiddenTarget(const std::string& path, const std::filesystem::path& dataDir,
+                                           const std::filesystem::path& saveFolder) {
+    if (auto kind = engine::Files::NonRegularKind(path)) {
+        if (*kind == "a folder") return "is a folder, not a file";
+        return "is " + *kind + ", not a regular file; nothing is written there";
+    }
+    const std::filesystem::path target = Resolved(path);
+    if (IsInside(target, ResolvedFolder(saveFolder)))
+        return "lies in the save folder " + saveFolder.string() + ", where only the profile is written";
+    if (target == Resolved(engine::DataDirectoryLock::PathIn(ResolvedFolder(dataDir))))
+        return "is the data directory's lock file";
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetsFolderProblem(const std::string& dir) {
+    if (dir.empty()) return "must name a folder (leave the flag out for the bundled assets)";
+    std::error_code ec;
+    if (!std::filesystem::exists(dir, ec)) return "no such folder";
+    if (!std::filesystem::is_directory(dir, ec)) return "is not a folder";
+    if (!std::filesystem::is_directory(std::filesystem::path(dir) / "config", ec))
+        return "holds no config/ folder, so it is not an assets folder";
     return std::nullopt;
 }
 
@@ -66,11 +119,11 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
         cli, "--seed", "Seed of the random source (default: from the clock)",
         [](const std::string& t) { return FlagValue::Decimal(t, UINT64_MAX); },
         [this](std::uint64_t v) { options.seed = v; });
-    cli.add_option(
+    auto* dataDirOpt = cli.add_option(
         "--data-dir", options.dataDir,
         "Where the profile lives (default: $XDG_DATA_HOME/shatterlane or ~/.local/share/shatterlane)");
-    cli.add_option("--assets-dir", options.assetsDir,
-                   "Folder with config/ and Resources/ (default: bundled)");
+    auto* assetsDirOpt = cli.add_option("--assets-dir", options.assetsDir,
+                                        "Folder with config/ and Resources/ (default: bundled)");
     cli.add_flag("--dev", options.dev, "Development build behaviour (save scrambling rule, debug tools)");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")
         ->needs(framesOpt);
@@ -95,8 +148,10 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     auto* saveCmd = cli.add_subcommand("save", "Look at the saved profile")->require_subcommand(1);
     auto* showCmd = saveCmd->add_subcommand("show", "Print the saved profile as indented JSON, decoded");
     auto* pathCmd = saveCmd->add_subcommand("path", "Print where the saved profile lives");
+    std::vector<CLI::Option*> dataDirOpts{dataDirOpt};
     for (auto* sub : {showCmd, pathCmd})
-        sub->add_option("--data-dir", options.dataDir, "Where the profile lives (default as for the game)");
+        dataDirOpts.push_back(sub->add_option("--data-dir", options.dataDir,
+                                              "Where the profile lives (default as for the game)"));
 
     try {
         cli.parse(argc, argv);
@@ -109,6 +164,19 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     }
     if (*showCmd) command = Command::SaveShow;
     if (*pathCmd) command = Command::SavePath;
+
+    // An empty or missing folder would quietly mean another one: the default profile, or no assets.
+    const bool dataDirGiven =
+        std::any_of(dataDirOpts.begin(), dataDirOpts.end(), [](CLI::Option* o) { return o->count() > 0; });
+    if (dataDirGiven && options.dataDir.empty())
+        return Fail(UsageError, "--data-dir '': must name a folder (leave the flag out for the default)");
+    if (!dataDirGiven) {
+        if (auto dir = engine::DataDirectory::Default(); !dir) return Fail(UsageError, dir.error());
+    }
+    if (assetsDirOpt->count() > 0) {
+        if (auto problem = AssetsFolderProblem(options.assetsDir))
+            return Fail(UsageError, "--assets-dir '" + options.assetsDir + "': " + *problem);
+    }
     if (command != Command::Play) return std::nullopt;
 
     if (!options.screenshot.empty()) {
@@ -128,18 +196,32 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     return std::nullopt;
 }
 
-std::optional<int> CommandLine::CheckBeforePlay() const {
+engine::Result<std::filesystem::path> CommandLine::DataDir() const {
+    if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
+    return engine::DataDirectory::Default();
+}
+
+std::optional<int> CommandLine::CheckBeforePlay(const std::filesystem::path& savesRelativeDirectory) const {
+    auto found = DataDir();
+    if (!found) return Fail(UsageError, found.error());
+    const std::filesystem::path dataDir = *found;
+    // The outputs first: a flag that names a forbidden target is refused before anything is made.
+    const std::string reportPart = autoplayReport.empty() ? "" : autoplayReport + ".part";
+    const std::pair<const char*, const std::string*> outputs[] = {{"--screenshot", &options.screenshot},
+                                                                  {"--report", &autoplayReport},
+                                                                  {"--report", &reportPart},
+                                                                  {"--plot", &autoplayPlot}};
+    for (const auto& [flag, path] : outputs) {
+        if (path->empty()) continue;
+        if (auto problem = ForbiddenTarget(*path, dataDir, dataDir / savesRelativeDirectory))
+            return Fail(UsageError, std::string(flag) + " " + *path + ": " + *problem);
+    }
     // The profile is written from the first frame on; a data directory that cannot take it would lose the
     // player's progress without a word.
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? engine::DataDirectory::Get() : std::filesystem::path(options.dataDir);
     if (auto st = engine::Files::PrepareWritableDirectory(dataDir); !st)
         return Fail(EnvironmentError, "the data directory cannot be used: " + st.error());
-    for (const auto& [flag, path] :
-         {std::pair<const char*, const std::string*>{"--screenshot", &options.screenshot},
-          {"--report", &autoplayReport},
-          {"--plot", &autoplayPlot}}) {
-        if (path->empty()) continue;
+    for (const auto& [flag, path] : outputs) {
+        if (path->empty() || path == &reportPart) continue;
         if (auto problem = OutputFileProblem(*path))
             return Fail(EnvironmentError, std::string(flag) + " " + *path + ": " + *problem);
     }

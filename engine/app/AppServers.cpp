@@ -35,6 +35,7 @@ void InstallDrawing(App& app) {
             app.Quit(1);
         } else {
             platform.onQuit = [&app] { app.Quit(0); };
+            platform.onFailed = [&app] { app.Quit(1); };
             app.SetFramePacer([&platform] { platform.Pace(); });
         }
     }

@@ -82,8 +82,9 @@ ConfigAsset* AssetDatabase::Cached(const std::string& folder, const std::string&
 ConfigAsset& AssetDatabase::LoadAny(const std::string& folder, const std::string& name, Factory make) {
     if (ConfigAsset* a = Cached(folder, name)) return *a;
     if (const std::string problem = NameProblem(name); !problem.empty())
-        throw AssetError((std::filesystem::path("assets") / folder).string(), "", problem);
-    const std::string label = (std::filesystem::path("assets") / folder / (name + ".json")).string();
+        throw AssetError((Root() / folder).string(), "", problem);
+    // The file as it lies under the assets folder in use, so the message leads to it.
+    const std::string label = FileOf(folder, name).string();
     auto text = Files::ReadAll(FileOf(folder, name));
     if (!text) throw AssetError(label, "", "cannot be read: " + text.error());
     return ParseInto(folder, name, *text, label, make());

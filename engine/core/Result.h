@@ -42,6 +42,7 @@ public:
     T& value() { return *_value; }
     const T& value() const { return *_value; }
     T& operator*() { return *_value; }
+    T* operator->() { return &*_value; }
     const T* operator->() const { return &*_value; }
     const std::string& error() const { return _error; }
 

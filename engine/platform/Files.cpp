@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/ReplacingFile.h"
+
 namespace engine {
 
 namespace {
@@ -41,41 +43,57 @@ Result<std::string> Files::ReadAll(const std::filesystem::path& path) {
     return ss.str();
 }
 
+Result<std::string> Files::ReadRegular(const std::filesystem::path& path) {
+    auto dir = OpenParent(path);
+    if (!dir) return Result<std::string>::Fail(dir.error());
+    auto fd = OpenRegularAt(dir->Get(), path, O_RDONLY);
+    if (!fd) return Result<std::string>::Fail(fd.error());
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd->Get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Result<std::string>::Fail("cannot read " + path.string() + ": " + Reason());
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
 Status Files::WriteAtomic(const std::filesystem::path& path, const std::string& content,
                           const AtomicOptions& options) {
-    const std::string target = path.string();
-    const std::string temp = target + options.tempSuffix;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::Fail("cannot create " + temp + ": " + Reason());
-    Status st = WriteFd(fd, content, temp);
-    if (st && options.sync && ::fsync(fd) != 0) st = Status::Fail("cannot flush " + temp + ": " + Reason());
-    if (::close(fd) != 0 && st) st = Status::Fail("cannot close " + temp + ": " + Reason());
-    if (!st) {
-        ::unlink(temp.c_str());
-        return st;
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        Status fail = Status::Fail("cannot replace " + target + ": " + Reason());
-        ::unlink(temp.c_str());
-        return fail;
-    }
+    auto file = ReplacingFile::Create(path, options.tempSuffix);
+    if (!file) return Status::Fail(file.error());
+    if (auto st = file->Write(content); !st) return st;
     if (options.sync) {
-        std::string dir = path.has_parent_path() ? path.parent_path().string() : ".";
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd < 0) return Status::Fail("cannot open directory " + dir + ": " + Reason());
-        int rc = ::fsync(dfd);
-        ::close(dfd);
-        if (rc != 0) return Status::Fail("cannot flush directory " + dir + ": " + Reason());
+        if (auto st = file->Sync(); !st) return st;
     }
-    return Status::Ok();
+    if (auto st = file->Close(); !st) return st;
+    return file->Commit(options.sync);
 }
 
 Status Files::Append(const std::filesystem::path& path, const std::string& content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::Fail("cannot open " + path.string() + ": " + Reason());
-    Status st = WriteFd(fd, content, path.string());
-    if (::close(fd) != 0 && st) st = Status::Fail("cannot close " + path.string() + ": " + Reason());
+    auto dir = OpenParent(path);
+    if (!dir) return Status::Fail(dir.error());
+    auto fd = OpenRegularAt(dir->Get(), path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!fd) return Status::Fail(fd.error());
+    Status st = WriteFd(fd->Get(), content, path.string());
+    if (!fd->Close() && st) st = Status::Fail("cannot close " + path.string() + ": " + Reason());
     return st;
+}
+
+Status Files::Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    auto fromDir = OpenParent(from);
+    if (!fromDir) return Status::Fail(fromDir.error());
+    auto toDir = OpenParent(to);
+    if (!toDir) return Status::Fail(toDir.error());
+    const std::string toName = to.filename().string();
+    if (auto kind = NonRegularKindAt(toDir->Get(), toName)) return Status::Fail(NotRegularMessage(to, *kind));
+    if (::renameat(fromDir->Get(), from.filename().c_str(), toDir->Get(), toName.c_str()) != 0)
+        return Status::Fail("cannot replace " + to.string() + ": " + Reason());
+    return Status::Ok();
 }
 
 Status Files::CreateDirectories(const std::filesystem::path& dir) {
@@ -111,6 +129,57 @@ Status Files::Remove(const std::filesystem::path& path) {
     return Status::Ok();
 }
 
+std::optional<std::string> Files::NonRegularKind(const std::filesystem::path& path) {
+    auto dir = OpenParent(path);
+    if (!dir) return std::nullopt; // no folder: nothing stands there
+    return NonRegularKindAt(dir->Get(), path.filename().string());
+}
+
+std::optional<std::string> Files::NonRegularKindAt(int dirFd, const std::string& name) {
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    if (S_ISREG(st.st_mode)) return std::nullopt;
+    if (S_ISLNK(st.st_mode)) return "a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISCHR(st.st_mode)) return "a character device";
+    if (S_ISBLK(st.st_mode)) return "a block device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "not a plain file";
+}
+
+Result<FileDescriptor> Files::OpenRegularAt(int dirFd, const std::filesystem::path& path, int flags) {
+    const std::string name = path.filename().string();
+    // Looked at before opening too: opening a device may already do something.
+    if (auto kind = NonRegularKindAt(dirFd, name))
+        return Result<FileDescriptor>::Fail(NotRegularMessage(path, *kind));
+    FileDescriptor fd(::openat(dirFd, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!fd) {
+        const std::string why = Reason();
+        if (auto kind = NonRegularKindAt(dirFd, name))
+            return Result<FileDescriptor>::Fail(NotRegularMessage(path, *kind));
+        return Result<FileDescriptor>::Fail("cannot open " + path.string() + ": " + why);
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Result<FileDescriptor>::Fail(NotRegularMessage(path, "not a plain file"));
+    return fd;
+}
+
+std::string Files::NotRegularMessage(const std::filesystem::path& path, const std::string& kind) {
+    return path.string() + " is " + kind + ", not a regular file";
+}
+
+Result<FileDescriptor> Files::OpenParent(const std::filesystem::path& path) {
+    return OpenDirectory(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+Result<FileDescriptor> Files::OpenDirectory(const std::filesystem::path& dir) {
+    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return Result<FileDescriptor>::Fail("cannot open directory " + dir.string() + ": " + Reason());
+    return fd;
+}
+
 namespace {
 std::filesystem::path& Explicit() {
     static std::filesystem::path p;
@@ -125,12 +194,31 @@ void DataDirectory::Reset() {
     Explicit().clear();
 }
 
-std::filesystem::path DataDirectory::Get() {
+Result<std::filesystem::path> DataDirectory::Find() {
     if (!Explicit().empty()) return Explicit();
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "shatterlane";
+    return Default();
+}
+
+Result<std::filesystem::path> DataDirectory::Default() {
+    auto absolute = [](const char* value) {
+        return value && *value && std::filesystem::path(value).is_absolute();
+    };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (absolute(xdg)) return std::filesystem::path(xdg) / "shatterlane";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "shatterlane";
+    if (absolute(home)) return std::filesystem::path(home) / ".local" / "share" / "shatterlane";
+    auto told = [](const char* variable, const char* value) {
+        return std::string(variable) +
+               (value ? std::string(" is '") + value + "'" : std::string(" is unset"));
+    };
+    return Result<std::filesystem::path>::Fail("no data directory: " + told("XDG_DATA_HOME", xdg) + " and " +
+                                               told("HOME", home) +
+                                               " (neither is an absolute path); name one with --data-dir");
+}
+
+std::filesystem::path DataDirectory::Get() {
+    auto dir = Find();
+    return dir ? *dir : std::filesystem::path();
 }
 
 } // namespace engine

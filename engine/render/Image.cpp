@@ -6,6 +6,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 
 Color Image::At(int x, int y) const {
@@ -21,8 +23,19 @@ bool Image::SavePng(const std::string& path, std::string* error) const {
         if (error) *error = "no picture to write to " + path;
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        if (error) *error = "cannot write " + path;
+    // Encoded in memory and put in place as a whole: a failed write leaves no part picture, and whatever
+    // stands at the path that is not a regular file (a symlink, a device) is refused, never written into.
+    std::string png;
+    auto collect = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(collect, &png, width, height, 4, pixels.data(), width * 4)) {
+        if (error) *error = "cannot encode the picture for " + path;
+        return false;
+    }
+    if (auto st = Files::WriteAtomic(path, png, {".tmp", false}); !st) {
+        if (error) *error = st.error();
         return false;
     }
     return true;

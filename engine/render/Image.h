@@ -19,7 +19,8 @@ struct Image {
     Color At(int x, int y) const;
     bool Empty() const { return width <= 0 || height <= 0 || pixels.empty(); }
 
-    /// Writes a PNG; false with `error` set on failure.
+    /// Writes a PNG in place of the file at `path` (see Files::WriteAtomic); false with `error` set on
+    /// failure.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
     static std::optional<Image> LoadPng(const std::string& path, std::string* error = nullptr);
 };

@@ -17,9 +17,11 @@ std::filesystem::path SaveFileTool::SavePath() {
 engine::Result<SaveFileTool::Decoded> SaveFileTool::Decode() {
     const auto path = SavePath();
     GameSaver::Flush(); // what this process committed is on disk before it is read back
-    if (!engine::Files::Exists(path))
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return engine::Result<Decoded>::Fail("there is no save at " + path.string());
-    auto bytes = engine::Files::ReadAll(path);
+    // As the game reads it: a folder, FIFO or symlink in the profile's place is named for what it is.
+    auto bytes = engine::Files::ReadRegular(path);
     if (!bytes) return engine::Result<Decoded>::Fail(bytes.error());
     if (bytes->empty()) return engine::Result<Decoded>::Fail("the save at " + path.string() + " is empty");
 

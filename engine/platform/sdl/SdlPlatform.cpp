@@ -129,10 +129,12 @@ void SdlPlatform::WriteScreenshot() {
     for (std::size_t i = 3; i < img.pixels.size(); i += 4)
         img.pixels[i] = 255;
     std::string error;
-    if (img.SavePng(_screenshot, &error))
+    if (img.SavePng(_screenshot, &error)) {
         Log::Info("Screenshot written to " + _screenshot);
-    else
-        Log::Error("Screenshot failed: " + error);
+        return;
+    }
+    Log::Error("Screenshot failed: " + error);
+    if (onFailed) onFailed();
 }
 
 void SdlPlatform::Pace() {

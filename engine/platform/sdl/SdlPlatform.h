@@ -36,6 +36,8 @@ public:
     void Pace();
     /// Called when the player closes the window.
     std::function<void()> onQuit;
+    /// Called when something the run was asked for failed (the --screenshot could not be written).
+    std::function<void()> onFailed;
 
     void OnFrameBegin() override;
     void OnRender() override;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BoundedLineFile.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ void DesktopAnalyticsSdk::ProgressionEvent(ProgressionStatus status, const std::
                        .count();
     const auto path = FilePath();
     Status st = Files::CreateDirectories(path.parent_path());
-    if (st) st = Files::Append(path, line.dump() + "\n");
+    if (st) st = BoundedLineFile(path.parent_path(), path.filename().string()).Append(line.dump() + "\n");
     if (!st) Log::Error("Analytics event not recorded: " + st.error());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop analytics SDK: each progression event is appended as one JSON line to
 // <data dir>/analytics.jsonl, e.g. {"event":"progression","status":"start","progression01":"001","time":...}.
-// A failed write is logged; the game goes on.
+// The file holds whole lines only and stays within a bound, with one older file beside it (see
+// BoundedLineFile), so it never takes the disk space the profile needs; a symlink or FIFO under its name is
+// refused, never followed or waited on. A failed write is logged; the game goes on.
 
 #include <filesystem>
 

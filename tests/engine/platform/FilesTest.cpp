@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/platform/Files.h"
+#include "engine/platform/ReplacingFile.h"
+#include "tests/support/HostileTargets.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -68,6 +73,143 @@ TEST(Files, PrepareWritableDirectoryCreatesItOrSaysWhyNot) {
         EXPECT_NE(st.error().find(c.dir.string()), std::string::npos) << st.error();
         EXPECT_NE(st.error().find(c.reason), std::string::npos) << st.error();
     }
+}
+
+TEST(Files, WritesRefuseWhatIsNotARegularFileAndChangeNothingThere) {
+    testing_support::TestApp app;
+    const testing_support::HostileTargets targets(app.DataDir());
+    const std::string before = targets.Fingerprint();
+    for (const auto& t : targets.All()) {
+        const std::string expected = t.path.string() + " is " + t.what + ", not a regular file";
+        for (const auto& [how, st] :
+             {std::pair<const char*, Status>{"WriteAtomic",
+                                             Files::WriteAtomic(t.path, "new text", {".new", true})},
+              {"Append", Files::Append(t.path, "a line\n")},
+              {"Replace", Files::WriteAtomic(app.DataDir() / "source", "x")
+                              ? Files::Replace(app.DataDir() / "source", t.path)
+                              : Status::Fail("no source")}}) {
+            ASSERT_FALSE(st) << how << " onto " << t.what;
+            EXPECT_NE(st.error().find(expected), std::string::npos) << how << ": " << st.error();
+        }
+        std::filesystem::remove(app.DataDir() / "source");
+        if (t.what != "a folder") {
+            auto read = Files::ReadRegular(t.path);
+            ASSERT_FALSE(read) << "read through " << t.what;
+            EXPECT_NE(read.error().find(expected), std::string::npos) << read.error();
+        }
+    }
+    EXPECT_EQ(targets.Fingerprint(), before) << "every target as it was, and no temporary file left";
+    if (!targets.HasDevice()) GTEST_SKIP() << "the device node case needs root (mknod)";
+}
+
+TEST(Files, TemporaryNamesAreTheWritesOwnSoAPlantedLinkIsNeverFollowed) {
+    testing_support::TestApp app;
+    const auto outside = app.DataDir() / "outside";
+    std::filesystem::create_directory(app.DataDir() / "folder");
+    const auto target = app.DataDir() / "folder" / "x.json";
+    // A dangling link under the name older builds used for their one temporary file.
+    std::filesystem::create_symlink(outside, app.DataDir() / "folder" / "x.json.new");
+    ASSERT_TRUE(Files::WriteAtomic(target, "text", {".new", true}));
+    EXPECT_EQ(*Files::ReadAll(target), "text");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    EXPECT_TRUE(std::filesystem::is_symlink(app.DataDir() / "folder" / "x.json.new")) << "not ours to touch";
+}
+
+TEST(Files, WritesOfOneFileOnSeveralThreadsEachReplaceItWhole) {
+    testing_support::TestApp app;
+    const auto target = app.DataDir() / "shared.json";
+    const std::string texts[] = {std::string(20000, 'a'), std::string(30000, 'b')};
+    std::vector<std::string> failures[2];
+    {
+        std::vector<std::jthread> writers;
+        for (int w = 0; w < 2; ++w)
+            writers.emplace_back([&, w] {
+                for (int i = 0; i < 150; ++i)
+                    if (auto st = Files::WriteAtomic(target, texts[w], {".new", false}); !st)
+                        failures[w].push_back(st.error());
+            });
+    }
+    EXPECT_TRUE(failures[0].empty() && failures[1].empty())
+        << (failures[0].empty() ? failures[1] : failures[0]).front();
+    const std::string text = *Files::ReadAll(target);
+    EXPECT_TRUE(text == texts[0] || text == texts[1]) << "a mix of " << text.size() << " bytes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.DataDir()), {}), 1)
+        << "no temporary file left";
+}
+
+TEST(ReplacingFile, LeftoversAreItsOwnTemporaryNamesOnly) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {"SData.json.new", true},
+        {"SData.json.new.0123456789abcdef", true},
+        {"Profile_Bob.json.new.fedcba9876543210", true},
+        {"SData.json", false},
+        {".new", false},
+        {"SData.json.new.0123456789ABCDEF", false},
+        {"SData.json.new.0123", false},
+        {"SData.json.new.0123456789abcdef.x", false},
+        {"SData.json.broken-1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplacingFile::IsTemporaryName(c.name, ".new"), c.temporary) << c.name;
+
+    testing_support::TestApp app;
+    const auto dir = app.DataDir() / "Prog";
+    ASSERT_TRUE(Files::CreateDirectories(dir));
+    for (const auto& c : cases)
+        ASSERT_TRUE(Files::WriteAtomic(dir / c.name, "x"));
+    ASSERT_TRUE(Files::WriteAtomic(app.DataDir() / "victim", "kept"));
+    std::filesystem::remove(dir / "SData.json.new");
+    std::filesystem::create_symlink(app.DataDir() / "victim", dir / "SData.json.new");
+    ASSERT_TRUE(ReplacingFile::RemoveLeftovers(dir, ".new"));
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir / c.name)), !c.temporary)
+            << c.name;
+    EXPECT_EQ(*Files::ReadAll(app.DataDir() / "victim"), "kept") << "a link is removed, not followed";
+}
+
+TEST(DataDirectory, WithoutAnAbsoluteXdgDataHomeOrHomeThereIsNone) {
+    DataDirectory::Reset();
+    auto keep = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto oldXdg = keep("XDG_DATA_HOME"), oldHome = keep("HOME");
+    auto put = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* found; // nullptr: refused
+        const char* message;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, "XDG_DATA_HOME is unset and HOME is unset"},
+        {"", "", nullptr, "XDG_DATA_HOME is '' and HOME is ''"},
+        {"data", "home/me", nullptr, "XDG_DATA_HOME is 'data' and HOME is 'home/me'"},
+        {"relative", "/tmp/home-test", "/tmp/home-test/.local/share/shatterlane", ""},
+        {"/tmp/xdg-test", nullptr, "/tmp/xdg-test/shatterlane", ""},
+    };
+    for (const auto& c : cases) {
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        auto dir = DataDirectory::Find();
+        ASSERT_EQ(dir.ok(), c.found != nullptr) << c.message;
+        if (dir) {
+            EXPECT_EQ(*dir, std::filesystem::path(c.found));
+        } else {
+            EXPECT_NE(dir.error().find(c.message), std::string::npos) << dir.error();
+            EXPECT_NE(dir.error().find("--data-dir"), std::string::npos) << dir.error();
+            EXPECT_TRUE(DataDirectory::Get().empty()) << "never a folder under wherever the game started";
+        }
+    }
+    put("XDG_DATA_HOME", oldXdg ? oldXdg->c_str() : nullptr);
+    put("HOME", oldHome ? oldHome->c_str() : nullptr);
 }
 
 TEST(DataDirectory, FlagThenXdgThenHome) {

@@ -5,6 +5,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/services/DesktopAnalyticsSdk.h"
 #include "engine/platform/services/DesktopPublisherSdk.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/HostileTargets.h"
 #include "tests/support/TestApp.h"
 
 TEST(DesktopPublisherSdk, IsReadyOnTheNextFrameNotInsideTheCall) {
@@ -87,4 +89,45 @@ TEST(DesktopAnalyticsSdk, UnwritableFileIsReportedNotFatal) {
     engine::CaptureLogSink log;
     engine::DesktopAnalyticsSdk().ProgressionEvent(engine::ProgressionStatus::Start, "002");
     EXPECT_TRUE(log.ContainsError("Analytics event not recorded"));
+}
+
+TEST(DesktopAnalyticsSdk, ALinkOrFifoInPlaceOfTheFileIsNeitherFollowedNorWaitedOn) {
+    testing_support::TestApp app;
+    const auto scratch = app.DataDir() / "scratch";
+    std::filesystem::create_directory(scratch);
+    const testing_support::HostileTargets targets(scratch);
+    const std::string before = targets.Fingerprint();
+    for (const auto& t : targets.All()) {
+        std::filesystem::remove(app.DataDir() / "analytics.jsonl");
+        std::filesystem::create_symlink(t.path, app.DataDir() / "analytics.jsonl");
+        engine::CaptureLogSink log;
+        engine::DesktopAnalyticsSdk().ProgressionEvent(engine::ProgressionStatus::Start, "003");
+        EXPECT_TRUE(log.ContainsError("analytics.jsonl is a symbolic link, not a regular file")) << t.what;
+    }
+    std::filesystem::remove(app.DataDir() / "analytics.jsonl");
+    ::mkfifo((app.DataDir() / "analytics.jsonl").c_str(), 0644); // no reader: an open for writing would wait
+    engine::CaptureLogSink log;
+    engine::DesktopAnalyticsSdk().ProgressionEvent(engine::ProgressionStatus::Start, "004");
+    EXPECT_TRUE(log.ContainsError("analytics.jsonl is a FIFO, not a regular file"));
+    EXPECT_EQ(targets.Fingerprint(), before);
+}
+
+TEST(DesktopAnalyticsSdk, AFullDiskLeavesWholeLinesOnly) {
+    testing_support::TestApp app;
+    const auto path = app.DataDir() / "analytics.jsonl";
+    engine::DesktopAnalyticsSdk sdk;
+    sdk.ProgressionEvent(engine::ProgressionStatus::Start, "001");
+    const auto oneLine = std::filesystem::file_size(path);
+    {
+        const testing_support::FileSizeLimit full(oneLine * 2 + oneLine / 2);
+        engine::CaptureLogSink log;
+        for (int i = 0; i < 4; ++i)
+            sdk.ProgressionEvent(engine::ProgressionStatus::Complete, "001");
+        EXPECT_TRUE(log.ContainsError("Analytics event not recorded"));
+    }
+    const auto text = *engine::Files::ReadAll(path);
+    EXPECT_TRUE(text.ends_with("\n")) << "no part line: " << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+    for (std::size_t start = 0, nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        EXPECT_FALSE(nlohmann::json::parse(text.substr(start, nl - start), nullptr, false).is_discarded());
 }
