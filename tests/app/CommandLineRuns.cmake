@@ -78,3 +78,20 @@ shatter_expect_run(NAME autoplay_two_levels EXIT 0 OUTPUT "First-attempt wins \\
 add_test(NAME app.cli.autoplay_fresh_profile COMMAND ${CMAKE_COMMAND} -E rm -rf ${_runs_dir}/autoplay-data)
 set_tests_properties(app.cli.autoplay_fresh_profile PROPERTIES FIXTURES_SETUP autoplay_fresh)
 set_tests_properties(app.cli.autoplay_two_levels PROPERTIES FIXTURES_REQUIRED autoplay_fresh TIMEOUT 120)
+
+# Folder flags that name no folder, through the executable.
+shatter_expect_run(NAME assets_dir_missing EXIT 2 OUTPUT "--assets-dir '.*/no-such-assets': no such folder"
+                   ARGS --headless --frames 3 --assets-dir ${_runs_dir}/no-such-assets ${_play})
+shatter_expect_run(NAME report_in_save_folder EXIT 2
+                   OUTPUT "--report .*/data/Prog/../Prog/r.csv: lies in the save folder .*/data/Prog"
+                   ARGS --headless --autoplay 1 --report ${_runs_dir}/data/Prog/../Prog/r.csv ${_play})
+
+# The executable run by the tests themselves: two games on one data directory, hostile output targets,
+# an environment without a home.
+if(NOT SHATTERLANE_SKIP_TESTS)
+  add_executable(test_app_runs ${CMAKE_SOURCE_DIR}/tests/app/runs/ProgramRunsTest.cpp)
+  target_link_libraries(test_app_runs PRIVATE GTest::gtest_main)
+  target_compile_definitions(test_app_runs PRIVATE SHATTERLANE_BINARY="$<TARGET_FILE:shatterlane>")
+  add_dependencies(test_app_runs shatterlane)
+  gtest_discover_tests(test_app_runs DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+endif()

@@ -24,23 +24,25 @@ struct HostileTarget {
 
 class HostileTargets {
 public:
-    /// Made inside `scratch` (which must exist); the symlinks lead to files beside them.
-    explicit HostileTargets(const std::filesystem::path& scratch) : _scratch(scratch) {
+    /// Made inside `scratch` (which must exist), each name followed by `suffix`; the symlinks lead to files
+    /// beside them.
+    explicit HostileTargets(const std::filesystem::path& scratch, const std::string& suffix = "")
+        : _scratch(scratch) {
         std::ofstream(scratch / "victim") << "the file a link leads to";
-        if (::geteuid() == 0 && ::mknod((scratch / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
-            _targets.push_back({"a character device", scratch / "device"});
-        ::mkfifo((scratch / "fifo").c_str(), 0644);
-        _targets.push_back({"a FIFO", scratch / "fifo"});
-        std::filesystem::create_symlink(scratch / "victim", scratch / "link-to-file");
-        _targets.push_back({"a symbolic link", scratch / "link-to-file"});
-        std::filesystem::create_symlink(scratch / "nothing", scratch / "link-to-nothing");
-        _targets.push_back({"a symbolic link", scratch / "link-to-nothing"});
-        std::filesystem::create_directory(scratch / "folder");
-        _targets.push_back({"a folder", scratch / "folder"});
+        if (::geteuid() == 0 &&
+            ::mknod((scratch / ("device" + suffix)).c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+            _targets.push_back({"a character device", scratch / ("device" + suffix)});
+        ::mkfifo((scratch / ("fifo" + suffix)).c_str(), 0644);
+        _targets.push_back({"a FIFO", scratch / ("fifo" + suffix)});
+        std::filesystem::create_symlink(scratch / "victim", scratch / ("link-to-file" + suffix));
+        _targets.push_back({"a symbolic link", scratch / ("link-to-file" + suffix)});
+        std::filesystem::create_symlink(scratch / "nothing", scratch / ("link-to-nothing" + suffix));
+        _targets.push_back({"a symbolic link", scratch / ("link-to-nothing" + suffix)});
+        std::filesystem::create_directory(scratch / ("folder" + suffix));
+        _targets.push_back({"a folder", scratch / ("folder" + suffix)});
     }
 
     const std::vector<HostileTarget>& All() const { return _targets; }
-    bool HasDevice() const { return !_targets.empty() && _targets.front().what == "a character device"; }
 
     /// Type, identity, device numbers and link text of every target, the victim's content, whether the
     /// dangling link's destination appeared, and the scratch folder's entries.

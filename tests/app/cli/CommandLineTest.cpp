@@ -5,7 +5,10 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/FlagValue.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Files.h"
+#include "tests/support/HostileTargets.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -164,17 +167,14 @@ TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
         {{"--data-dir", dir, "--frames", "2", "--screenshot", dir + "/missing/shot.png"},
          "/missing does not exist"},
         {{"--data-dir", dir, "--frames", "2", "--screenshot", dir + "/plain/shot.png"}, "is not a folder"},
-        {{"--data-dir", dir, "--frames", "2", "--screenshot", dir}, "is a folder, not a file"},
         {{"--data-dir", dir, "--autoplay", "2", "--report", dir + "/missing/r.csv"},
          "--report " + dir + "/missing/r.csv: its folder"},
-        {{"--data-dir", dir, "--autoplay", "2", "--plot", dir},
-         "--plot " + dir + ": is a folder, not a file"},
     };
     for (const auto& c : cases) {
         auto r = ParseArgs(c.args);
         ASSERT_FALSE(r.exit) << r.err;
         testing::internal::CaptureStderr();
-        auto exit = r.line.CheckBeforePlay();
+        auto exit = r.line.CheckBeforePlay("Prog");
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(exit) << c.message;
         EXPECT_EQ(*exit, CommandLine::EnvironmentError);
@@ -183,6 +183,104 @@ TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
     auto fresh =
         ParseArgs({"--data-dir", dir + "/new/data", "--frames", "2", "--screenshot", dir + "/s.png"});
     ASSERT_FALSE(fresh.exit);
-    EXPECT_FALSE(fresh.line.CheckBeforePlay());
+    EXPECT_FALSE(fresh.line.CheckBeforePlay("Prog"));
     EXPECT_TRUE(std::filesystem::is_directory(dir + "/new/data"));
+}
+
+TEST(CommandLine, OutputsThatWouldReplaceSomethingOtherThanAFileOrThePlayersOwnAreRefused) {
+    testing_support::TestApp app;
+    const auto scratch = app.DataDir() / "scratch";
+    const auto data = app.DataDir() / "data";
+    ASSERT_TRUE(engine::Files::CreateDirectories(scratch));
+    ASSERT_TRUE(engine::Files::CreateDirectories(data / "Prog"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "Prog" / "SData.json", "the profile"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(engine::DataDirectoryLock::PathIn(data), "123\n"));
+    std::filesystem::create_symlink(data / "Prog", scratch / "linked-saves");
+    const testing_support::HostileTargets targets(scratch);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    std::vector<Case> cases;
+    for (const auto& t : targets.All())
+        cases.push_back({t.path.string(), t.what == "a folder" ? "is a folder, not a file"
+                                                               : "is " + t.what + ", not a regular file"});
+    const std::string inSaves = "lies in the save folder";
+    cases.push_back({(data / "Prog" / "SData.json").string(), inSaves});
+    cases.push_back({(data / "Prog" / "report.csv").string(), inSaves});
+    cases.push_back({(data / "Prog" / ".." / "Prog" / "new.csv").string(), inSaves});
+    cases.push_back({(scratch / "linked-saves" / "new.csv").string(), inSaves});
+    cases.push_back({(data / "shatterlane.lock").string(), "is the data directory's lock file"});
+
+    // The same things standing at the report's part file, <report>.part.
+    ASSERT_TRUE(engine::Files::CreateDirectories(scratch / "parts"));
+    const testing_support::HostileTargets parts(scratch / "parts", ".part");
+    const std::string before = targets.Fingerprint() + parts.Fingerprint();
+    auto refused = [&](std::vector<std::string> args, const std::string& message) {
+        args.insert(args.begin(), {"--data-dir", data.string()});
+        auto r = ParseArgs(args);
+        ASSERT_FALSE(r.exit) << r.err;
+        testing::internal::CaptureStderr();
+        auto exit = r.line.CheckBeforePlay("Prog");
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(exit) << message;
+        EXPECT_EQ(*exit, CommandLine::UsageError) << err;
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    };
+    for (const auto& c : cases) {
+        refused({"--frames", "2", "--screenshot", c.path}, "--screenshot " + c.path + ": " + c.reason);
+        refused({"--autoplay", "2", "--report", c.path}, "--report " + c.path + ": " + c.reason);
+        refused({"--autoplay", "2", "--plot", c.path}, "--plot " + c.path + ": " + c.reason);
+    }
+    for (const auto& t : parts.All()) {
+        std::string report = t.path.string();
+        report.resize(report.size() - 5);
+        refused({"--autoplay", "2", "--report", report}, "--report " + t.path.string() + ": is " + t.what);
+    }
+    EXPECT_EQ(targets.Fingerprint() + parts.Fingerprint(), before) << "nothing changed at any target";
+    EXPECT_EQ(*engine::Files::ReadAll(data / "Prog" / "SData.json"), "the profile");
+}
+
+TEST(CommandLine, FolderFlagsAndTheEnvironmentMustNameAFolder) {
+    testing_support::TestApp app;
+    ASSERT_TRUE(engine::Files::WriteAtomic(app.DataDir() / "plain", "a file"));
+    ASSERT_TRUE(engine::Files::CreateDirectories(app.DataDir() / "bare"));
+    const std::string dir = app.DataDir().string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* xdg; // the environment of the run (nullptr: unset)
+        const char* home;
+        std::string message;
+    };
+    const char* home = "/tmp/somebody";
+    const Case cases[] = {
+        {{"--data-dir", "", "--headless"}, nullptr, home, "--data-dir '': must name a folder"},
+        {{"save", "show", "--data-dir", ""}, nullptr, home, "--data-dir '': must name a folder"},
+        {{"--headless"}, nullptr, nullptr, "XDG_DATA_HOME is unset and HOME is unset"},
+        {{"--headless"}, "", "", "XDG_DATA_HOME is '' and HOME is ''"},
+        {{"save", "path"}, "here", "there", "XDG_DATA_HOME is 'here' and HOME is 'there'"},
+        {{"--assets-dir", dir + "/missing", "--headless"},
+         nullptr,
+         home,
+         "--assets-dir '" + dir + "/missing': no such folder"},
+        {{"--assets-dir", dir + "/plain", "save", "show"},
+         nullptr,
+         home,
+         "--assets-dir '" + dir + "/plain': is not a folder"},
+        {{"--assets-dir", dir + "/bare"}, nullptr, home, "holds no config/ folder"},
+        {{"--assets-dir", ""}, nullptr, home, "--assets-dir '': must name a folder"},
+    };
+    testing_support::ScopedEnvironment env;
+    for (const auto& c : cases) {
+        env.Set("XDG_DATA_HOME", c.xdg);
+        env.Set("HOME", c.home);
+        auto r = ParseArgs(c.args);
+        ASSERT_TRUE(r.exit) << c.message;
+        EXPECT_EQ(*r.exit, CommandLine::UsageError) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    env.Set("XDG_DATA_HOME", nullptr);
+    env.Set("HOME", home);
+    auto fine = ParseArgs({"--headless", "--assets-dir", SHATTERLANE_SOURCE_DIR "/assets"});
+    EXPECT_FALSE(fine.exit) << fine.err;
 }

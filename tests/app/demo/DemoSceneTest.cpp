@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -127,4 +128,33 @@ TEST(DemoScene, OffscreenScreenshotShowsTheLitSphereWhereTheCameraPutsIt) {
     EXPECT_NEAR(sky.b, Camera::Main()->backgroundColor.b, 0.05f);
     app.reset();
     if (!HasFailure()) std::filesystem::remove_all(dir); // a failed run keeps the picture to look at
+}
+
+// A screenshot that cannot be written fails the run with the reason, and says nothing of a picture.
+TEST(DemoScene, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto dir = std::filesystem::temp_directory_path() / ("shatterlane-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "shots");
+    AppOptions o;
+    o.frames = 3;
+    o.seed = 1;
+    o.dataDir = (dir / "data").string();
+    o.assetsDir = SHATTERLANE_SOURCE_DIR "/assets";
+    o.screenshot = (dir / "shots" / "demo.png").string();
+    CaptureLogSink log;
+    auto app = std::make_unique<App>(o);
+    DemoScene::Register();
+    // The folder is gone by the time the picture is taken (after the checks a run makes at its start).
+    std::filesystem::remove_all(dir / "shots");
+    const int rc = app->Run(SceneRegistry::Find(DemoScene::kPath)->buildIndex);
+    auto* platform = app->GetRuntime().FindSubsystem<SdlPlatform>();
+    const bool opened = platform && platform->IsOpen();
+    app.reset();
+    std::filesystem::remove_all(dir);
+    if (!opened) GTEST_SKIP() << "no GLES 3 context available offscreen on this machine";
+    EXPECT_EQ(rc, 1);
+    EXPECT_TRUE(log.ContainsError("Screenshot failed: cannot open directory " +
+                                  o.screenshot.substr(0, o.screenshot.rfind('/'))));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Screenshot written"));
 }

@@ -130,7 +130,8 @@ TEST_F(AssetTest, ErrorsNameTheFileAndTheKey) {
         AssetDatabase::Clear();
         Write("Bad", c.json);
         std::string error = ErrorOf("Bad");
-        EXPECT_NE(error.find("assets/config/Bad.json"), std::string::npos) << error;
+        EXPECT_NE(error.find((root / "config" / "Bad.json").string()), std::string::npos)
+            << "the real file under the assets folder: " << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << c.json << " -> " << error;
     }
     EXPECT_NE(ErrorOf("Absent").find("cannot be read"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ReplacingFile.h"
 #include "tests/support/HostileTargets.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -99,7 +100,6 @@ TEST(Files, WritesRefuseWhatIsNotARegularFileAndChangeNothingThere) {
         }
     }
     EXPECT_EQ(targets.Fingerprint(), before) << "every target as it was, and no temporary file left";
-    if (!targets.HasDevice()) GTEST_SKIP() << "the device node case needs root (mknod)";
 }
 
 TEST(Files, TemporaryNamesAreTheWritesOwnSoAPlantedLinkIsNeverFollowed) {
@@ -172,17 +172,7 @@ TEST(ReplacingFile, LeftoversAreItsOwnTemporaryNamesOnly) {
 
 TEST(DataDirectory, WithoutAnAbsoluteXdgDataHomeOrHomeThereIsNone) {
     DataDirectory::Reset();
-    auto keep = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v ? std::optional<std::string>(v) : std::nullopt;
-    };
-    const auto oldXdg = keep("XDG_DATA_HOME"), oldHome = keep("HOME");
-    auto put = [](const char* name, const char* value) {
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    };
+    testing_support::ScopedEnvironment env;
     struct Case {
         const char* xdg;
         const char* home;
@@ -196,8 +186,8 @@ TEST(DataDirectory, WithoutAnAbsoluteXdgDataHomeOrHomeThereIsNone) {
         {"/tmp/xdg-test", nullptr, "/tmp/xdg-test/shatterlane", ""},
     };
     for (const auto& c : cases) {
-        put("XDG_DATA_HOME", c.xdg);
-        put("HOME", c.home);
+        env.Set("XDG_DATA_HOME", c.xdg);
+        env.Set("HOME", c.home);
         auto dir = DataDirectory::Find();
         ASSERT_EQ(dir.ok(), c.found != nullptr) << c.message;
         if (dir) {
@@ -208,8 +198,6 @@ TEST(DataDirectory, WithoutAnAbsoluteXdgDataHomeOrHomeThereIsNone) {
             EXPECT_TRUE(DataDirectory::Get().empty()) << "never a folder under wherever the game started";
         }
     }
-    put("XDG_DATA_HOME", oldXdg ? oldXdg->c_str() : nullptr);
-    put("HOME", oldHome ? oldHome->c_str() : nullptr);
 }
 
 TEST(DataDirectory, FlagThenXdgThenHome) {

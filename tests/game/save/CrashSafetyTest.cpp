@@ -74,7 +74,8 @@ TEST_F(SaveTest, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
         EXPECT_TRUE(IsWrittenProfile(*loaded.object)) << "round " << round;
         EXPECT_GE(loaded.object->LevelProgress.Index, last) << "round " << round;
         last = loaded.object->LevelProgress.Index;
-        EXPECT_FALSE(std::filesystem::exists(SaveDir() / "SData.json.new"));
+        // What the killed write left is cleared as the next owner of the data directory does.
+        ASSERT_TRUE(Quillon::GameSaver::JsonSaver::RemoveStaleTemporaries(SaveDir()));
     }
     EXPECT_GT(last, 1) << "the children never got a save written";
     for (auto& entry : std::filesystem::directory_iterator(SaveDir()))

@@ -41,4 +41,13 @@ TEST_F(SaveTest, ToolReportsWhatItCannotShowAndLeavesItAlone) {
     EXPECT_EQ(FileText(), R"({"BallsCanBounce":3})");
     EXPECT_TRUE(std::filesystem::exists(SaveDir() / "SData.json.new"));
     EXPECT_FALSE(std::filesystem::exists(SaveDir() / "SData.json.broken-1"));
+
+    // A folder in the profile's place is named for what it is, not called an empty save.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directory(SavePath());
+    auto folder = SaveFileTool::Decode();
+    ASSERT_FALSE(folder);
+    EXPECT_NE(folder.error().find("SData.json is a folder, not a regular file"), std::string::npos)
+        << folder.error();
+    EXPECT_EQ(folder.error().find("is empty"), std::string::npos) << folder.error();
 }

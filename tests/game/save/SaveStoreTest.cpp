@@ -4,6 +4,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "tests/game/save/SaveTestFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using Quillon::GameSaver::GameSaverSettings;
 using Quillon::GameSaver::JsonSaver;
@@ -177,12 +178,46 @@ TEST_F(SaveTest, AbsentLinesAreWrittenAsEmptyLinesAndNullReadsAsAbsent) {
     EXPECT_FALSE(GameSaver::Save().LevelProgress.GeneratedLevel.has_value());
 }
 
-TEST_F(SaveTest, StaleTemporaryFileOfACrashedWriteIsIgnoredAndRemoved) {
+TEST_F(SaveTest, StaleTemporaryFilesAreIgnoredAndOnlyTheDataDirectorysOwnerRemovesThem) {
     Boot(true);
     WriteFile(R"({"LevelProgress":{"Index":2}})");
-    ASSERT_TRUE(engine::Files::WriteAtomic(SaveDir() / "SData.json.new", R"({"LevelProgress":{"Index":9)"));
+    const auto legacy = SaveDir() / "SData.json.new";
+    const auto unique = SaveDir() / "SData.json.new.0123456789abcdef";
+    ASSERT_TRUE(engine::Files::WriteAtomic(legacy, R"({"LevelProgress":{"Index":9)"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(unique, R"({"LevelProgress":{"Index":8}})"));
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 2);
-    EXPECT_FALSE(Exists(SaveDir() / "SData.json.new"));
+    GameSaver::SaveChanged();
+    ASSERT_TRUE(GameSaver::Flush());
+    // To a reader they may be another instance's writes in progress.
+    EXPECT_TRUE(Exists(legacy));
+    EXPECT_TRUE(Exists(unique));
+    ASSERT_TRUE(Quillon::GameSaver::JsonSaver::RemoveStaleTemporaries(SaveDir()));
+    EXPECT_FALSE(Exists(legacy));
+    EXPECT_FALSE(Exists(unique));
+    EXPECT_TRUE(Exists(SavePath()));
+}
+
+TEST_F(SaveTest, ADanglingLinkUnderTheTemporaryNameMakesNothingOutsideTheDataDirectory) {
+    const auto outside = DataDir().parent_path() / (DataDir().filename().string() + "-outside");
+    ASSERT_TRUE(engine::Files::CreateDirectories(SaveDir()));
+    std::filesystem::create_symlink(outside, SaveDir() / "SData.json.new");
+    GameSaver::Save().LevelProgress.Index = 5;
+    GameSaver::SaveChanged();
+    EXPECT_TRUE(GameSaver::Flush());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    Restart();
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 5);
+}
+
+TEST_F(SaveTest, AProfileThatIsALinkIsNotReadThroughIt) {
+    const auto elsewhere = DataDir() / "elsewhere.json";
+    ASSERT_TRUE(engine::Files::WriteAtomic(elsewhere, R"({"LevelProgress":{"Index":7}})"));
+    ASSERT_TRUE(engine::Files::CreateDirectories(SaveDir()));
+    std::filesystem::create_symlink(elsewhere, SavePath());
+    engine::CaptureLogSink log;
+    EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0);
+    EXPECT_TRUE(log.ContainsError("SData.json is a symbolic link, not a regular file"));
+    EXPECT_EQ(*engine::Files::ReadAll(elsewhere), R"({"LevelProgress":{"Index":7}})");
 }
 
 TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
@@ -191,18 +226,21 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
     GameSaver::SaveChanged();
     const std::string before = FileText();
 
-    // The temporary file cannot be created while a directory stands in its place (works even as root).
-    std::filesystem::create_directory(SaveDir() / "SData.json.new");
     engine::CaptureLogSink log;
-    save.LevelProgress.Index = 2;
-    GameSaver::SaveChanged();
-    EXPECT_FALSE(GameSaver::Flush());
-    EXPECT_TRUE(log.ContainsError("could not be written"));
-    EXPECT_EQ(FileText(), before);
+    {
+        // A disk with room for a few bytes only (works even as root).
+        const testing_support::FileSizeLimit full(16);
+        save.LevelProgress.Index = 2;
+        GameSaver::SaveChanged();
+        EXPECT_FALSE(GameSaver::Flush());
+        EXPECT_TRUE(log.ContainsError("could not be written"));
+        EXPECT_EQ(FileText(), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveDir()), {}), 1)
+            << "no temporary file left";
+    }
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 2) << "the game goes on with its live profile";
 
     // The writer tries the same snapshot again by itself: no further change is needed to get it written.
-    std::filesystem::remove(SaveDir() / "SData.json.new");
     EXPECT_TRUE(GameSaver::Flush());
     EXPECT_FALSE(GameSaver::IsFailing());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "written again"));
