@@ -15,6 +15,7 @@
 #include "Quillon/GameSaver/RecordJson.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Files.h"
 #include "game/save/GameSaver.h"
 
@@ -47,6 +48,9 @@ void Setup() {
     if (!mkdtemp(tmpl.data())) std::abort();
     g_dir = tmpl;
     engine::DataDirectory::Set(g_dir);
+    // Saved as the game saves: with the data directory's lock held.
+    static auto lock = engine::DataDirectoryLock::Acquire(g_dir);
+    if (!lock) std::abort();
     GameSaver::SetSettings(Quillon::GameSaver::GameSaverSettings{});
     FillProfile(GameSaver::Save());
     GameSaver::SaveChanged();

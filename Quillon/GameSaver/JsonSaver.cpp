@@ -84,14 +84,12 @@ LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& 
     // A temporary file beside it is either a crashed write's or another writer's at work; neither is read,
     // and only the owner of the data directory clears them (RemoveStaleTemporaries).
     const auto status = std::filesystem::symlink_status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        if (ec && ec != std::errc::no_such_file_or_directory) {
-            error = "cannot look up " + path.string() + ": " + ec.message();
-            engine::Log::Error(error);
-            return LoadOutcome::Unreadable;
-        }
-        return LoadOutcome::Missing;
+    if (!std::filesystem::status_known(status)) {
+        error = "cannot look up " + path.string() + ": " + ec.message();
+        engine::Log::Error(error);
+        return LoadOutcome::Unreadable;
     }
+    if (!std::filesystem::exists(status)) return LoadOutcome::Missing;
     // Read without following a symlink: the profile is this folder's own file, never one elsewhere.
     auto bytes = engine::Files::ReadRegular(path);
     if (!bytes) {
