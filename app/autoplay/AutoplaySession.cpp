@@ -8,6 +8,7 @@
 #include "app/autoplay/AutoplayReport.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ReplacingFile.h"
+#include "game/save/GameSaver.h"
 
 namespace {
 /// The CSV written row by row as attempts end, into <path>.part, which replaces the report when the
@@ -67,11 +68,23 @@ int AutoplaySession::Run(AutoplayPlayer& player, const Files& files, std::ostrea
         if (before) before(attempt);
         report.Add(attempt);
     };
+    const auto writtenBefore = GameSaver::FilesWritten();
+    const auto failedBefore = GameSaver::WritesFailed();
     int code = player.Run();
     player.onAttempt = before;
+    // The levels the summary counts as won are only kept when their profile reached the disk.
+    const bool allWritten = GameSaver::Flush();
+    const auto failed = GameSaver::WritesFailed() - failedBefore;
     // Whatever was played is reported, also when the session stopped early.
     out << AutoplayReport::Summary(player.Tally());
+    out << "Profile writes: " << GameSaver::FilesWritten() - writtenBefore << " written, " << failed
+        << " failed\n";
     if (code != 0) err << "shatterlane: autoplay stopped: " << player.StopReason() << "\n";
+    if (failed > 0 || !allWritten) {
+        err << "shatterlane: autoplay: " << failed << " writes of the profile failed"
+            << (allWritten ? "" : "; the last progress of this session is not on disk") << "\n";
+        code = 1;
+    }
     if (const std::string error = report.Finish(); !error.empty()) {
         err << "shatterlane: --report " << files.report << ": " << error << "\n";
         code = 1;

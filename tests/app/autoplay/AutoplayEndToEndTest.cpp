@@ -159,4 +159,36 @@ TEST_F(AutoplayTest, AReportThatCannotBeWrittenFailsTheSessionButItsSummaryIsPri
     EXPECT_NE(out.str().find("Autoplay: 1 levels won of 1 played"), std::string::npos) << out.str();
 }
 
+// A disk that refuses every write while the session plays: the game goes on in memory, but a session whose
+// progress is not on disk says so and fails; one that recovered before the end still counts its failures.
+TEST_F(AutoplayTest, FailedWritesOfTheProfileAreCountedInTheSummaryAndFailTheSession) {
+    GameSaver::Save();
+    GameSaver::Flush();
+    struct Case {
+        const char* name;
+        bool recovers;
+    };
+    for (const Case& c : {Case{"the disk stays full", false}, Case{"the disk is full for a while", true}}) {
+        SCOPED_TRACE(c.name);
+        int refused = 0;
+        GameSaver::SetFileLayer([&refused, &c](const std::filesystem::path& path, const std::string& bytes) {
+            if (!c.recovers || refused < 3) {
+                ++refused;
+                return engine::Status::Fail("No space left on device");
+            }
+            return GameSaver::WriteWholeFile(path, bytes);
+        });
+        AutoplayPlayer player(App().App(), {.levels = 1, .progress = false});
+        std::ostringstream out, err;
+        const int code = AutoplaySession::Run(player, {}, out, err);
+        GameSaver::SetFileLayer(nullptr);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(out.str().find("Autoplay: 1 levels won of 1 played"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find(" failed\n"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find(" 0 failed"), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find("writes of the profile failed"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("is not on disk") != std::string::npos, !c.recovers) << err.str();
+    }
+}
+
 } // namespace
