@@ -7,6 +7,7 @@
 // - every write replaces the file atomically, so a crash leaves the old or the new save;
 // - a change made of several steps holds its writes back with a Batch and reaches the file in one write.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ public:
         ForgetIfMoved();
         return s_save != nullptr;
     }
+    /// Whole save files written so far by this process (a measure of what the game costs the disk).
+    static std::uint64_t FilesWritten() { return s_filesWritten; }
 
     /// Writes the live save now (inside a Batch: when the outermost batch ends). Before the first access
     /// there is nothing to write, and the file is left alone rather than emptied.
@@ -144,6 +147,8 @@ protected:
                                     ? "the previous one is kept: "
                                     : "and there is no earlier save to fall back on: ") +
                                st.error());
+        else
+            ++s_filesWritten;
     }
 
     static void SaveProfileToDisc(const std::string& name) {
@@ -215,6 +220,7 @@ private:
     static inline std::filesystem::path s_loadedFrom;
     static inline bool s_subscribed = false;
     static inline int s_batchDepth = 0;
+    static inline std::uint64_t s_filesWritten = 0;
     static inline bool s_batchPending = false;
 };
 

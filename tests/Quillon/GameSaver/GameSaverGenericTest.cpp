@@ -163,3 +163,26 @@ TEST_F(GenericStoreTest, ABatchWritesItsStepsTogetherWhenTheOutermostBatchEnds) 
     Store::SaveChanged();
     EXPECT_EQ(g_calls.back(), "saved") << "after the batch, writes go straight to the file again";
 }
+
+TEST_F(GenericStoreTest, FilesWrittenCountsTheFilesThatReachedTheDisk) {
+    Store::Save();
+    const std::uint64_t start = Store::FilesWritten();
+    Store::SaveChanged();
+    EXPECT_EQ(Store::FilesWritten(), start + 1);
+    {
+        Store::Batch batch;
+        Store::SaveChanged();
+        Store::SaveChanged();
+        EXPECT_EQ(Store::FilesWritten(), start + 1) << "held back while the batch lives";
+    }
+    EXPECT_EQ(Store::FilesWritten(), start + 2) << "a batch is one file";
+    { Store::Batch nothingAsked; }
+    EXPECT_EQ(Store::FilesWritten(), start + 2);
+
+    // The save's folder taken by a plain file: the write fails and nothing counts.
+    const auto folder = _app->DataDir() / "Prog";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder, "not a folder"));
+    Store::SaveChanged();
+    EXPECT_EQ(Store::FilesWritten(), start + 2);
+}
