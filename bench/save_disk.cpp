@@ -20,14 +20,11 @@
 #include "app/autoplay/AutoplayPlayer.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "bench/Clocks.h"
+#include "bench/HeadlessGame.h"
 #include "bench/RatioReporter.h"
-#include "engine/app/App.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/save/GameSaver.h"
-#include "game/scenes/GameProject.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/GameTemplates.h"
 
 namespace {
 
@@ -66,16 +63,8 @@ double Play(const std::filesystem::path& parent, Session& session) {
     }
     double seconds = 0;
     {
-        engine::AppOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = dir.string();
-        options.assetsDir = SHATTERLANE_ASSETS_DIR;
-        engine::App app(options);
-        RegisterGameTemplates();
-        GameProject::Install();
-        RegisterGameScenes();
-        AutoplayPlayer player(app, {.levels = g_levels, .progress = false});
+        const auto app = bench::BootGame(dir.string(), 1);
+        AutoplayPlayer player(*app, {.levels = g_levels, .progress = false});
         const std::uint64_t filesBefore = GameSaver::FilesWritten();
         session.filesOverLevels = std::min(kWritesOverLevels, g_levels);
         player.onLevelFinished = [&](int done) {
