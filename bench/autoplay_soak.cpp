@@ -14,10 +14,7 @@
 
 #include "app/autoplay/AutoplayPlayer.h"
 #include "app/autoplay/AutoplayReport.h"
-#include "engine/app/App.h"
-#include "game/scenes/GameProject.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/GameTemplates.h"
+#include "bench/HeadlessGame.h"
 
 namespace {
 double ResidentKiB() {
@@ -58,16 +55,8 @@ int main(int argc, char** argv) {
     int code = 0;
     std::vector<std::pair<double, double>> samples;
     {
-        engine::AppOptions options;
-        options.headless = true;
-        options.seed = seed;
-        options.dataDir = dir;
-        options.assetsDir = SHATTERLANE_ASSETS_DIR;
-        engine::App app(options);
-        RegisterGameTemplates();
-        GameProject::Install();
-        RegisterGameScenes();
-        AutoplayPlayer player(app, {.levels = levels, .progress = false});
+        const auto app = bench::BootGame(dir, seed);
+        AutoplayPlayer player(*app, {.levels = levels, .progress = false});
         player.onLevelFinished = [&](int done) {
             if (done % 50 != 0) return;
             samples.emplace_back(done, ResidentKiB());

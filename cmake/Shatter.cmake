@@ -4,8 +4,9 @@
 #   A static library from the .cpp files directly inside each folder (header-only when it has none), and,
 #   when TEST_DIRS hold sources, the test program test_<target> whose cases ctest discovers (not when
 #   SHATTERLANE_SKIP_TESTS is on: a module built only because the composition root wires it).
-# shatter_bench(NAME <name> SOURCES <files...> DEPS <targets...>)
-#   A Google Benchmark program bench_<name>, also run once by ctest as a smoke test (label "bench").
+# shatter_bench(NAME <name> SOURCES <files...> DEPS <targets...> [SMOKE_ARGS <args...>])
+#   A Google Benchmark program bench_<name>, also run once by ctest as a smoke test (label "bench"), with
+#   SMOKE_ARGS added to its arguments there (to keep a long benchmark's smoke run short).
 
 set(SHATTERLANE_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
 
@@ -48,7 +49,7 @@ function(shatter_module)
 endfunction()
 
 function(shatter_bench)
-  cmake_parse_arguments(B "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(B "" "NAME" "SOURCES;DEPS;SMOKE_ARGS" ${ARGN})
   if(NOT SHATTERLANE_BENCHMARKS)
     return()
   endif()
@@ -59,7 +60,7 @@ function(shatter_bench)
   add_executable(bench_${B_NAME} ${_files})
   target_link_libraries(bench_${B_NAME} PRIVATE ${B_DEPS} benchmark::benchmark)
   target_include_directories(bench_${B_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  add_test(NAME bench.${B_NAME}.smoke COMMAND bench_${B_NAME} --benchmark_min_time=0.01)
+  add_test(NAME bench.${B_NAME}.smoke COMMAND bench_${B_NAME} --benchmark_min_time=0.01 ${B_SMOKE_ARGS})
   set_tests_properties(bench.${B_NAME}.smoke PROPERTIES LABELS bench TIMEOUT 300)
 endfunction()
 

@@ -25,6 +25,7 @@
 #include "game/catalogues/LevelsContainer.h"
 #include "game/menu/PlayButton.h"
 #include "game/merge/Cell.h"
+#include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/DraggableObject3D.h"
 #include "game/merge/MergeManager.h"
@@ -51,6 +52,8 @@ constexpr int kPressesTried = 8;
 constexpr int kRefusalsAllowed = 3;
 // Moves of one attempt at most; a sensible board needs far fewer.
 constexpr int kMovesAllowed = 400;
+// Plain moves of one board visit at most; past them the pairs merge from where they are.
+constexpr int kPlainMovesAllowed = 24;
 
 int Coins() {
     return Currency::GetValue(CurrencyType::Coins);
@@ -193,7 +196,10 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         Fault(record, "the game scene has no board or no ball catalogue");
         return Step::Retry;
     }
+    const CellsConfig* layout = TryResolve<CellsConfig>();
+    const int columns = layout ? layout->Columns() : 0;
     int refusals = 0;
+    int plainMoves = 0;
     std::vector<BoardMove> refused;
     BoardMove move;
     for (int moves = 0;; ++moves) {
@@ -213,6 +219,11 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
             Fault(record, "the board holds no ball and the coins buy none");
             return Step::Retry;
         }
+        // Before the merge tutorial is done an empty cell takes no drop.
+        if (plainMoves < kPlainMovesAllowed && GameSaver::IsTutorialCompleted(TutorialType::Merge)) {
+            move = BoardMove::PairUp(before, columns, move, refused);
+            plainMoves += move.kind == BoardMove::Kind::Move ? 1 : 0;
+        }
         if (move.kind == BoardMove::Kind::Start) break;
         if (!MakeMove(move)) {
             if (_quit) return Step::Stop;
@@ -222,10 +233,12 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         if (board && SameBoard(before, BoardItems(*board)) && coins == Coins()) {
             if (++refusals >= kRefusalsAllowed) {
                 // Left alone for this attempt and written down: the level goes on with the other moves.
-                const std::string what = move.kind == BoardMove::Kind::Buy ? "a purchase"
-                                         : move.kind == BoardMove::Kind::Merge
-                                             ? "the merge of cell " + std::to_string(move.from) +
-                                                   " onto cell " + std::to_string(move.to)
+                const std::string cells =
+                    "cell " + std::to_string(move.from) + " onto cell " + std::to_string(move.to);
+                const std::string what = move.kind == BoardMove::Kind::Buy     ? "a purchase"
+                                         : move.kind == BoardMove::Kind::Merge ? "the merge of " + cells
+                                         : move.kind == BoardMove::Kind::Move
+                                             ? "the move of " + cells
                                              : "opening the gift in cell " + std::to_string(move.from);
                 if (!record.fault.empty()) record.fault += "; ";
                 record.fault += "the board refused " + what + " " + std::to_string(refusals) + " times";
@@ -406,7 +419,8 @@ bool AutoplayPlayer::MakeMove(const BoardMove& move) {
         Tap(ScreenOf(gift->GetTransform().Position()));
         return StepSeconds(kAfterMove);
     }
-    case BoardMove::Kind::Merge: {
+    case BoardMove::Kind::Merge:
+    case BoardMove::Kind::Move: {
         DraggableObject* ball = cells.at(static_cast<std::size_t>(move.from))->Item();
         if (!ball) return false;
         Drag(ScreenOf(ball->GetTransform().Position()),

@@ -1,8 +1,8 @@
 #pragma once
 // The built-in player: drives the same App the window or a headless run uses, frame by frame, and plays
 // only through pointer events at the screen positions of buttons, cells and balls, as a person would. In a
-// level it opens gifts, merges equal balls, buys while a ball is affordable and a cell is free, merges
-// again and starts; it presses the win window's next-level button, plays a lost level again after its
+// level it opens gifts, merges equal balls (a pair far apart first brought together with a plain move, a
+// bounded number a visit), buys while a ball is affordable and a cell is free, merges again and starts; it presses the win window's next-level button, plays a lost level again after its
 // reload, closes the windows that open over the board, and presses Play in the menu.
 //
 // Every attempt is bounded in game time: a level that never ends is recorded as a fault and loaded again,

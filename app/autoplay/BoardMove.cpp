@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+
+namespace {
+bool Allowed(const std::vector<BoardMove>& refused, const BoardMove& move) {
+    return std::find(refused.begin(), refused.end(), move) == refused.end();
+}
+
+bool Adjacent(int a, int b, int columns) {
+    const int rowA = a / columns, rowB = b / columns, columnA = a % columns, columnB = b % columns;
+    return (rowA == rowB && std::abs(columnA - columnB) == 1) ||
+           (columnA == columnB && std::abs(rowA - rowB) == 1);
+}
+} // namespace
 
 BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
                             const std::vector<BoardMove>& refused) {
-    auto allowed = [&refused](const BoardMove& move) {
-        return std::find(refused.begin(), refused.end(), move) == refused.end();
-    };
+    auto allowed = [&refused](const BoardMove& move) { return Allowed(refused, move); };
     const int count = static_cast<int>(cells.size());
     for (int i = 0; i < count; ++i)
         if (!cells[i].IsNull() && cells[i].Type == ItemType::Gift && allowed({Kind::OpenGift, i, -1}))
@@ -40,4 +51,27 @@ BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, 
     if (canAfford && anyFree && allowed({Kind::Buy, -1, -1})) return {Kind::Buy, -1, -1};
     if (anyBall) return {Kind::Start, -1, -1};
     return {};
+}
+
+BoardMove BoardMove::PairUp(const std::vector<ItemData>& cells, int columns, const BoardMove& merge,
+                            const std::vector<BoardMove>& refused) {
+    const int count = static_cast<int>(cells.size());
+    const int target = merge.to, dragged = merge.from;
+    if (merge.kind != Kind::Merge || columns <= 0 || target < 0 || dragged < 0 || target >= count ||
+        dragged >= count || Adjacent(target, dragged, columns))
+        return merge;
+    const int level = cells[target].Level;
+    // Right first, then below: both come after the target, which stays the first ball of its level.
+    const int right = target % columns + 1 < columns ? target + 1 : -1;
+    for (const int cell : {right, target + columns}) {
+        if (cell < 0 || cell >= count || !cells[cell].IsNull()) continue;
+        // Another ball of the level between the target and the cell would be the pair Choose picks next.
+        bool nearer = false;
+        for (int i = target + 1; i < cell; ++i)
+            nearer = nearer || (i != dragged && !cells[i].IsNull() && cells[i].Type == ItemType::Ball &&
+                                cells[i].Level == level);
+        const BoardMove move{Kind::Move, dragged, cell};
+        if (!nearer && Allowed(refused, move)) return move;
+    }
+    return merge;
 }

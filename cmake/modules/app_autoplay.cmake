@@ -10,3 +10,9 @@ if(TARGET app_autoplay)
   add_executable(autoplay_soak bench/autoplay_soak.cpp)
   target_link_libraries(autoplay_soak PRIVATE app_autoplay)
 endif()
+
+# The profile on the build's disk against the profile in memory, the same autoplayed levels in one run.
+shatter_bench(NAME save_disk SOURCES bench/save_disk.cpp DEPS app_autoplay SMOKE_ARGS --levels=3)
+if(TARGET bench_save_disk)
+  target_compile_definitions(bench_save_disk PRIVATE SHATTERLANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endif()

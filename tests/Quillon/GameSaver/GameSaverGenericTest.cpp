@@ -168,3 +168,41 @@ TEST_F(GenericStoreTest, ABatchWritesItsStepsTogetherWhenTheOutermostBatchEnds) 
     Store::SaveChanged();
     EXPECT_EQ(Store::FilesWritten(), written) << "an unchanged save is not written again";
 }
+
+TEST_F(GenericStoreTest, FilesWrittenCountsTheFilesThatReachedTheDisk) {
+    Store::Save();
+    Store::Flush();
+    const std::uint64_t start = Store::FilesWritten();
+    Store::Save().Counter += 1;
+    Store::SaveChanged();
+    Store::Flush();
+    EXPECT_EQ(Store::FilesWritten(), start + 1);
+    {
+        Store::Batch batch;
+        Store::Save().Counter += 1;
+        Store::SaveChanged();
+        Store::Save().Counter += 1;
+        Store::SaveChanged();
+        Store::Flush();
+        EXPECT_EQ(Store::FilesWritten(), start + 1) << "held back while the batch lives";
+    }
+    Store::Flush();
+    EXPECT_EQ(Store::FilesWritten(), start + 2) << "a batch is one file";
+    { Store::Batch nothingAsked; }
+    Store::Flush();
+    EXPECT_EQ(Store::FilesWritten(), start + 2);
+
+    // The save's folder taken by a plain file: the write fails and nothing counts.
+    const auto folder = _app->DataDir() / "Prog";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder, "not a folder"));
+    const auto failed = Store::WritesFailed();
+    Store::Save().Counter += 1;
+    Store::SaveChanged();
+    EXPECT_FALSE(Store::Flush());
+    EXPECT_EQ(Store::FilesWritten(), start + 2);
+    EXPECT_GT(Store::WritesFailed(), failed);
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(Store::Flush()) << "the writer gets the kept change written once the folder can be made";
+    EXPECT_EQ(Store::FilesWritten(), start + 3);
+}

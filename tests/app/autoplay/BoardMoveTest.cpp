@@ -1,6 +1,8 @@
 // The autoplay player's order of board moves: a gift first, then the lowest pair of equal balls, then a
 // purchase while one is affordable and a cell is free, then the start; last-level pairs never merge, and
-// a move the board refused is passed over.
+// a move the board refused is passed over. A pair far apart is brought together first with a plain move to
+// a cell right of or below its target, such that the merge that follows leaves the board the merge alone
+// would.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,64 @@ TEST(BoardMove, MovesTheBoardRefusedArePassedOver) {
     EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair}), highPair);
     EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair, highPair}), buy);
     EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair, highPair, buy}), start);
+}
+
+// Four columns: cell i is at row i / 4, column i % 4.
+TEST(BoardMove, PairUpBringsAFarPairTogetherWhereTheSameMergeFollows) {
+    using K = BoardMove::Kind;
+    const int levels = 5, columns = 4;
+    struct PairCase {
+        const char* name;
+        std::vector<ItemData> cells;
+        BoardMove expected;
+    };
+    const std::vector<PairCase> cases = {
+        {"right of the target",
+         {Ball(0), kEmpty, kEmpty, Ball(0), kEmpty, kEmpty, kEmpty, kEmpty},
+         {K::Move, 3, 1}},
+        {"below when the right is taken",
+         {Ball(0), Ball(1), kEmpty, Ball(0), kEmpty, kEmpty, kEmpty, kEmpty},
+         {K::Move, 3, 4}},
+        {"no right of the last column: the next row's first cell is no neighbour",
+         {Ball(1), Ball(2), Ball(3), Ball(0), kEmpty, kEmpty, Ball(0), kEmpty},
+         {K::Move, 6, 7}},
+        {"neighbours already: the merge", {Ball(1), Ball(0), Ball(0), kEmpty}, {K::Merge, 2, 1}},
+        {"one above the other: the merge",
+         {Ball(0), Ball(1), kEmpty, kEmpty, Ball(0), kEmpty},
+         {K::Merge, 4, 0}},
+        {"only cells before the target free: the merge, not a move there",
+         {kEmpty, kEmpty, kEmpty, kEmpty, Ball(1), Ball(0), Ball(2), kEmpty, kEmpty, Ball(3), kEmpty,
+          Ball(0)},
+         {K::Merge, 11, 5}},
+        {"a third ball of the level before the free cell: the merge",
+         {Ball(0), Ball(1), Ball(0), Ball(0), kEmpty, kEmpty, kEmpty, kEmpty},
+         {K::Merge, 2, 0}},
+    };
+    for (const PairCase& c : cases) {
+        const BoardMove merge = BoardMove::Choose(c.cells, levels, false);
+        ASSERT_EQ(merge.kind, K::Merge) << c.name;
+        const BoardMove move = BoardMove::PairUp(c.cells, columns, merge);
+        EXPECT_EQ(move, c.expected) << c.name;
+        if (move.kind != K::Move) continue;
+        std::vector<ItemData> moved = c.cells;
+        moved[static_cast<std::size_t>(move.to)] = moved[static_cast<std::size_t>(move.from)];
+        moved[static_cast<std::size_t>(move.from)] = kEmpty;
+        // The merged ball lands where the merge alone puts it.
+        EXPECT_EQ(BoardMove::Choose(moved, levels, false), (BoardMove{K::Merge, move.to, merge.to}))
+            << c.name;
+    }
+}
+
+TEST(BoardMove, PairUpLeavesRefusedMovesAndOtherMovesAlone) {
+    using K = BoardMove::Kind;
+    const std::vector<ItemData> board = {Ball(0), kEmpty, kEmpty, Ball(0), kEmpty, kEmpty, kEmpty, kEmpty};
+    const BoardMove merge{K::Merge, 3, 0}, right{K::Move, 3, 1}, below{K::Move, 3, 4};
+    EXPECT_EQ(BoardMove::PairUp(board, 4, merge, {right}), below);
+    EXPECT_EQ(BoardMove::PairUp(board, 4, merge, {right, below}), merge);
+    EXPECT_EQ(BoardMove::PairUp(board, 0, merge), merge) << "no layout, no plain moves";
+    for (const BoardMove other :
+         {BoardMove{K::Buy, -1, -1}, BoardMove{K::OpenGift, 1, -1}, BoardMove{K::Start, -1, -1}})
+        EXPECT_EQ(BoardMove::PairUp(board, 4, other), other);
 }
 
 } // namespace
