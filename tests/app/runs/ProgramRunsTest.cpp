@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,4 +163,46 @@ TEST_F(ProgramRuns, AFolderNobodyNamedIsRefusedAndNothingIsWritten) {
     }
     EXPECT_FALSE(fs::exists(_scratch / ".local")) << "no profile under wherever the game started";
     EXPECT_FALSE(fs::exists(_scratch / "home")) << "nor in the default place";
+}
+
+// A data directory on a small file system that fills up during play (a tmpfs this test mounts, so only as
+// root): the session plays on, says that its writes failed and exits 1; the profile on disk is the last whole
+// one written and still loads; the analytics file holds whole lines only.
+TEST_F(ProgramRuns, AFullDiskFailsTheSessionLoudlyAndKeepsTheLastWholeProfile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    const fs::path mount = _scratch / "small";
+    fs::create_directories(mount);
+    const std::string mountCommand = "mount -t tmpfs -o size=512k tmpfs '" + mount.string() + "' 2>/dev/null";
+    if (std::system(mountCommand.c_str()) != 0) GTEST_SKIP() << "this machine does not let the test mount";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { (void)std::system(("umount '" + at.string() + "'").c_str()); }
+    } unmount{mount};
+
+    const std::string data = (mount / "data").string();
+    ASSERT_EQ(Run({"--headless", "--autoplay", "2", "--seed", "3", "--data-dir", data}).exit, 0);
+    const Ended before = Run({"save", "show", "--data-dir", data});
+    ASSERT_EQ(before.exit, 0) << before.output;
+    ASSERT_NE(before.output.find("\"Index\": 2,"), std::string::npos) << before.output;
+
+    // Everything left on the file system taken, but for less than a profile needs.
+    {
+        std::ofstream filler(mount / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    const Ended full = Run({"--headless", "--autoplay", "3", "--seed", "3", "--data-dir", data});
+    EXPECT_EQ(full.exit, 1) << full.output;
+    EXPECT_NE(full.output.find("Autoplay: 3 levels won of 3 played"), std::string::npos)
+        << "the game plays on in memory\n"
+        << full.output;
+    EXPECT_NE(full.output.find("writes of the profile failed"), std::string::npos) << full.output;
+    EXPECT_EQ(full.output.find(" 0 failed"), std::string::npos) << full.output;
+
+    const Ended after = Run({"save", "show", "--data-dir", data});
+    ASSERT_EQ(after.exit, 0) << "the last whole profile still loads\n" << after.output;
+    EXPECT_NE(after.output.find("\"Index\": 2,"), std::string::npos) << after.output;
+    const std::string analytics = Text(fs::path(data) / "analytics.jsonl");
+    EXPECT_TRUE(analytics.empty() || analytics.back() == '\n') << "a half line in the analytics file";
 }
