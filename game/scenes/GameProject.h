@@ -6,7 +6,7 @@
 //
 // The project object ("ProjectContext") is built like a template: an audio source, the SoundsManager that
 // plays on it and the ProjectInstaller that binds it; it is kept between scenes, so it lives until the app
-// ends.
+// ends. Beside it the notice about saving (SaveNoticeOverlay) is kept between scenes too.
 
 class GameProject {
 public:

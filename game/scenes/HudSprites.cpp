@@ -67,6 +67,19 @@ void Buzz(P& p) {
             kInk);
 }
 
+// A white disc with `mark` cut out of it, so the mark shows the colour of the panel behind.
+void Badge(P& p, const std::function<float(Vec2)>& mark) {
+    p.Fill([&mark](Vec2 q) { return P::Subtract(P::Circle(q, {48, 48}, 42), mark(q)); }, kInk);
+}
+
+float Exclamation(Vec2 q) {
+    return P::Union(P::Segment(q, {48, 70}, {48, 45}, 6.5f), P::Circle(q, {48, 27}, 7));
+}
+
+float Tick(Vec2 q) {
+    return P::Union(P::Segment(q, {29, 49}, {42, 35}, 6.5f), P::Segment(q, {42, 35}, {67, 62}, 6.5f));
+}
+
 } // namespace
 
 void HudSprites::Ensure() {
@@ -90,4 +103,6 @@ void HudSprites::Ensure() {
         Phone(p);
         StrikeThrough(p);
     });
+    AddOnce(kSaveFailed, [](P& p) { Badge(p, Exclamation); });
+    AddOnce(kSaveRecovered, [](P& p) { Badge(p, Tick); });
 }
