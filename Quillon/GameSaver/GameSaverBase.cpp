@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
+#include <mutex>
 
 #include <pthread.h>
 
@@ -23,6 +23,11 @@ namespace {
 SaveWriter*& SharedWriter() {
     static SaveWriter* writer = nullptr;
     return writer;
+}
+// The layer tests chose; read by the writer thread at each write, set by the main thread.
+std::mutex& LayerMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
 }
 SaveWriter::FileLayer& ChosenLayer() {
     static auto* layer = new SaveWriter::FileLayer();
@@ -88,8 +93,12 @@ SaveWriter& GameSaverBase::Writer() {
         }();
         (void)registered;
         writer = new SaveWriter([](const std::filesystem::path& path, const std::string& bytes) {
-            if (const auto& layer = ChosenLayer()) return layer(path, bytes);
-            return WriteWholeFile(path, bytes);
+            SaveWriter::FileLayer layer;
+            {
+                std::lock_guard lock(LayerMutex());
+                layer = ChosenLayer();
+            }
+            return layer ? layer(path, bytes) : WriteWholeFile(path, bytes);
         });
     }
     return *writer;
@@ -104,18 +113,15 @@ engine::Status GameSaverBase::WriteWholeFile(const std::filesystem::path& path, 
 }
 
 void GameSaverBase::SetFileLayer(SaveWriter::FileLayer layer) {
+    // What waits (a snapshot the old layer refused) stays waiting and is tried through the new layer.
     Flush();
-    // The old writer ends (joined, so no write of it is running) before its layer changes.
-    if (auto& writer = SharedWriter()) {
-        s_filesWrittenBefore += writer->Written();
-        delete std::exchange(writer, nullptr);
-    }
+    std::lock_guard lock(LayerMutex());
     ChosenLayer() = std::move(layer);
 }
 
 std::uint64_t GameSaverBase::FilesWritten() {
     auto& writer = SharedWriter();
-    return s_filesWrittenBefore + (writer ? writer->Written() : 0);
+    return writer ? writer->Written() : 0;
 }
 
 bool GameSaverBase::Flush() {

@@ -70,7 +70,8 @@ public:
     /// Reports what the writer did meanwhile.
     static bool Flush();
     /// The file layer of every write from now on (tests record, fail or stop writes through it; runs on the
-    /// writer thread); null restores the atomic replace. Waits for the writes of the previous layer first.
+    /// writer thread); null restores the atomic replace. Waits for the writes of the previous layer first; a
+    /// snapshot it refused stays waiting and is tried through the new one.
     static void SetFileLayer(SaveWriter::FileLayer layer);
     /// The store's own file layer: the folder made when missing, then the file replaced atomically.
     static engine::Status WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
@@ -110,7 +111,6 @@ private:
     static inline std::map<std::filesystem::path, std::string> s_lastSubmitted;
     static inline std::map<std::filesystem::path, std::string> s_failingPaths;
     static inline std::uint64_t s_writesFailed = 0;
-    static inline std::uint64_t s_filesWrittenBefore = 0;
     static inline std::atomic<bool> s_syncWrites{true};
 };
 

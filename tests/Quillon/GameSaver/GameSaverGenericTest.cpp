@@ -206,3 +206,18 @@ TEST_F(GenericStoreTest, FilesWrittenCountsTheFilesThatReachedTheDisk) {
     EXPECT_TRUE(Store::Flush()) << "the writer gets the kept change written once the folder can be made";
     EXPECT_EQ(Store::FilesWritten(), start + 3);
 }
+
+TEST_F(GenericStoreTest, ASnapshotRefusedByOneFileLayerIsWrittenByTheNext) {
+    Store::Save();
+    Store::Flush();
+    Store::SetFileLayer(
+        [](const std::filesystem::path&, const std::string&) { return engine::Status::Fail("disk full"); });
+    Store::Save().Counter = 42;
+    Store::SaveChanged();
+    EXPECT_FALSE(Store::Flush());
+    EXPECT_TRUE(Store::IsFailing());
+    Store::SetFileLayer(nullptr);
+    EXPECT_TRUE(Store::Flush()) << "the refused change is not lost with the layer that refused it";
+    EXPECT_FALSE(Store::IsFailing());
+    EXPECT_EQ(Read("Notes.json"), R"({"Counter":42})");
+}
