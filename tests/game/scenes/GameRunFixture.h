@@ -35,6 +35,18 @@ protected:
         App().Tap(ScreenOfElement("Start Button"));
         App().Step();
     }
+    /// After a won level: the win window's next-level button pressed, then the next level's board built.
+    void PressNextAndAwaitTheNextBoard() {
+        App().StepSeconds(0.5f);
+        App().Tap(ScreenOfElement("Next Button"));
+        ASSERT_TRUE(App().StepUntil(
+            [] {
+                return engine::FindObjectOfType<EndLevelHandler>() && !EndHandler().IsEnded() &&
+                       !Manager().IsStarted();
+            },
+            3.0f));
+        AwaitBoard();
+    }
     /// Steps until the level is over and its outcome applied (a lost level's reload done); the frames it
     /// took from here.
     long PlayToOutcome(float maxSeconds = 60.0f) {

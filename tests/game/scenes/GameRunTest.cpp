@@ -108,15 +108,8 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
               Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(rewards.CoinsCount())))
         << "the coins earned in the run";
 
-    App().StepSeconds(0.5f);
-    App().Tap(ScreenOfElement("Next Button"));
-    ASSERT_TRUE(App().StepUntil(
-        [] {
-            return engine::FindObjectOfType<EndLevelHandler>() && !EndHandler().IsEnded() &&
-                   !Manager().IsStarted();
-        },
-        3.0f));
-    AwaitBoard();
+    PressNextAndAwaitTheNextBoard();
+    ASSERT_FALSE(HasFatalFailure());
     std::vector<int> shown;
     for (Cell* cell : board->Cells())
         if (cell->Item()) shown.push_back(cell->Item()->Info().Level);
@@ -276,15 +269,8 @@ TEST_F(GameRunTest, RewardBallsWonOnAFullBoardTakeTheCellsThatFreeUpInTheNextLev
     ASSERT_TRUE(FileProfile().has_value());
     EXPECT_EQ(FileProfile()->PendingRewardBalls, pending) << "in the file";
 
-    App().StepSeconds(0.5f);
-    App().Tap(ScreenOfElement("Next Button"));
-    ASSERT_TRUE(App().StepUntil(
-        [] {
-            return engine::FindObjectOfType<EndLevelHandler>() && !EndHandler().IsEnded() &&
-                   !Manager().IsStarted();
-        },
-        3.0f));
-    AwaitBoard();
+    PressNextAndAwaitTheNextBoard();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(static_cast<int>(board->Cells().size()), count) << "the next level's board is as full";
     EXPECT_EQ(GameSaver::Save().PendingRewardBalls, pending) << "no cell yet";
 
