@@ -92,14 +92,21 @@ SaveWriter& GameSaverBase::Writer() {
             return true;
         }();
         (void)registered;
-        writer = new SaveWriter([](const std::filesystem::path& path, const std::string& bytes) {
-            SaveWriter::FileLayer layer;
-            {
-                std::lock_guard lock(LayerMutex());
-                layer = ChosenLayer();
-            }
-            return layer ? layer(path, bytes) : WriteWholeFile(path, bytes);
-        });
+        writer = new SaveWriter(
+            [](const std::filesystem::path& path, const std::string& bytes) {
+                SaveWriter::FileLayer layer;
+                {
+                    std::lock_guard lock(LayerMutex());
+                    layer = ChosenLayer();
+                }
+                return layer ? layer(path, bytes) : WriteWholeFile(path, bytes);
+            },
+#ifdef __EMSCRIPTEN__
+            SaveWriter::Mode::Inline // the browser build has no threads
+#else
+            SaveWriter::Mode::Thread
+#endif
+        );
     }
     return *writer;
 }
@@ -162,8 +169,10 @@ void GameSaverBase::PrepareWrite() {
 void GameSaverBase::ReportWrites() {
     auto& writer = SharedWriter();
     if (!writer) return;
+    bool wrote = false;
     for (auto& outcome : writer->TakeOutcomes()) {
         if (outcome.ok()) {
+            wrote = true;
             if (s_failingPaths.erase(outcome.path) && s_failingPaths.empty()) {
                 engine::Log::Info("The save is written again: " + outcome.path.string());
                 onWritesRecovered.Invoke();
@@ -182,6 +191,7 @@ void GameSaverBase::ReportWrites() {
         engine::Log::Error(message);
         onWriteFailed.Invoke(message);
     }
+    if (wrote && s_afterWrite) s_afterWrite();
 }
 
 } // namespace Quillon::GameSaver

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,6 +88,9 @@ public:
     static inline engine::Event<> onWritesRecovered;
     /// Logs and raises what the writer did since the last call (the frame does this once per frame).
     static void ReportWrites();
+    /// Called on the main thread when files of the store have reached the disk (once per report that saw
+    /// writes): where the disk is an in-memory file system (the browser), the platform persists it there.
+    static void SetAfterWrite(std::function<void()> afterWrite) { s_afterWrite = std::move(afterWrite); }
 
 protected:
     /// Every instantiation hands its commit in on first use; EndTransaction calls each.
@@ -112,6 +116,7 @@ private:
     static inline std::map<std::filesystem::path, std::string> s_failingPaths;
     static inline std::uint64_t s_writesFailed = 0;
     static inline std::atomic<bool> s_syncWrites{true};
+    static inline std::function<void()> s_afterWrite;
 };
 
 } // namespace Quillon::GameSaver

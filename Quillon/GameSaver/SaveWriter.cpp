@@ -13,12 +13,13 @@ std::chrono::milliseconds RetryPause(int failures) {
 }
 } // namespace
 
-SaveWriter::SaveWriter(FileLayer layer) : _layer(std::move(layer)) {
-    _thread = std::thread([this] { Run(); });
+SaveWriter::SaveWriter(FileLayer layer, Mode mode) : _layer(std::move(layer)), _mode(mode) {
+    if (_mode == Mode::Thread) _thread = std::thread([this] { Run(); });
 }
 
 SaveWriter::~SaveWriter() {
     Flush();
+    if (_mode == Mode::Inline) return;
     {
         std::lock_guard lock(_mutex);
         _stop = true;
@@ -34,10 +35,19 @@ void SaveWriter::Submit(std::filesystem::path path, std::string bytes) {
         // A newer state of the file: what the older one failed to write no longer matters.
         waiting = Waiting{std::move(bytes), 0, Clock::now(), 0};
     }
+    if (_mode == Mode::Inline) {
+        WriteInline(false);
+        return;
+    }
     _wake.notify_all();
 }
 
 bool SaveWriter::Flush() {
+    if (_mode == Mode::Inline) {
+        WriteInline(true);
+        std::lock_guard lock(_mutex);
+        return _waiting.empty();
+    }
     std::unique_lock lock(_mutex);
     if (_waiting.empty() && !_writing) return true;
     const std::uint64_t round = ++_flushRound;
@@ -96,28 +106,50 @@ void SaveWriter::Run() {
         std::filesystem::path path = it->first;
         Waiting snapshot = std::move(it->second);
         _waiting.erase(it);
-        _writing = true;
-        const std::uint64_t round = _flushRound;
-        FileLayer layer = _layer;
-        lock.unlock();
-        engine::Status written = layer ? layer(path, snapshot.bytes)
-                                       : engine::Status::Fail("no file layer to write " + path.string());
-        lock.lock();
-        _writing = false;
-        if (written) {
-            ++_written;
-            _outcomes.push_back({path, {}});
-        } else {
-            _outcomes.push_back({path, written.error()});
-            // Kept for another try unless a newer state of the file arrived meanwhile.
-            if (!_waiting.count(path)) {
-                snapshot.failures += 1;
-                snapshot.due = Clock::now() + RetryPause(snapshot.failures);
-                snapshot.triedInRound = round;
-                _waiting.emplace(path, std::move(snapshot));
-            }
-        }
+        WriteOne(lock, std::move(path), std::move(snapshot));
         _progress.notify_all();
+    }
+}
+
+void SaveWriter::WriteOne(std::unique_lock<std::mutex>& lock, std::filesystem::path path, Waiting snapshot) {
+    _writing = true;
+    const std::uint64_t round = _flushRound;
+    FileLayer layer = _layer;
+    lock.unlock();
+    engine::Status written =
+        layer ? layer(path, snapshot.bytes) : engine::Status::Fail("no file layer to write " + path.string());
+    lock.lock();
+    _writing = false;
+    if (written) {
+        ++_written;
+        _outcomes.push_back({path, {}});
+        return;
+    }
+    _outcomes.push_back({path, written.error()});
+    // Kept for another try unless a newer state of the file arrived meanwhile.
+    if (_waiting.count(path)) return;
+    snapshot.failures += 1;
+    snapshot.due = Clock::now() + RetryPause(snapshot.failures);
+    snapshot.triedInRound = round;
+    _waiting.emplace(std::move(path), std::move(snapshot));
+}
+
+void SaveWriter::WriteInline(bool all) {
+    std::unique_lock lock(_mutex);
+    if (_writing) return; // a file layer that saves again from inside a write
+    if (all) ++_flushRound;
+    const std::uint64_t round = _flushRound;
+    const auto now = Clock::now();
+    // Each waiting file at most once per call: a refused one waits for the next call.
+    std::vector<std::filesystem::path> due;
+    for (const auto& [path, waiting] : _waiting)
+        if (waiting.triedInRound < round || waiting.due <= now) due.push_back(path);
+    for (auto& path : due) {
+        auto it = _waiting.find(path);
+        if (it == _waiting.end()) continue;
+        Waiting snapshot = std::move(it->second);
+        _waiting.erase(it);
+        WriteOne(lock, std::move(path), std::move(snapshot));
     }
 }
 

@@ -16,6 +16,9 @@
 //   has failed its try (true: all written). The game flushes when it quits, when its window is hidden or the
 //   app goes to the background, and before a file of the store is read again.
 // - Outcomes are kept for the main thread (TakeOutcomes), which reports them: the writer itself logs nothing.
+// - Where there are no threads (the browser build), the writer runs inline: Submit writes at once (into the
+//   in-memory file system, which the platform persists after each write), a failed snapshot is tried again
+//   at the next Submit or Flush, and everything else holds as above.
 
 #include <chrono>
 #include <condition_variable>
@@ -46,7 +49,9 @@ public:
         bool ok() const { return error.empty(); }
     };
 
-    explicit SaveWriter(FileLayer layer);
+    enum class Mode { Thread, Inline };
+
+    explicit SaveWriter(FileLayer layer, Mode mode = Mode::Thread);
     /// Flushes what is waiting, then ends the thread.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
@@ -76,6 +81,10 @@ private:
     };
 
     void Run();
+    /// Inline mode: writes what is due (or everything when `all`), on the caller's thread.
+    void WriteInline(bool all);
+    /// Writes one snapshot taken out of _waiting with the lock held; returns with the lock held again.
+    void WriteOne(std::unique_lock<std::mutex>& lock, std::filesystem::path path, Waiting snapshot);
     Clock::time_point NextDue() const;
     bool FlushDoneFor(std::uint64_t round) const;
 
@@ -89,6 +98,7 @@ private:
     std::uint64_t _written = 0;
     std::vector<Outcome> _outcomes;
     bool _stop = false;
+    Mode _mode;
     std::thread _thread;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "Quillon/GameSaver/GameSaverGeneric.h"
 #include "engine/platform/Files.h"
@@ -220,4 +221,25 @@ TEST_F(GenericStoreTest, ASnapshotRefusedByOneFileLayerIsWrittenByTheNext) {
     EXPECT_TRUE(Store::Flush()) << "the refused change is not lost with the layer that refused it";
     EXPECT_FALSE(Store::IsFailing());
     EXPECT_EQ(Read("Notes.json"), R"({"Counter":42})");
+}
+
+TEST_F(GenericStoreTest, ThePlatformHearsOfFilesThatReachedTheDiskOnTheMainThread) {
+    Store::Save();
+    Store::Flush();
+    int told = 0;
+    const auto mainThread = std::this_thread::get_id();
+    bool elsewhere = false;
+    Store::SetAfterWrite([&] {
+        ++told;
+        elsewhere = elsewhere || std::this_thread::get_id() != mainThread;
+    });
+    Store::Save().Counter = 7;
+    Store::SaveChanged();
+    Store::Flush();
+    EXPECT_EQ(told, 1);
+    Store::SaveChanged();
+    Store::Flush();
+    EXPECT_EQ(told, 1) << "nothing written, nothing to persist";
+    EXPECT_FALSE(elsewhere);
+    Store::SetAfterWrite(nullptr);
 }

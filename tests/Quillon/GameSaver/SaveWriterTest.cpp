@@ -152,4 +152,26 @@ TEST(SaveWriterTest, AFlushWithNothingToWriteReturnsAtOnce) {
     EXPECT_EQ(disk.Started(), 0);
 }
 
+// Without threads (the browser build) the same contract holds, with the writes made in the caller's thread.
+TEST(SaveWriterTest, InlineTheSubmitWritesAtOnceAndAFailedSnapshotWaitsForTheNextFlush) {
+    FakeDisk disk;
+    SaveWriter writer(disk.Layer(), SaveWriter::Mode::Inline);
+    writer.Submit("a", "1");
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1"})) << "on disk when Submit returns";
+    EXPECT_FALSE(writer.Busy());
+    disk.SetFailing(true);
+    writer.Submit("a", "2");
+    EXPECT_TRUE(writer.Busy());
+    EXPECT_FALSE(writer.Flush());
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1"})) << "the previous file stays";
+    disk.SetFailing(false);
+    writer.Submit("b", "x");
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "2"})) << "the kept snapshot, written by the next flush";
+    EXPECT_EQ(disk.Writes("b"), (Texts{"x"}));
+    const auto outcomes = writer.TakeOutcomes();
+    EXPECT_EQ(std::count_if(outcomes.begin(), outcomes.end(), [](const auto& o) { return !o.ok(); }), 2)
+        << "one failure for the submit, one for the first flush";
+}
+
 } // namespace

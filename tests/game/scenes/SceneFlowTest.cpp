@@ -70,6 +70,7 @@ protected:
 
 TEST_F(SceneFlowTest, NewInstallationGoesStraightIntoTheFirstLevel) {
     EXPECT_EQ(Boot(), GameScenes::Game);
+    GameSaver::Flush();
     EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the boot reads (and so creates) the profile";
     EXPECT_TRUE(App().FindObject("Board")) << "the game scene's own world";
 }
