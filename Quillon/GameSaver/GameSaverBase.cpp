@@ -142,6 +142,7 @@ bool GameSaverBase::Submit(const std::filesystem::path& path, std::string bytes)
     auto last = s_lastSubmitted.find(path);
     if (last != s_lastSubmitted.end() && last->second == bytes) return false;
     s_lastSubmitted[path] = bytes;
+    ++s_snapshots;
     Writer().Submit(path, std::move(bytes));
     ReportWrites();
     return true;

@@ -76,7 +76,10 @@ public:
     static void SetFileLayer(SaveWriter::FileLayer layer);
     /// The store's own file layer: the folder made when missing, then the file replaced atomically.
     static engine::Status WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
-    /// Files the writer has put on disk in this process.
+    /// Snapshots handed to the writer in this process: what the game asked to write, one a transaction that
+    /// changed something (the same for the same play, where the files written depend on the disk's pace).
+    static std::uint64_t SnapshotsSaved() { return s_snapshots; }
+    /// Files the writer has put on disk in this process (a newer snapshot replaces one not yet started).
     static std::uint64_t FilesWritten();
     /// Writes that failed in this process (each try counts).
     static std::uint64_t WritesFailed() { return s_writesFailed; }
@@ -115,6 +118,7 @@ private:
     static inline std::map<std::filesystem::path, std::string> s_lastSubmitted;
     static inline std::map<std::filesystem::path, std::string> s_failingPaths;
     static inline std::uint64_t s_writesFailed = 0;
+    static inline std::uint64_t s_snapshots = 0;
     static inline std::atomic<bool> s_syncWrites{true};
     static inline std::function<void()> s_afterWrite;
 };

@@ -68,7 +68,7 @@ int AutoplaySession::Run(AutoplayPlayer& player, const Files& files, std::ostrea
         if (before) before(attempt);
         report.Add(attempt);
     };
-    const auto writtenBefore = GameSaver::FilesWritten();
+    const auto savedBefore = GameSaver::SnapshotsSaved();
     const auto failedBefore = GameSaver::WritesFailed();
     int code = player.Run();
     player.onAttempt = before;
@@ -77,8 +77,8 @@ int AutoplaySession::Run(AutoplayPlayer& player, const Files& files, std::ostrea
     const auto failed = GameSaver::WritesFailed() - failedBefore;
     // Whatever was played is reported, also when the session stopped early.
     out << AutoplayReport::Summary(player.Tally());
-    out << "Profile writes: " << GameSaver::FilesWritten() - writtenBefore << " written, " << failed
-        << " failed\n";
+    out << "Profile saves: " << GameSaver::SnapshotsSaved() - savedBefore << ", " << failed
+        << " failed writes\n";
     if (code != 0) err << "shatterlane: autoplay stopped: " << player.StopReason() << "\n";
     if (failed > 0 || !allWritten) {
         err << "shatterlane: autoplay: " << failed << " writes of the profile failed"

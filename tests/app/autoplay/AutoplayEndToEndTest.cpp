@@ -184,8 +184,8 @@ TEST_F(AutoplayTest, FailedWritesOfTheProfileAreCountedInTheSummaryAndFailTheSes
         GameSaver::SetFileLayer(nullptr);
         EXPECT_EQ(code, 1);
         EXPECT_NE(out.str().find("Autoplay: 1 levels won of 1 played"), std::string::npos) << out.str();
-        EXPECT_NE(out.str().find(" failed\n"), std::string::npos) << out.str();
-        EXPECT_EQ(out.str().find(" 0 failed"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find(" failed writes\n"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find(", 0 failed"), std::string::npos) << out.str();
         EXPECT_NE(err.str().find("writes of the profile failed"), std::string::npos) << err.str();
         EXPECT_EQ(err.str().find("is not on disk") != std::string::npos, !c.recovers) << err.str();
     }

@@ -198,7 +198,7 @@ TEST_F(ProgramRuns, AFullDiskFailsTheSessionLoudlyAndKeepsTheLastWholeProfile) {
         << "the game plays on in memory\n"
         << full.output;
     EXPECT_NE(full.output.find("writes of the profile failed"), std::string::npos) << full.output;
-    EXPECT_EQ(full.output.find(" 0 failed"), std::string::npos) << full.output;
+    EXPECT_EQ(full.output.find(", 0 failed"), std::string::npos) << full.output;
 
     const Ended after = Run({"save", "show", "--data-dir", data});
     ASSERT_EQ(after.exit, 0) << "the last whole profile still loads\n" << after.output;
