@@ -1,11 +1,12 @@
 // The interface and lookup work of one board frame over a scene of the game's size (four windows of nested
-// panels and canvas groups holding 60 buttons, 16 board cells with their items, 220 bottles on the track):
-// the interface pass collects the live graphics, every button decides whether it takes input (the groups
-// above it) and tints its graphic for it, a dragged item gets its drag and the cell under it is found as the
-// drop target, the hit graphics' filters are asked up their parents, and the frame's contacts find the
-// damage handler of every bottle. Against the same work with every component held directly (pointers
+// panels and canvas groups holding 60 buttons, 16 board cells with their items, 220 bottles standing on the
+// track behind the board): the interface pass collects the live graphics, every button decides whether it
+// takes input (the groups above it) and tints its graphic for it, the hit graphics' filters are asked up
+// their parents, every cell finds its item's drag handler, and the dragged item gets its drag and the cell
+// under it is found as the drop target. Against the same work with every component held directly (pointers
 // gathered once, the groups above each button listed once), calling the same functions, so the ratio is
-// what finding the components adds to a frame.
+// what finding the components adds to a frame. A frame that scanned the scene (FindObjectsOfType) would
+// pay for the bottles too.
 
 #include "bench/RatioReporter.h"
 
@@ -68,7 +69,7 @@ struct CellDrop final : Component, ui::IDropHandler {
 struct BoardScene {
     std::unique_ptr<App> app;
     std::vector<ui::Button*> buttons;
-    std::vector<SceneObject*> items, cellModels, bottles;
+    std::vector<SceneObject*> items, cellModels;
     std::vector<ui::Graphic*> hitGraphics;
 
     BoardScene() {
@@ -120,7 +121,6 @@ struct BoardScene {
                 bottle.AddComponent<Part>();
             bottle.AddComponent<Look>();
             bottle.AddComponent<Health>();
-            bottles.push_back(&bottle);
         }
         app->Tick(1.0f / 60.0f);
     }
@@ -135,6 +135,7 @@ BoardScene& TheScene() {
 struct FrameResult {
     int interactable = 0;
     int filters = 0;
+    int handlers = 0;
 };
 
 void BM_Lookups(benchmark::State& state) {
@@ -158,8 +159,8 @@ void BM_Lookups(benchmark::State& state) {
         for (ui::Graphic* g : s.hitGraphics)
             for (const SceneObject* o = &g->GetObject(); o; o = o->Parent())
                 r.filters += static_cast<int>(o->GetComponents<ui::IRaycastFilter>().size());
-        for (SceneObject* bottle : s.bottles)
-            if (auto* h = bottle->GetComponent<IDamageable>()) h->Damage(1);
+        for (SceneObject* item : s.items)
+            r.handlers += item->GetComponent<ui::IDragHandler>() ? 1 : 0;
         benchmark::DoNotOptimize(r);
         ++frame;
     }
@@ -186,9 +187,6 @@ void BM_HeldDirectly(benchmark::State& state) {
     for (SceneObject* model : s.cellModels)
         drops.push_back(model->GetComponentInParent<CellDrop>());
     std::vector<std::size_t> filtersAbove(s.hitGraphics.size(), 0);
-    std::vector<IDamageable*> damageable;
-    for (SceneObject* bottle : s.bottles)
-        damageable.push_back(bottle->GetComponent<Health>());
     ui::PointerEventData data;
     data.delta = {1, 0};
     int frame = 0;
@@ -208,8 +206,8 @@ void BM_HeldDirectly(benchmark::State& state) {
         drops[static_cast<std::size_t>((frame + 5) % kCells)]->OnDrop(data);
         for (std::size_t f : filtersAbove)
             r.filters += static_cast<int>(f);
-        for (IDamageable* h : damageable)
-            h->Damage(1);
+        for (ui::IDragHandler* h : drags)
+            r.handlers += h ? 1 : 0;
         benchmark::DoNotOptimize(r);
         ++frame;
     }
