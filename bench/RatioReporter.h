@@ -32,17 +32,38 @@ public:
         auto it = _times.find(name);
         return it == _times.end() ? 0.0 : it->second;
     }
-    /// Prints time(numerator) / time(denominator) as a ratio line.
-    void PrintRatio(const std::string& ratioName, const std::string& numerator,
-                    const std::string& denominator, double limit) const {
-        double d = Time(denominator);
-        double value = d > 0 ? Time(numerator) / d : 0.0;
-        std::printf("ratio %s %.3f target<=%g\n", ratioName.c_str(), value, limit);
+    /// Prints time(numerator) / time(denominator) as a ratio line. A side that measured nothing (filtered
+    /// out, never run, or no time) makes no ratio: it is said on stderr, and ExitCode() turns 1.
+    bool PrintRatio(const std::string& ratioName, const std::string& numerator,
+                    const std::string& denominator, double limit) {
+        const double n = Time(numerator), d = Time(denominator);
+        if (n > 0 && d > 0) return PrintQuotient(ratioName, n, d, limit);
+        std::fprintf(stderr, "ratio %s: %s measured nothing, so there is no ratio to compare with %g\n",
+                     ratioName.c_str(), (n > 0 ? denominator : numerator).c_str(), limit);
+        _failed = true;
+        return false;
     }
+    /// Prints numerator / denominator (measured by the program itself) as a ratio line; a side that is not
+    /// above zero fails as in PrintRatio.
+    bool PrintQuotient(const std::string& ratioName, double numerator, double denominator, double limit,
+                       int decimals = 3) {
+        if (!(numerator > 0) || !(denominator > 0)) {
+            std::fprintf(stderr, "ratio %s: one side measured nothing (%g / %g)\n", ratioName.c_str(),
+                         numerator, denominator);
+            _failed = true;
+            return false;
+        }
+        std::printf("ratio %s %.*f target<=%g\n", ratioName.c_str(), decimals, numerator / denominator,
+                    limit);
+        return true;
+    }
+    /// What main returns: 1 once a ratio could not be made.
+    int ExitCode() const { return _failed ? 1 : 0; }
 
 private:
     std::map<std::string, double> _times;
     std::set<std::string> _fromMedian;
+    bool _failed = false;
 };
 
 /// Runs the registered benchmarks with `reporter`; returns false when the arguments were bad.

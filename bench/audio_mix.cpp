@@ -76,5 +76,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("audio_mix_vs_plain_loop", "BM_AudioMixer", "BM_PlainLoop", 1.5);
-    return 0;
+    return reporter.ExitCode();
 }

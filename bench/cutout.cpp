@@ -63,5 +63,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("cutout_bands_vs_pixel_mask", "BM_CutoutBands", "BM_PixelMask", 0.1);
-    return 0;
+    return reporter.ExitCode();
 }

@@ -167,5 +167,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("formula_vs_muparser", "BM_FormulaTryCalculate", "BM_MuParserParseAndEval", 1.0);
-    return 0;
+    return reporter.ExitCode();
 }

@@ -86,5 +86,5 @@ int main(int argc, char** argv) {
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("headless_frame_without_draws", "BM_HeadlessFrame", "BM_HeadlessFrameRecordingDraws",
                         0.5);
-    return 0;
+    return reporter.ExitCode();
 }

@@ -335,5 +335,5 @@ int main(int argc, char** argv) {
     if (ms > 0) std::printf("simulated seconds per wall second: %.1f\n", kSimulatedSeconds / (ms / 1000.0));
     reporter.PrintRatio("physics_layer_vs_bullet", kLayerRun, kBulletRun, 1.25);
     reporter.PrintRatio("physics_shard_lane_queries_vs_bullet", kLayerQueries, kBulletQueries, 1.5);
-    return 0;
+    return reporter.ExitCode();
 }

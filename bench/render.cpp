@@ -225,5 +225,5 @@ int main(int argc, char** argv) {
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("render_frame_vs_raw_gl", "BM_RenderServerFrame", "BM_RawGlFrame", 1.5);
     TheWorld().app.reset();
-    return 0;
+    return reporter.ExitCode();
 }

@@ -74,5 +74,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("routine_resume", "BM_RoutineResume", "BM_StdFunctionCalls", 5);
-    return 0;
+    return reporter.ExitCode();
 }

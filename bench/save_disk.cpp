@@ -12,15 +12,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/autoplay/AutoplayPlayer.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "bench/Clocks.h"
 #include "bench/HeadlessGame.h"
+#include "bench/LevelsFlag.h"
 #include "bench/RatioReporter.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -103,32 +102,10 @@ void BM_AutoplayMemory(benchmark::State& state) {
 BENCHMARK(BM_AutoplayDisk)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_AutoplayMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-/// Takes `--levels=N` out of the arguments, so the benchmark library sees only its own.
-bool TakeLevels(int& argc, char** argv) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--levels=", 9) != 0) {
-            rest.push_back(argv[i]);
-            continue;
-        }
-        char* end = nullptr;
-        const long levels = std::strtol(argv[i] + 9, &end, 10);
-        if (*end != '\0' || levels < 1 || levels > 100000) {
-            std::fprintf(stderr, "save_disk: --levels must be a whole number from 1 to 100000, not '%s'\n",
-                         argv[i] + 9);
-            return false;
-        }
-        g_levels = static_cast<int>(levels);
-    }
-    argc = static_cast<int>(rest.size());
-    std::copy(rest.begin(), rest.end(), argv);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!TakeLevels(argc, argv)) return 2;
+    if (!bench::TakeLevelsFlag(argc, argv, g_levels, "save_disk")) return 2;
     engine::Log::SetStderrEnabled(false);
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
@@ -144,5 +121,5 @@ int main(int argc, char** argv) {
         std::printf("profile files written per autoplayed level %.1f (%llu files over %d levels)\n",
                     static_cast<double>(counted.files) / counted.filesOverLevels,
                     static_cast<unsigned long long>(counted.files), counted.filesOverLevels);
-    return 0;
+    return reporter.ExitCode();
 }

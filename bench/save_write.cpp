@@ -127,5 +127,5 @@ int main(int argc, char** argv) {
     GameSaver::Unload();
     std::error_code ec;
     std::filesystem::remove_all(g_dir, ec);
-    return 0;
+    return reporter.ExitCode();
 }

@@ -150,5 +150,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("scene_build_vs_direct", "BM_SceneBuild", "BM_DirectCreation", 2);
-    return 0;
+    return reporter.ExitCode();
 }

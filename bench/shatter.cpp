@@ -287,5 +287,5 @@ int main(int argc, char** argv) {
     std::printf("shards %zu; peak frame %.3f ms = %.3f of a 60 Hz frame\n", g_shards.size(),
                 g_peakFrame * 1000, g_peakFrame / (1.0 / 60.0));
     reporter.PrintRatio("shatter_vs_bullet", kLayerRun, kBulletRun, 1.3);
-    return 0;
+    return reporter.ExitCode();
 }

@@ -196,5 +196,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("ui_frame_vs_plain", "BM_UiFrame", "BM_PlainFrame", 3);
-    return 0;
+    return reporter.ExitCode();
 }

@@ -58,5 +58,5 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("update_dispatch", "BM_UpdateDispatch", "BM_PlainVirtualLoop", 3);
-    return 0;
+    return reporter.ExitCode();
 }

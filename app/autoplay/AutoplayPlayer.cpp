@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "Gearbox/UserInterfaceManager/CloseCurrentWindowButton.h"
 #include "app/autoplay/BonusAim.h"
@@ -8,6 +9,7 @@
 #include "app/autoplay/ProgressBar.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -68,11 +70,13 @@ T* TryResolve() {
     return Active().GetContext().TryResolve<T>();
 }
 
-/// A shown interface element of type T (the first found), or none.
+/// A shown button of type T (the first to show), or none: read from the live buttons, as the player asks
+/// every frame while it waits for one.
 template <class T>
 T* Shown() {
-    for (T* c : engine::FindObjectsOfType<T>())
-        if (c->GetObject().ActiveInHierarchy()) return c;
+    static_assert(std::is_base_of_v<Gearbox::UserInterfaceManager::AbstractButton, T>);
+    for (auto* button : Gearbox::UserInterfaceManager::AbstractButton::Live())
+        if (T* c = engine::ComponentCast::To<T>(button)) return c;
     return nullptr;
 }
 
@@ -173,7 +177,7 @@ bool AutoplayPlayer::ReachLevel(std::string& fault) {
         if (path == GameScenes::Game) {
             const MergeManager* board = TryResolve<MergeManager>();
             const BallsManager* balls = TryResolve<BallsManager>();
-            const EndLevelHandler* end = engine::FindObjectOfType<EndLevelHandler>();
+            const EndLevelHandler* end = LevelEnd();
             return board && board->IsInited() && balls && !balls->IsStarted() && end && !end->IsEnded() &&
                    Shown<UIStartButton>();
         }
@@ -491,6 +495,14 @@ bool AutoplayPlayer::StepSeconds(double seconds) {
     while (engine::Time::unscaledTime + 1e-6 < until)
         if (!Frame()) return false;
     return true;
+}
+
+const EndLevelHandler* AutoplayPlayer::LevelEnd() {
+    if (!_levelEnd || _levelEndLoads != _sceneLoads) {
+        _levelEnd = engine::FindObjectOfType<EndLevelHandler>();
+        _levelEndLoads = _sceneLoads;
+    }
+    return _levelEnd.Get();
 }
 
 void AutoplayPlayer::Record(const AttemptRecord& record) {

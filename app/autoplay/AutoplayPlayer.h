@@ -2,8 +2,9 @@
 // The built-in player: drives the same App the window or a headless run uses, frame by frame, and plays
 // only through pointer events at the screen positions of buttons, cells and balls, as a person would. In a
 // level it opens gifts, merges equal balls (a pair far apart first brought together with a plain move, a
-// bounded number a visit), buys while a ball is affordable and a cell is free, merges again and starts; it presses the win window's next-level button, plays a lost level again after its
-// reload, closes the windows that open over the board, and presses Play in the menu.
+// bounded number a visit), buys while a ball is affordable and a cell is free, merges again and starts; it
+// presses the win window's next-level button, plays a lost level again after its reload, closes the windows
+// that open over the board, and presses Play in the menu.
 //
 // Every attempt is bounded in game time: a level that never ends is recorded as a fault and loaded again,
 // so a session always ends. One AttemptRecord per attempt, handed on as the attempt ends; the player keeps
@@ -17,10 +18,12 @@
 #include "app/autoplay/AttemptTally.h"
 #include "app/autoplay/BoardMove.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class App;
 }
+class EndLevelHandler;
 
 class AutoplayPlayer {
 public:
@@ -78,6 +81,9 @@ private:
     bool StepSeconds(double seconds);
     bool Frame();
 
+    /// The level scene's end handler (none outside one), searched for once a scene load.
+    const EndLevelHandler* LevelEnd();
+
     /// The attempt has ended: it is tallied and handed to onAttempt.
     void Record(const AttemptRecord& record);
     void Fault(AttemptRecord& record, const std::string& what);
@@ -92,4 +98,6 @@ private:
     double _deadline = 0.0;
     bool _quit = false;
     int _sceneLoads = 0;
+    engine::Ref<EndLevelHandler> _levelEnd;
+    int _levelEndLoads = -1;
 };

@@ -16,3 +16,6 @@ shatter_bench(NAME save_disk SOURCES bench/save_disk.cpp DEPS app_autoplay SMOKE
 if(TARGET bench_save_disk)
   target_compile_definitions(bench_save_disk PRIVATE SHATTERLANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
 endif()
+
+# The heaviest run of the shipped content, and the CPU an autoplayed level costs.
+shatter_bench(NAME run SOURCES bench/run.cpp DEPS app_autoplay SMOKE_ARGS --levels=2)

@@ -7,3 +7,4 @@ shatter_module(NAME engine_ui
 
 shatter_bench(NAME ui SOURCES bench/ui.cpp DEPS engine_ui gearbox_ui engine_render engine_app)
 shatter_bench(NAME cutout SOURCES bench/cutout.cpp DEPS engine_ui)
+shatter_bench(NAME frame_lookups SOURCES bench/frame_lookups.cpp DEPS engine_ui engine_app)

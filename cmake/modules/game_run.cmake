@@ -9,4 +9,3 @@ shatter_module(NAME game_run
   TEST_DEPS engine_ui_physics)
 
 shatter_bench(NAME shatter SOURCES bench/shatter.cpp DEPS game_scenes engine_app)
-shatter_bench(NAME run SOURCES bench/run.cpp DEPS game_scenes engine_app)

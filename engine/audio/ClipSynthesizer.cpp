@@ -1,6 +1,7 @@
 #include "engine/audio/ClipSynthesizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -92,7 +93,10 @@ private:
     std::vector<float> _s;
 };
 
+std::atomic<std::uint64_t> g_clipsMade{0};
+
 std::shared_ptr<const AudioClip> Make(const std::string& name, std::vector<float> samples) {
+    ++g_clipsMade;
     return std::make_shared<const AudioClip>(name, ClipSynthesizer::kSampleRate, 1, std::move(samples));
 }
 
@@ -118,6 +122,10 @@ void Clink(Wave& w, double freq, double amp, double start) {
 }
 
 } // namespace
+
+std::uint64_t ClipSynthesizer::ClipsMade() {
+    return g_clipsMade;
+}
 
 std::shared_ptr<const AudioClip> ClipSynthesizer::Chime(const std::string& name) {
     Wave w(0.7);

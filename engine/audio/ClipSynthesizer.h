@@ -4,6 +4,7 @@
 // (interface) and a seamless low rolling hum (a ball on the ground). Deterministic: the same samples on
 // every run, and the game's random source is never touched.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace engine {
 class ClipSynthesizer {
 public:
     static constexpr int kSampleRate = 44100;
+
+    /// Clips synthesised so far in the process: a whole clip takes milliseconds, which a frame that plays
+    /// it must not pay, so the tests watch that play never synthesises.
+    static std::uint64_t ClipsMade();
 
     static std::shared_ptr<const AudioClip> Chime(const std::string& name);
     static std::shared_ptr<const AudioClip> Coin(const std::string& name);

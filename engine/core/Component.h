@@ -101,6 +101,7 @@ private:
     friend class RoutineScheduler;
     friend class ObjectInstaller;
     friend class SceneInstaller;
+    friend class ComponentCast;
 
     // What a build asks of every component, kept as a byte so it costs no type query.
     enum class Role : unsigned char { Plain, ObjectInstaller, SceneInstaller };
@@ -117,6 +118,7 @@ private:
     bool _noLateUpdate = false;
     bool _noFixedUpdate = false;
     Role _role = Role::Plain;
+    int _classKey = -1;           // ComponentCast's number for this component's class, from its first lookup
     int _slots[3] = {-1, -1, -1}; // update, late update, fixed update lists
     std::vector<std::shared_ptr<RoutineTask>> _routines;
     std::vector<std::shared_ptr<IDisposable>> _disposables;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -59,14 +60,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsUsable(*c)) return t;
+            if (auto* t = ComponentCast::To<T>(c.get()); t && IsUsable(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsUsable(*c)) out.push_back(t);
+            if (auto* t = ComponentCast::To<T>(c.get()); t && IsUsable(*c)) out.push_back(t);
         return out;
     }
     /// Depth first, this object first. Inactive objects are searched only with includeInactive; a hierarchy
@@ -134,7 +135,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsUsable(*c)) out.push_back(t);
+            if (auto* t = ComponentCast::To<T>(c.get()); t && IsUsable(*c)) out.push_back(t);
         for (auto& child : _children)
             if (child->IsAlive() && (includeInactive || child->ActiveForLookupsBelowActive()))
                 child->CollectInChildren(out, includeInactive);

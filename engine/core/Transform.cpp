@@ -26,6 +26,7 @@ void Transform::Changed() {
 
 void Transform::HierarchyChanged() {
     ++s_changeCount;
+    ++s_parentChanges;
     // Marking this subtree is enough: a stale parent's other children are stale already.
     Invalidate();
 }

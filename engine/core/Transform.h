@@ -81,6 +81,9 @@ public:
     /// Counts every change of any transform's local pose or parent in the process: while it stays the
     /// same, no world pose anywhere has changed.
     static std::uint64_t ChangeCount() { return s_changeCount; }
+    /// Counts every change of any object's parent in the process (what is inherited down the hierarchy,
+    /// other than the pose, can only change with it).
+    static std::uint64_t ParentChangeCount() { return s_parentChanges; }
     /// Differs from any earlier value read while this world pose was current once the pose may have
     /// changed (its own change, an ancestor's, or a new parent).
     std::uint64_t WorldVersion() const { return _worldVersion; }
@@ -131,6 +134,7 @@ private:
     std::uint64_t _worldVersion = 0;
 
     static inline std::uint64_t s_changeCount = 0;
+    static inline std::uint64_t s_parentChanges = 0;
     static inline std::uint64_t s_versions = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -261,7 +262,7 @@ void PhysicsWorld::Reattach(Collider& c) {
 Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const {
     for (const SceneObject* o = &c.GetObject(); o; o = o->Parent())
         for (auto& comp : o->Components())
-            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->IsAlive() && b->_world == this)
+            if (auto* b = ComponentCast::To<Rigidbody>(comp.get()); b && b->IsAlive() && b->_world == this)
                 return b;
     return nullptr;
 }

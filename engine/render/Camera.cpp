@@ -27,25 +27,47 @@ float Camera::Aspect() const {
     return static_cast<float>(PixelWidth()) / static_cast<float>(std::max(1, PixelHeight()));
 }
 
-Mat4 Camera::WorldToCameraMatrix() const {
+Camera::Lens Camera::CurrentLens() const {
     const Transform& t = GetTransform();
-    Mat4 camToWorld = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
-    return glm::inverse(camToWorld);
+    return {t.Position(),     t.Rotation(), fieldOfView,  nearClipPlane, farClipPlane,
+            orthographicSize, orthographic, PixelWidth(), PixelHeight()};
+}
+
+Mat4 Camera::BuildProjection(const Lens& lens) {
+    float n = std::max(lens.nearClipPlane, 1e-4f);
+    float f = std::max(lens.farClipPlane, n + 1e-3f);
+    const float aspect = static_cast<float>(lens.width) / static_cast<float>(std::max(1, lens.height));
+    if (lens.orthographic) {
+        float h = lens.orthographicSize, w = lens.orthographicSize * aspect;
+        return glm::orthoLH_NO(-w, w, -h, h, n, f);
+    }
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(lens.fieldOfView, 0.01f, 179.0f)), aspect, n, f);
+}
+
+const Camera::Matrices& Camera::Current() const {
+    const Lens lens = CurrentLens();
+    if (_built && lens == _lens) return _matrices;
+    _lens = lens;
+    _built = true;
+    Mat4 camToWorld = glm::translate(Mat4(1.0f), lens.position) * glm::mat4_cast(lens.rotation);
+    _matrices.view = glm::inverse(camToWorld);
+    _matrices.projection = BuildProjection(lens);
+    _matrices.hasInverse = false;
+    return _matrices;
+}
+
+Mat4 Camera::WorldToCameraMatrix() const {
+    return Current().view;
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    float n = std::max(nearClipPlane, 1e-4f);
-    float f = std::max(farClipPlane, n + 1e-3f);
-    if (orthographic) {
-        float h = orthographicSize, w = orthographicSize * Aspect();
-        return glm::orthoLH_NO(-w, w, -h, h, n, f);
-    }
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), Aspect(), n, f);
+    return Current().projection;
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    Vec4 view = WorldToCameraMatrix() * Vec4(world, 1.0f);
-    Vec4 clip = ProjectionMatrix() * view;
+    const Matrices& m = Current();
+    Vec4 view = m.view * Vec4(world, 1.0f);
+    Vec4 clip = m.projection * view;
     // w is the view depth for a perspective camera; dividing by a negative w mirrors points behind the
     // camera, and z tells them apart.
     float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
@@ -59,7 +81,12 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
-    Mat4 invViewProj = glm::inverse(ProjectionMatrix() * WorldToCameraMatrix());
+    const Matrices& m = Current();
+    if (!m.hasInverse) {
+        _matrices.inverseViewProjection = glm::inverse(m.projection * m.view);
+        _matrices.hasInverse = true;
+    }
+    const Mat4& invViewProj = m.inverseViewProjection;
     Vec2 ndc{viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f};
     Vec4 nearP = invViewProj * Vec4(ndc, -1.0f, 1.0f);
     Vec4 farP = invViewProj * Vec4(ndc, 1.0f, 1.0f);

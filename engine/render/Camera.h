@@ -3,6 +3,11 @@
 // target texture. Cameras draw in ascending depth, texture targets first. It looks along its object's
 // forward axis (+Z). Screen points are pixels from the lower-left corner of its target, y up; their z is
 // the distance in front of the camera along its forward axis.
+//
+// The view, the projection and the inverse of their product are kept from one call to the next and built
+// again when what they are made of differs (the camera's world pose, its lens fields, its target's pixel
+// size), so the many projections of a frame share one set of matrices, and a move or a resize in the middle
+// of a frame is seen by the next call.
 
 #include <memory>
 
@@ -62,7 +67,30 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Everything the matrices are made of.
+    struct Lens {
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+        bool orthographic = false;
+        int width = 0, height = 0;
+        bool operator==(const Lens&) const = default;
+    };
+    struct Matrices {
+        Mat4 view{1.0f};
+        Mat4 projection{1.0f};
+        Mat4 inverseViewProjection{1.0f};
+        bool hasInverse = false;
+    };
+    Lens CurrentLens() const;
+    /// The matrices of the current lens, built again when it changed since the last call.
+    const Matrices& Current() const;
+    static Mat4 BuildProjection(const Lens& lens);
+
     std::shared_ptr<RenderTexture> _target;
+    mutable Lens _lens;
+    mutable Matrices _matrices;
+    mutable bool _built = false;
 };
 
 } // namespace engine

@@ -6,11 +6,22 @@
 
 namespace engine::ui {
 
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (_interactable == interactable) return;
+    _interactable = interactable;
+    ++s_version;
+}
+
 void CanvasGroup::OnEnable() {
+    ++s_version;
     UISystem::MarkDirty();
 }
 void CanvasGroup::OnDisable() {
+    ++s_version;
     UISystem::MarkDirty();
+}
+void CanvasGroup::OnDestroy() {
+    ++s_version;
 }
 
 float CanvasGroup::InheritedAlpha() const {
@@ -24,7 +35,7 @@ float CanvasGroup::InheritedAlpha() const {
 bool CanvasGroup::InheritedInteractable() const {
     for (const SceneObject* o = &GetObject(); o; o = o->Parent())
         for (auto* g : o->GetComponents<CanvasGroup>())
-            if (g->Enabled() && !g->interactable) return false;
+            if (g->Enabled() && !g->_interactable) return false;
     return true;
 }
 

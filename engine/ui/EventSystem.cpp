@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -18,7 +19,7 @@ namespace {
 bool PassesFilters(const Graphic& g, Vec2 p) {
     for (const SceneObject* o = &g.GetObject(); o; o = o->Parent())
         for (auto& c : o->Components())
-            if (auto* f = dynamic_cast<const IRaycastFilter*>(c.get()))
+            if (auto* f = ComponentCast::To<const IRaycastFilter>(c.get()))
                 if (c->IsLive() && !f->IsRaycastLocationValid(p)) return false;
     return true;
 }

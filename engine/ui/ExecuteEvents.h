@@ -2,6 +2,7 @@
 // Delivery of one pointer event to the live handlers of an object, or of the first object from a start
 // object upwards that has one.
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine::ui {
@@ -15,9 +16,9 @@ public:
         // Collect first: a handler may add or remove components.
         std::vector<Ref<Component>> targets;
         for (auto& c : object->Components())
-            if (c->IsLive() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+            if (c->IsLive() && ComponentCast::To<H>(c.get())) targets.emplace_back(c.get());
         for (auto& t : targets)
-            if (t && t->IsLive()) fn(*dynamic_cast<H*>(t.Get()));
+            if (t && t->IsLive()) fn(*ComponentCast::To<H>(t.Get()));
         return !targets.empty();
     }
 
@@ -26,7 +27,7 @@ public:
     static SceneObject* GetEventHandler(SceneObject* start) {
         for (SceneObject* o = start; o; o = o->Parent())
             for (auto& c : o->Components())
-                if (c->IsLive() && dynamic_cast<H*>(c.get())) return o;
+                if (c->IsLive() && ComponentCast::To<H>(c.get())) return o;
         return nullptr;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,11 +18,19 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    if (!_interactable || !IsLive()) return false;
-    for (const SceneObject* o = &GetObject(); o; o = o->Parent())
+    return _interactable && IsLive() && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    const std::uint64_t groups = CanvasGroup::Version(), parents = Transform::ParentChangeCount();
+    if (_groupsSeen == groups && _parentsSeen == parents) return _groupsAllow;
+    _groupsSeen = groups;
+    _parentsSeen = parents;
+    _groupsAllow = true;
+    for (const SceneObject* o = &GetObject(); o && _groupsAllow; o = o->Parent())
         for (auto* g : o->GetComponents<CanvasGroup>())
-            if (g->Enabled() && !g->interactable) return false;
-    return true;
+            if (g->Enabled() && !g->Interactable()) _groupsAllow = false;
+    return _groupsAllow;
 }
 
 Selectable::State Selectable::CurrentState() const {

@@ -1,6 +1,10 @@
 #pragma once
 // Base of the interactive controls: whether the control takes input (its own flag, and every canvas group
-// above it), its visual state and the tint of its target graphic in each state.
+// above it), its visual state and the tint of its target graphic in each state. What the groups above
+// decide is kept until a group or a parent anywhere changes (CanvasGroup::Version,
+// Transform::ParentChangeCount): controls ask every frame, and groups change rarely.
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -41,8 +45,14 @@ protected:
     void ApplyTint();
 
 private:
+    /// No live canvas group on this object or above it blocks interaction.
+    bool GroupsAllowInteraction() const;
+
     bool _interactable = true;
     bool _pressed = false;
+    mutable std::uint64_t _groupsSeen = 0;
+    mutable std::uint64_t _parentsSeen = 0;
+    mutable bool _groupsAllow = true;
 };
 
 } // namespace engine::ui

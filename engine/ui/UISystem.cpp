@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -67,15 +68,15 @@ void UISystem::Collect(SceneObject& object, int parentNode, Canvas* root) {
     for (auto& c : object.Components()) {
         Component* comp = c.get();
         if (!comp->IsLive()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+        if (auto* g = ComponentCast::To<Graphic>(comp)) {
             _nodeGraphics.push_back(g);
-        } else if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
+        } else if (auto* rt = ComponentCast::To<RectTransform>(comp)) {
             n.rect = rt;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+        } else if (auto* cg = ComponentCast::To<CanvasGroup>(comp)) {
             n.group = cg;
-        } else if (auto* gs = dynamic_cast<Grayscale*>(comp)) {
+        } else if (auto* gs = ComponentCast::To<Grayscale>(comp)) {
             n.gray = gs;
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
+        } else if (auto* lg = ComponentCast::To<LayoutGroup>(comp)) {
             n.layout = lg;
         }
     }

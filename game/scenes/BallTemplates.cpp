@@ -106,7 +106,8 @@ engine::SceneObject& BuildShadow(engine::SceneObject& root, const BallLook::Leve
 } // namespace
 
 void BallTemplates::BuildBall(engine::SceneObject& root, const BallLook& look,
-                              const RunBallSettings& settings, int index) {
+                              const RunBallSettings& settings,
+                              const std::shared_ptr<const engine::AudioClip>& hum, int index) {
     const BallLook::Level& level = look.Levels().at(static_cast<std::size_t>(index));
     const float radius = level.diameter * 0.5f;
     const engine::LayerMask ground = engine::LayerMask::GetMask(GameTrack::kGroundLayer);
@@ -150,11 +151,10 @@ void BallTemplates::BuildBall(engine::SceneObject& root, const BallLook& look,
                                                    .minProgress = g.minProgress,
                                                    .minHeight = g.minHeight,
                                                    .maxLifetime = g.maxLifetime});
-    auto& hum = root.AddComponent<engine::AudioSource>(
-        engine::AudioClipLibrary::Find(engine::AudioClipLibrary::kRollingHum));
-    hum.SetLoop(true);
-    hum.SetPlayOnAwake(false);
-    hum.SetVolume(settings.HumVolume());
+    auto& rolling = root.AddComponent<engine::AudioSource>(hum);
+    rolling.SetLoop(true);
+    rolling.SetPlayOnAwake(false);
+    rolling.SetVolume(settings.HumVolume());
     root.AddComponent<BallGroundSound>();
 }
 
@@ -164,10 +164,13 @@ void BallTemplates::Register() {
     auto settings = std::make_shared<const RunBallSettings>(
         engine::AssetDatabase::Get<RunBallSettings>(RunBallSettings::kAssetName));
     const int count = static_cast<int>(look->Levels().size());
+    // Made here, once: a ball is first built on the frame the run starts, which must not synthesise a second.
+    auto hum = engine::AudioClipLibrary::Find(engine::AudioClipLibrary::kRollingHum);
     engine::PrefabRegistry::RegisterFamily(
         TemplateParts::LevelNames(&ModelName, count),
         [look](engine::SceneObject& root, int i) { BuildModel(root, *look, i); });
-    engine::PrefabRegistry::RegisterFamily(
-        TemplateParts::LevelNames(&BallName, count),
-        [look, settings](engine::SceneObject& root, int i) { BuildBall(root, *look, *settings, i); });
+    engine::PrefabRegistry::RegisterFamily(TemplateParts::LevelNames(&BallName, count),
+                                           [look, settings, hum](engine::SceneObject& root, int i) {
+                                               BuildBall(root, *look, *settings, hum, i);
+                                           });
 }

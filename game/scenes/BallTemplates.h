@@ -5,11 +5,13 @@
 // flat shadow (tuned by the RunBallSettings asset). One of each per level of the BallLook asset, which the
 // ball catalogue's levels name.
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class AudioClip;
 class SceneObject;
-}
+} // namespace engine
 class BallLook;
 class RunBallSettings;
 
@@ -22,6 +24,7 @@ public:
     static std::string BallName(int shownLevel) { return "Ball_" + std::to_string(shownLevel); }
     /// Builds the model of level `index + 1` on `root`.
     static void BuildModel(engine::SceneObject& root, const BallLook& look, int index);
+    /// Builds the run ball of level `index + 1` on `root`, rolling with `hum`.
     static void BuildBall(engine::SceneObject& root, const BallLook& look, const RunBallSettings& settings,
-                          int index);
+                          const std::shared_ptr<const engine::AudioClip>& hum, int index);
 };

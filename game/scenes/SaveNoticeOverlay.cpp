@@ -32,7 +32,7 @@ void BuildNotice(engine::SceneObject& root, const SaveNoticeLook& look) {
     // It tells, it asks nothing: every touch goes to what is behind it.
     back.SetRaycastTarget(false);
     auto& group = panel.GetObject().AddComponent<engine::ui::CanvasGroup>();
-    group.interactable = false;
+    group.SetInteractable(false);
     group.blocksRaycasts = false;
     // Hidden until there is news.
     panel.GetObject().SetActive(false);

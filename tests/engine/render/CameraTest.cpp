@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderServer.h"
@@ -176,4 +179,81 @@ TEST_F(CameraFixture, RenderersOutsideTheViewAreCulled) {
         EXPECT_EQ(server.Passes().at(0).meshes.size(), c.drawn ? 1u : 0u) << c.name;
         SceneObject::Destroy(&o);
     }
+}
+
+namespace {
+struct LensChange {
+    const char* name;
+    std::function<void(Camera&)> setUp;
+    std::function<void(Camera&)> change;
+};
+} // namespace
+
+// The camera keeps its matrices between calls; a change within the frame must be seen by the next call, as
+// a camera that never projected before sees it.
+TEST_F(CameraFixture, AKeptProjectionEqualsAFreshOneAfterAChangeInTheSameFrame) {
+    const auto none = [](Camera&) {};
+    const LensChange changes[] = {
+        {"moved", none,
+         [](Camera& c) {
+             c.GetTransform().SetPosition({1, 2, -8});
+         }},
+        {"turned", none,
+         [](Camera& c) {
+             c.GetTransform().SetEulerAngles({25, -10, 5});
+         }},
+        {"its parent moved", none,
+         [](Camera& c) {
+             c.GetTransform().Parent()->SetLocalPosition({0, 3, -2});
+         }},
+        {"a wider lens", none, [](Camera& c) { c.fieldOfView = 80; }},
+        {"a nearer near plane", none, [](Camera& c) { c.nearClipPlane = 0.05f; }},
+        {"orthographic", none, [](Camera& c) { c.orthographic = true; }},
+        {"a larger orthographic view", [](Camera& c) { c.orthographic = true; },
+         [](Camera& c) { c.orthographicSize = 9; }},
+        {"the screen resized", none, [](Camera&) { Screen::SetSize(1080, 1200); }},
+        {"another target texture",
+         [](Camera& c) { c.SetTargetTexture(std::make_shared<RenderTexture>(256, 512)); },
+         [](Camera& c) { c.SetTargetTexture(std::make_shared<RenderTexture>(300, 200)); }},
+    };
+    const Vec3 worldPoints[] = {{0, 0, 10}, {2, -1, 4}, {-3, 5, 30}};
+    const Vec3 screenPoints[] = {{0, 0, 1}, {270, 480, 5}, {500, 100, 20}};
+    for (const LensChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        Screen::Reset();
+        // Two cameras built alike; only the kept one projects before the change.
+        auto makeCamera = [&c]() -> Camera& {
+            auto& rig = SceneObject::Create("rig");
+            rig.GetTransform().SetPosition({0, 1, -1});
+            auto& held = SceneObject::Create("held", &rig.GetTransform());
+            held.GetTransform().SetLocalPosition({0, 4, -6});
+            held.GetTransform().SetLocalEulerAngles({20, 0, 0});
+            Camera& camera = held.AddComponent<Camera>();
+            c.setUp(camera);
+            return camera;
+        };
+        Camera& kept = makeCamera();
+        Camera& fresh = makeCamera();
+        const Vec3 pointBefore = kept.WorldToScreenPoint(worldPoints[1]);
+        const Vec3 rayBefore = kept.ScreenPointToRay(screenPoints[1]).origin;
+        c.change(kept);
+        c.change(fresh);
+
+        EXPECT_TRUE(kept.WorldToScreenPoint(worldPoints[1]) != pointBefore ||
+                    kept.ScreenPointToRay(screenPoints[1]).origin != rayBefore)
+            << "the change moves neither the point nor the ray";
+        for (const Vec3& p : worldPoints)
+            EXPECT_EQ(kept.WorldToScreenPoint(p), fresh.WorldToScreenPoint(p));
+        for (const Vec3& s : screenPoints) {
+            const Ray a = kept.ScreenPointToRay(s), b = fresh.ScreenPointToRay(s);
+            EXPECT_EQ(a.origin, b.origin);
+            EXPECT_EQ(a.direction, b.direction);
+            EXPECT_EQ(kept.ScreenToWorldPoint(s), fresh.ScreenToWorldPoint(s));
+        }
+        EXPECT_EQ(kept.WorldToCameraMatrix(), fresh.WorldToCameraMatrix());
+        EXPECT_EQ(kept.ProjectionMatrix(), fresh.ProjectionMatrix());
+        SceneObject::Destroy(&kept.GetTransform().Root().GetObject());
+        SceneObject::Destroy(&fresh.GetTransform().Root().GetObject());
+    }
+    Screen::Reset();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,40 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndCanBeSetSilently) {
     toggle.SetInteractable(false);
     Tap({150, 150});
     EXPECT_FALSE(toggle.IsOn());
+}
+
+// A control keeps what the groups above it decided between frames; every way a group above it can change,
+// within one frame, is seen at the next question.
+TEST_F(ControlsTest, InteractabilityFollowsTheGroupsAboveWithinAFrame) {
+    auto& outer = Element("Outer", {0, 0}, {500, 500});
+    auto& inner = Element("Inner", {0, 0}, {400, 400}, &outer);
+    auto& elsewhere = Element("Elsewhere", {600, 0}, {400, 400});
+    auto& button = ImageAt("Button", {10, 10}, {100, 100}, &inner).GetObject().AddComponent<Button>();
+    auto& group = outer.GetObject().AddComponent<CanvasGroup>();
+    app->Step();
+    ASSERT_TRUE(button.IsInteractable());
+
+    group.SetInteractable(false);
+    EXPECT_FALSE(button.IsInteractable()) << "the group's flag";
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Disabled);
+    group.SetEnabled(false);
+    EXPECT_TRUE(button.IsInteractable()) << "a disabled group";
+    group.SetEnabled(true);
+    EXPECT_FALSE(button.IsInteractable());
+    button.GetTransform().SetParent(&elsewhere.GetTransform());
+    EXPECT_TRUE(button.IsInteractable()) << "moved out from under the group";
+    elsewhere.GetTransform().SetParent(&inner.GetTransform());
+    EXPECT_FALSE(button.IsInteractable()) << "its parent moved under the group";
+    SceneObject::Destroy(&group);
+    EXPECT_TRUE(button.IsInteractable()) << "the group destroyed";
+    auto& added = inner.GetObject().AddComponent<CanvasGroup>();
+    added.SetInteractable(false);
+    EXPECT_FALSE(button.IsInteractable()) << "a group added above";
+    inner.GetObject().SetActive(false);
+    inner.GetObject().SetActive(true);
+    EXPECT_FALSE(button.IsInteractable()) << "the group's object back from inactive";
+    added.SetInteractable(true);
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(ControlsTest, SliderFollowsThePointerAndClampsItsValue) {

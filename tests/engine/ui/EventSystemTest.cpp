@@ -141,11 +141,11 @@ TEST_F(EventSystemTest, ADisabledControlGetsNothing) {
     Tap({150, 150});
     b.SetInteractable(true);
     auto& group = b.GetObject().AddComponent<CanvasGroup>();
-    group.interactable = false;
+    group.SetInteractable(false);
     Tap({150, 150});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(behind, 0) << "a non-interactable control still blocks the touch";
-    group.interactable = true;
+    group.SetInteractable(true);
 
     b.SetEnabled(false); // a disabled component is not a handler; the image still blocks
     Tap({150, 150});

@@ -11,6 +11,10 @@
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
 #include "Gearbox/Utilities/TextFormatter.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynthesizer.h"
+#include "engine/audio/NullAudioServer.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Text.h"
@@ -114,6 +118,28 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     for (Cell* cell : board->Cells())
         if (cell->Item()) shown.push_back(cell->Item()->Info().Level);
     EXPECT_EQ(shown, (std::vector<int>{1, rewardLevel})) << "the board holds the reward ball";
+}
+
+// A clip takes milliseconds to synthesise: the frames of the first run of a process play theirs without
+// making one, the ball's rolling hum included.
+TEST_F(GameRunTest, TheFirstStartPlaysItsSoundsWithoutSynthesisingAClip) {
+    GivenBoardProfile({0});
+    BootIntoGame();
+    // As in a process that has played nothing yet: no clip made on demand is left in the library.
+    engine::AudioClipLibrary::Clear();
+    engine::NullAudioServer& audio = *engine::AudioSystem::Current().NullServer();
+    audio.ClearHistory();
+    const std::uint64_t made = engine::ClipSynthesizer::ClipsMade();
+    PressStart();
+    ASSERT_TRUE(Manager().IsStarted());
+    EXPECT_EQ(engine::ClipSynthesizer::ClipsMade(), made) << "the start's frame synthesised a clip";
+    const auto humPlays = [&audio] {
+        for (const engine::PlayedSound& played : audio.History())
+            if (played.clip == engine::AudioClipLibrary::kRollingHum && played.loop) return true;
+        return false;
+    };
+    EXPECT_TRUE(App().StepUntil(humPlays, 5.0f)) << "the ball rolls without its hum";
+    EXPECT_EQ(engine::ClipSynthesizer::ClipsMade(), made) << "a frame of the run synthesised a clip";
 }
 
 TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
