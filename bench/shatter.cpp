@@ -287,5 +287,8 @@ int main(int argc, char** argv) {
     std::printf("shards %zu; peak frame %.3f ms = %.3f of a 60 Hz frame\n", g_shards.size(),
                 g_peakFrame * 1000, g_peakFrame / (1.0 / 60.0));
     reporter.PrintRatio("shatter_vs_bullet", kLayerRun, kBulletRun, 1.3);
+    // The heaviest break must leave a phone core (or the same code as WebAssembly, 1.5 to 2 times slower)
+    // room within its frame.
+    reporter.PrintQuotient("shatter_peak_frame_fraction", g_peakFrame, 1.0 / 60.0, 0.33);
     return reporter.ExitCode();
 }
