@@ -14,6 +14,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/catalogues/BallsContainer.h"
+#include "game/menu/PlayButton.h"
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
@@ -46,26 +48,41 @@ nlohmann::json ShownAt() {
     return nullptr;
 }
 
-nlohmann::json BoardItems() {
-    auto items = nlohmann::json::array();
-    const auto* board = engine::SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager>();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!board || !camera) return items;
-    int index = 0;
-    for (const Cell* cell : board->Cells()) {
-        if (!cell->IsActive()) continue;
-        if (const DraggableObject* item = cell->Item()) {
-            const engine::Vec3 at = camera->WorldToScreenPoint(item->GetTransform().Position());
-            nlohmann::json entry = Point({at.x, at.y});
-            entry["cell"] = index;
-            entry["type"] = static_cast<int>(item->Info().Type);
-            entry["level"] = item->Info().Level;
-            items.push_back(std::move(entry));
-        }
-        ++index;
-    }
-    return items;
+template <class T>
+T* FromScene() {
+    return engine::SceneManager::GetActiveScene().GetContext().TryResolve<T>();
 }
+
+/// The board's active cells and the items in them, each where it shows.
+struct Board {
+    nlohmann::json cells = nlohmann::json::array();
+    nlohmann::json items = nlohmann::json::array();
+
+    Board() {
+        const auto* board = FromScene<MergeManager>();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!board || !camera) return;
+        auto screenOf = [camera](const engine::Component& c) {
+            const engine::Vec3 at = camera->WorldToScreenPoint(c.GetTransform().Position());
+            return Point({at.x, at.y});
+        };
+        int index = 0;
+        for (const Cell* cell : board->Cells()) {
+            if (!cell->IsActive()) continue;
+            nlohmann::json place = screenOf(*cell);
+            place["occupied"] = cell->Item() != nullptr;
+            cells.push_back(std::move(place));
+            if (const DraggableObject* item = cell->Item()) {
+                nlohmann::json entry = screenOf(*item);
+                entry["cell"] = index;
+                entry["type"] = static_cast<int>(item->Info().Type);
+                entry["level"] = item->Info().Level;
+                items.push_back(std::move(entry));
+            }
+            ++index;
+        }
+    }
+};
 
 nlohmann::json TutorialStep() {
     const TutorialController* tutorial = engine::FindObjectOfType<TutorialController>();
@@ -77,17 +94,22 @@ nlohmann::json TutorialStep() {
 
 std::string PageProbe::Describe() {
     const auto& progress = GameSaver::Save().LevelProgress;
+    const BallsContainer* shop = FromScene<BallsContainer>();
+    Board board;
     nlohmann::json state = {
         {"scene", engine::SceneManager::GetActiveScene().Path()},
         {"frame", engine::Time::frameCount},
         {"levelIndex", progress.Index},
         {"coins", Currency::GetValue(CurrencyType::Coins)},
+        {"price", shop ? nlohmann::json(shop->GetBuyPrice()) : nlohmann::json(nullptr)},
         {"tutorial", TutorialStep()},
         {"screen", {engine::Screen::width, engine::Screen::height}},
+        {"play", ShownAt<PlayButton>()},
         {"buy", ShownAt<UIBuyButton>()},
         {"start", ShownAt<UIStartButton>()},
         {"next", ShownAt<NextLevelButton>()},
-        {"items", BoardItems()},
+        {"cells", std::move(board.cells)},
+        {"items", std::move(board.items)},
     };
     return state.dump();
 }

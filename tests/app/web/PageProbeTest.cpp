@@ -39,7 +39,13 @@ TEST_F(PageProbeTest, ItsPointsPlayTheTutorialThroughThePointer) {
     EXPECT_FALSE(state.at("items").at(0).at("open")) << "the tutorial's shadow covers the first ball";
     ASSERT_TRUE(App().StepUntil([] { return Probe().at("buy").at("open").get<bool>(); }))
         << "the shadow's hole opens over Buy";
+    EXPECT_TRUE(state.at("play").is_null()) << "the menu's button is not in the level";
+    EXPECT_EQ(state.at("price"), state.at("coins")) << "a new player has one ball's price";
+    for (const auto& cell : state.at("cells"))
+        EXPECT_TRUE(OnScreen(cell)) << "the whole board shows " << cell;
     const std::size_t itemsBefore = state.at("items").size();
+    ASSERT_EQ(itemsBefore, 1u);
+    EXPECT_TRUE(state.at("cells").at(state.at("items").at(0).at("cell").get<std::size_t>()).at("occupied"));
     const int coinsBefore = state.at("coins");
 
     App().Tap(At(state.at("buy")));
