@@ -71,6 +71,29 @@
     document.addEventListener(type, stop, {passive: false});
   }
 
+  // --- Sound ---------------------------------------------------------------------------------------------
+  // Browsers start an audio context suspended until a gesture, and the gesture that counts for a touch is
+  // its end: every context the game makes is resumed at each touch's end, click or key until it runs.
+  const audioContexts = [];
+  for (const name of ['AudioContext', 'webkitAudioContext']) {
+    const Native = window[name];
+    if (typeof Native !== 'function') continue;
+    window[name] = class extends Native {
+      constructor(...args) {
+        super(...args);
+        audioContexts.push(this);
+      }
+    };
+  }
+  const resumeSound = () => {
+    for (const context of audioContexts) {
+      if (context.state === 'suspended') context.resume().catch(() => {});
+    }
+  };
+  for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+    document.addEventListener(type, resumeSound, {capture: true});
+  }
+
   // --- Progress -------------------------------------------------------------------------------------------
   // Each download's share of the bar is its size in bytes as built (build.json); without it, equal shares.
   const parts = {wasm: {done: 0, size: 1}, data: {done: 0, size: 1}};

@@ -50,7 +50,7 @@ export async function launch(opts) {
     executablePath: opts.chromium,
     headless: true,
     // WebGL 2 in a headless browser without a GPU; root needs no sandbox to start.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
   });
 }
 

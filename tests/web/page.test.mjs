@@ -131,6 +131,23 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('starts the sound at the end of the first touch', async () => {
+    const {context, page} = await openPage();
+    await awaitRunning(page);
+    if (!(await page.evaluate(() => Boolean(window.standin)))) {
+      await context.close();
+      return; // the game's sound is SDL's; this checks the page's part with the stand-in's context
+    }
+    // Headless Chromium lets sound start without a gesture; a phone's browser does not: suspended as there.
+    await page.evaluate(() => window.standin.audio.suspend());
+    assert.equal(await page.evaluate(() => window.standin.audio.state), 'suspended');
+    const session = await context.newCDPSession(page);
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: 200, y: 400}]});
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await until('the sound to run', () => page.evaluate(() => window.standin.audio.state === 'running'), 5);
+    await context.close();
+  });
+
   test('a wide window shows the game as a portrait column in the middle', async () => {
     const {context, page} = await openPage(1280, 720, {isMobile: false, hasTouch: false});
     await awaitRunning(page);

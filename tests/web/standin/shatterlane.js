@@ -1,7 +1,7 @@
 // A stand-in for the game's emscripten output, so the page can be tested without the WebAssembly build:
 // it loads through the hooks emscripten's runtime uses (instantiateWasm, setStatus with the data package's
 // bytes, monitorRunDependencies, onRuntimeInitialized, calledRun), then draws with WebGL 2 every frame and
-// counts what reaches the canvas (window.standin).
+// counts what reaches the canvas; it makes an audio context as the game's sound does (window.standin).
 (function () {
   'use strict';
   const M = window.Module;
@@ -27,6 +27,7 @@
     const canvas = M.canvas;
     for (const type of ['touchstart', 'touchmove', 'touchend']) canvas.addEventListener(type, () => ++seen.touches);
     for (const type of ['mousedown', 'mouseup']) canvas.addEventListener(type, () => ++seen.mice);
+    seen.audio = new AudioContext();
     const gl = canvas.getContext('webgl2');
     const frame = () => {
       const ratio = M.pixelRatio();
