@@ -21,6 +21,7 @@ const opts = options();
 /// A dist folder of the page around the stand-in game, made by the same script the build uses.
 function standInDist() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'shatterlane-page-'));
+  process.on('exit', () => fs.rmSync(dir, {recursive: true, force: true}));
   const game = path.join(dir, 'game');
   fs.mkdirSync(game);
   fs.copyFileSync(path.join(sourceDir, 'tests/web/standin/shatterlane.js'), path.join(game, 'shatterlane.js'));
