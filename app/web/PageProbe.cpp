@@ -93,6 +93,9 @@ nlohmann::json TutorialStep() {
 } // namespace
 
 std::string PageProbe::Describe() {
+    // Before the first scene the platform may still be loading the profile's folder: reading the profile
+    // now would make a fresh one in its place.
+    if (!engine::SceneManager::HasActiveScene()) return R"({"scene":null})";
     const auto& progress = GameSaver::Save().LevelProgress;
     const BallsContainer* shop = FromScene<BallsContainer>();
     Board board;

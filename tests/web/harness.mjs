@@ -103,7 +103,7 @@ export async function probe(page) {
     let end = at;
     while (bytes[end]) ++end;
     return JSON.parse(new TextDecoder().decode(bytes.subarray(at, end)));
-  });
+  }).then((state) => (state && state.scene ? state : null));
 }
 
 /// A probe point (screen pixels, y up) as a touch point in CSS pixels of the page.

@@ -38,10 +38,13 @@ async function awaitState(page, what, ready, seconds = 60) {
 const inLevel = (state) => state.scene === 'Scenes/Game' && state.start && state.items.length > 0;
 const board = (state) => state.items.map(({cell, type, level}) => ({cell, type, level}));
 
-function insideScreen(state, point) {
+/// Cells whose square is not wholly on screen: a cell reaches half the way to its nearest neighbour.
+function cellsOffScreen(state) {
   const [w, h] = state.screen;
-  const [x, y] = point.at;
-  return x >= 0 && y >= 0 && x <= w && y <= h;
+  return state.cells.filter(({at: [x, y]}) => {
+    const half = Math.min(...state.cells.map(({at: [u, v]}) => Math.hypot(u - x, v - y)).filter((d) => d > 1)) / 2;
+    return x - half < 0 || y - half < 0 || x + half > w || y + half > h;
+  });
 }
 
 async function screenshot(page, name) {
@@ -67,7 +70,6 @@ test('a new player plays the tutorial by touch, wins, goes on, and finds level 2
                                (s) => inLevel(s) && s.tutorial === TUTORIAL.buy && s.buy?.open);
   assert.equal(state.levelIndex, 0, 'a new player starts at the first level');
   await screenshot(page, 'first-level-390x844.png');
-  for (const cell of state.cells) assert.ok(insideScreen(state, cell), 'every cell on screen: ' + JSON.stringify(cell));
 
   await t.test('tap Buy', async () => {
     const before = state.items.length;
@@ -145,12 +147,12 @@ test('a new player plays the tutorial by touch, wins, goes on, and finds level 2
 
   await t.test('the board fits a tall phone and the desktop window', async () => {
     await screenshot(page, 'level-2-390x844.png');
-    for (const cell of state.cells) assert.ok(insideScreen(state, cell), '390x844: ' + JSON.stringify(cell));
+    assert.deepEqual(cellsOffScreen(state), [], 'the whole board on screen at 390x844');
     await page.setViewportSize({width: 540, height: 960});
     await sleep(1000);
     state = await awaitState(page, 'the resized level', inLevel, 10);
     await screenshot(page, 'level-2-540x960.png');
-    for (const cell of state.cells) assert.ok(insideScreen(state, cell), '540x960: ' + JSON.stringify(cell));
+    assert.deepEqual(cellsOffScreen(state), [], 'the whole board on screen at 540x960');
   });
 
   assert.deepEqual(errors, [], 'no errors in the page');

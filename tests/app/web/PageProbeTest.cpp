@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "app/web/PageProbe.h"
@@ -69,6 +71,15 @@ TEST_F(PageProbeTest, ItsPointsPlayTheTutorialThroughThePointer) {
     ASSERT_FALSE(state.at("start").is_null());
     EXPECT_TRUE(OnScreen(state.at("start")));
     EXPECT_EQ(state.at("tutorial"), static_cast<int>(TutorialType::Play));
+}
+
+// The browser loads the profile's folder before the game first reads it: a probe before the first scene
+// must not read the profile (that would make a fresh one in place of the player's).
+TEST_F(PageProbeTest, BeforeTheFirstSceneItTellsNothingAndLeavesTheProfileUnread) {
+    EXPECT_EQ(Probe(), nlohmann::json({{"scene", nullptr}}));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    BootIntoGame();
+    EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the game itself read and so made it";
 }
 
 } // namespace
