@@ -1,18 +1,12 @@
 // Starts Shatterlane in the page: checks that the browser can run it, shows the download's real progress,
 // hands the canvas to the game, keeps the browser's own gestures off it and registers the service worker
-// that lets the game start offline after the first visit.
-//
-// What the game's browser backend may read from the page (all through `Module`):
-//   Module.safeAreaInsets()  the notch and rounded corners as {top, right, bottom, left} in CSS pixels;
-//   Module.pixelRatio()      the device pixel ratio for the canvas's drawing buffer, capped (fill rate);
-//   Module.canvas            the canvas, sized by this page's style sheet.
+// that lets the game start offline after the first visit. The game draws on Module.canvas, which this
+// page's style sheet sizes; the game's browser backend reads its size and the safe-area insets itself.
 (() => {
   'use strict';
 
   // The game's files are NAME.js, NAME.wasm and NAME.data; build.json names it.
   let game = 'shatterlane';
-  // Phones past this ratio have more pixels than a phone's GPU fills at 60 frames a second in a 3D scene.
-  const MAX_PIXEL_RATIO = 2;
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -144,22 +138,9 @@
     return WebAssembly.instantiate(await wasm.arrayBuffer(), imports);
   }
 
-  function safeAreaInsets() {
-    const style = getComputedStyle(document.getElementById('safe-area-probe'));
-    const px = (value) => parseFloat(value) || 0;
-    return {
-      top: px(style.paddingTop),
-      right: px(style.paddingRight),
-      bottom: px(style.paddingBottom),
-      left: px(style.paddingLeft),
-    };
-  }
-
   function start() {
     window.Module = {
       canvas,
-      safeAreaInsets,
-      pixelRatio: () => Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO),
       locateFile: (path) => path,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),

@@ -30,7 +30,7 @@
     seen.audio = new AudioContext();
     const gl = canvas.getContext('webgl2');
     const frame = () => {
-      const ratio = M.pixelRatio();
+      const ratio = window.devicePixelRatio || 1;
       canvas.width = Math.round(canvas.clientWidth * ratio);
       canvas.height = Math.round(canvas.clientHeight * ratio);
       gl.viewport(0, 0, canvas.width, canvas.height);
