@@ -79,7 +79,7 @@ TEST_F(PageProbeTest, BeforeTheFirstSceneItTellsNothingAndLeavesTheProfileUnread
     EXPECT_EQ(Probe(), nlohmann::json({{"scene", nullptr}}));
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
     BootIntoGame();
-    EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the game itself read and so made it";
+    EXPECT_EQ(Probe().at("scene"), GameScenes::Game);
 }
 
 } // namespace
