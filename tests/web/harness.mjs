@@ -117,35 +117,33 @@ export async function toPage(page, state, point) {
   return {x: rect.left + (x / w) * rect.width, y: rect.top + (1 - y / h) * rect.height};
 }
 
-/// Fingers on the page's touch screen, each with its own id, through the DevTools protocol.
+/// Fingers on the page's touch screen, each with its own id, through the DevTools protocol: each event
+/// names the one finger that changed (the protocol ends every finger an end event lists).
 export class Fingers {
   constructor(session) {
     this.session = session;
-    this.down = new Map();
   }
 
   static async on(page) {
     return new Fingers(await page.context().newCDPSession(page));
   }
 
-  async send(type) {
-    const touchPoints = [...this.down.entries()].map(([id, p]) => ({x: p.x, y: p.y, id, radiusX: 4, radiusY: 4, force: 1}));
-    await this.session.send('Input.dispatchTouchEvent', {type, touchPoints});
+  async send(type, id, p) {
+    await this.session.send('Input.dispatchTouchEvent',
+                            {type, touchPoints: [{x: p.x, y: p.y, id, radiusX: 4, radiusY: 4, force: 1}]});
+    this.at = {...this.at, [id]: p};
   }
 
   async press(id, p) {
-    this.down.set(id, p);
-    await this.send('touchStart');
+    await this.send('touchStart', id, p);
   }
 
   async move(id, p) {
-    this.down.set(id, p);
-    await this.send('touchMove');
+    await this.send('touchMove', id, p);
   }
 
   async lift(id) {
-    this.down.delete(id);
-    await this.send('touchEnd');
+    await this.send('touchEnd', id, this.at[id]);
   }
 
   async tap(p) {

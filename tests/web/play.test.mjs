@@ -147,12 +147,12 @@ test('a new player plays the tutorial by touch, wins, goes on, and finds level 2
 
   await t.test('the board fits a tall phone and the desktop window', async () => {
     await screenshot(page, 'level-2-390x844.png');
-    assert.deepEqual(cellsOffScreen(state), [], 'the whole board on screen at 390x844');
+    const tall = cellsOffScreen(state);
     await page.setViewportSize({width: 540, height: 960});
     await sleep(1000);
     state = await awaitState(page, 'the resized level', inLevel, 10);
     await screenshot(page, 'level-2-540x960.png');
-    assert.deepEqual(cellsOffScreen(state), [], 'the whole board on screen at 540x960');
+    assert.deepEqual({tall, desktop: cellsOffScreen(state)}, {tall: [], desktop: []}, 'cells not wholly on screen');
   });
 
   assert.deepEqual(errors, [], 'no errors in the page');
