@@ -5,6 +5,7 @@
 //
 //   node play.test.mjs --dist build/web/dist [--out DIR]
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
@@ -65,6 +66,14 @@ test('a new player plays the tutorial by touch, wins, goes on, and finds level 2
   const {context, page, errors} = await phone(browser, 390, 844);
   const fingers = await Fingers.on(page);
   await page.goto(server.url);
+  // Measured, not judged: the page's time from navigation to the game's first frame, and what it downloads.
+  await until('the first game frame', async () => (await probe(page))?.frame >= 1, 60);
+  const firstFrame = await page.evaluate(() => performance.now());
+  const packed = (name) => fs.statSync(path.join(opts.dist, name + '.gz')).size;
+  const game = JSON.parse(fs.readFileSync(path.join(opts.dist, 'build.json'), 'utf8')).game;
+  const download = ['.wasm', '.js', '.data'].reduce((sum, suffix) => sum + packed(game + suffix), 0);
+  console.log(`time to the first game frame: ${firstFrame.toFixed(0)} ms; download (gzip): ` +
+              `${(download / 1e6).toFixed(2)} MB of wasm, JavaScript and data`);
 
   let state = await awaitState(page, 'the first level with its Buy button open',
                                (s) => inLevel(s) && s.tutorial === TUTORIAL.buy && s.buy?.open);
