@@ -17,10 +17,12 @@ export function options() {
       'node-modules': {type: 'string', default: path.join(sourceDir, 'build/web-deps/node')},
       'chromium': {type: 'string', default: '/usr/bin/chromium'},
       'out': {type: 'string', default: path.join(sourceDir, 'build/web-test-output')},
+      'seed': {type: 'string'},
     },
   });
   fs.mkdirSync(values.out, {recursive: true});
-  return {dist: values.dist, nodeModules: values['node-modules'], chromium: values.chromium, out: values.out};
+  return {dist: values.dist, nodeModules: values['node-modules'], chromium: values.chromium, out: values.out,
+          seed: values.seed};
 }
 
 /// scripts/serve-web.py on a port of its choosing; resolves to {url, stop}.
