@@ -6,6 +6,7 @@ import {createRequire} from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {after, before} from 'node:test';
 import {parseArgs} from 'node:util';
 
 export const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -54,6 +55,20 @@ export async function launch(opts) {
     // WebGL 2 in a headless browser without a GPU; root needs no sandbox to start.
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
   });
+}
+
+/// The page served and a browser for every test of the file: {server, browser}, filled before the first.
+export function servedPage(opts, dist) {
+  const shared = {server: null, browser: null};
+  before(async () => {
+    shared.server = await serve(dist);
+    shared.browser = await launch(opts);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
 }
 
 /// A phone of this size in CSS pixels: touch, mobile viewport.

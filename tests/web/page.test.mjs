@@ -11,10 +11,10 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import zlib from 'node:zlib';
 
-import {launch, options, phone, serve, sourceDir, until} from './harness.mjs';
+import {options, phone, servedPage, sourceDir, until} from './harness.mjs';
 
 const opts = options();
 
@@ -38,13 +38,12 @@ function standInDist() {
 
 const dist = opts.dist || standInDist();
 const build = JSON.parse(fs.readFileSync(path.join(dist, 'build.json'), 'utf8'));
-let server;
-let browser;
+const shared = servedPage(opts, dist);
 
 /// A GET of `file` with or without gzip offered: status, headers and the body as sent.
 function get(file, gzip) {
   return new Promise((resolve, reject) => {
-    const request = http.get(server.url + file, {headers: gzip ? {'Accept-Encoding': 'gzip, br'} : {}}, (response) => {
+    const request = http.get(shared.server.url + file, {headers: gzip ? {'Accept-Encoding': 'gzip, br'} : {}}, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => resolve({status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks)}));
@@ -54,8 +53,8 @@ function get(file, gzip) {
 }
 
 async function openPage(width = 390, height = 844, extra = {}) {
-  const phoneView = await phone(browser, width, height, extra);
-  await phoneView.page.goto(server.url);
+  const phoneView = await phone(shared.browser, width, height, extra);
+  await phoneView.page.goto(shared.server.url);
   return phoneView;
 }
 
@@ -63,16 +62,6 @@ async function awaitRunning(page) {
   await until('the loading curtain to go', () => page.evaluate(() => document.getElementById('loading').hidden), 60);
   assert.equal(await page.evaluate(() => document.getElementById('failure').hidden), true, 'no failure shown');
 }
-
-before(async () => {
-  server = await serve(dist);
-  browser = await launch(opts);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
 
 describe('the server', () => {
   test('sends each kind of file with its type, the gzip copy where it is taken, the file itself otherwise', async () => {
@@ -219,11 +208,11 @@ describe('the page', () => {
     }],
   ]) {
     test('says so when the browser lacks ' + missing + ', and loads nothing of the game', async () => {
-      const {context, page} = await phone(browser, 390, 844);
+      const {context, page} = await phone(shared.browser, 390, 844);
       await page.addInitScript(patch);
       const requested = [];
       page.on('request', (request) => requested.push(new URL(request.url()).pathname));
-      await page.goto(server.url);
+      await page.goto(shared.server.url);
       await until('the message', () => page.evaluate(() => !document.getElementById('failure').hidden), 10);
       const text = await page.evaluate(() => document.getElementById('failure').innerText);
       assert.match(text, /cannot run Shatterlane/);

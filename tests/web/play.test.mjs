@@ -7,26 +7,15 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {Fingers, launch, options, phone, probe, serve, sleep, toPage, until} from './harness.mjs';
+import {Fingers, options, phone, probe, servedPage, sleep, toPage, until} from './harness.mjs';
 
 const opts = options();
 if (!opts.dist) throw new Error('play.test.mjs needs --dist (the built page, build/web/dist)');
 const TUTORIAL = {buy: 0, merge: 1, play: 2};
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(opts.dist);
-  browser = await launch(opts);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = servedPage(opts, opts.dist);
 
 /// The probe once `ready` holds for it, after the game has drawn a few frames.
 async function awaitState(page, what, ready, seconds = 60) {
@@ -54,9 +43,9 @@ async function drag(page, fingers, state, from, to) {
 }
 
 test('a new player plays the tutorial by touch, wins, goes on, and finds level 2 again after a reload', async (t) => {
-  const {context, page, errors} = await phone(browser, 390, 844);
+  const {context, page, errors} = await phone(shared.browser, 390, 844);
   const fingers = await Fingers.on(page);
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   // Measured, not judged: the page's time from navigation to the game's first frame, and what it downloads.
   await until('the first game frame', async () => (await probe(page))?.frame >= 1, 60);
   const firstFrame = await page.evaluate(() => performance.now());

@@ -5,27 +5,16 @@
 //
 //   node reloads.test.mjs --dist build/web/dist [--seed N]
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {Fingers, launch, options, phone, probe, serve, sleep, toPage, until} from './harness.mjs';
+import {Fingers, options, phone, probe, servedPage, sleep, toPage, until} from './harness.mjs';
 
 const opts = options();
 if (!opts.dist) throw new Error('reloads.test.mjs needs --dist (the built page, build/web/dist)');
 const seed = opts.seed !== undefined ? Number(opts.seed) : Date.now() % 1000000;
 const RELOADS = 20;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(opts.dist);
-  browser = await launch(opts);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = servedPage(opts, opts.dist);
 
 /// A small deterministic random source (mulberry32), so a seed replays the same moments.
 function random(state) {
@@ -60,9 +49,9 @@ async function move(page, fingers, state) {
 test(`${RELOADS} reloads at random moments of play leave a profile that loads and never goes back`, async () => {
   console.log(`moments seeded with --seed ${seed}`);
   const next = random(seed);
-  const {context, page, errors} = await phone(browser, 390, 844);
+  const {context, page, errors} = await phone(shared.browser, 390, 844);
   const fingers = await Fingers.on(page);
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   let reached = 0;
   let pastTutorial = false;
   for (let reload = 0; reload < RELOADS; ++reload) {

@@ -5,9 +5,9 @@
 //   node screens.test.mjs --dist build/web/dist [--out DIR]
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {launch, options, phone, probe, serve, sleep, until} from './harness.mjs';
+import {options, phone, probe, servedPage, sleep, until} from './harness.mjs';
 
 const opts = options();
 if (!opts.dist) throw new Error('screens.test.mjs needs --dist (the built page, build/web/dist)');
@@ -15,18 +15,7 @@ if (!opts.dist) throw new Error('screens.test.mjs needs --dist (the built page, 
 // CSS pixels: 16:9, 18:9, 19.5:9 (the tall phone), 20:9, 21:9 and the desktop window's 540x960.
 const SCREENS = [[360, 640], [360, 720], [390, 844], [412, 915], [360, 840], [540, 960]];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(opts.dist);
-  browser = await launch(opts);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = servedPage(opts, opts.dist);
 
 /// What of the level is not wholly on screen: cells (each reaches half the way to its nearest neighbour)
 /// and the centres of the Buy and Start buttons.
@@ -55,8 +44,8 @@ async function level(page, width, height) {
 
 test('the whole board and its buttons show on every phone from 16:9 to 21:9, and after a resize', async () => {
   const failures = {};
-  const {context, page} = await phone(browser, 390, 844);
-  await page.goto(server.url);
+  const {context, page} = await phone(shared.browser, 390, 844);
+  await page.goto(shared.server.url);
   for (const [width, height] of SCREENS) {
     await page.setViewportSize({width, height});
     const state = await level(page, width, height);
