@@ -34,6 +34,7 @@ function offScreen(state) {
 }
 
 async function level(page, width, height) {
+  await until('the loading curtain to go', () => page.evaluate(() => document.getElementById('loading').hidden), 60);
   await sleep(500);
   return until(`the level at ${width}x${height}`, async () => {
     const state = await probe(page);
