@@ -29,8 +29,8 @@ float Camera::Aspect() const {
 
 Camera::Lens Camera::CurrentLens() const {
     const Transform& t = GetTransform();
-    return {t.Position(),     t.Rotation(), fieldOfView,  nearClipPlane, farClipPlane,
-            orthographicSize, orthographic, PixelWidth(), PixelHeight()};
+    return {t.Position(),     t.Rotation(),    fieldOfView,  nearClipPlane, farClipPlane,
+            orthographicSize, narrowestAspect, orthographic, PixelWidth(),  PixelHeight()};
 }
 
 Mat4 Camera::BuildProjection(const Lens& lens) {
@@ -41,7 +41,18 @@ Mat4 Camera::BuildProjection(const Lens& lens) {
         float h = lens.orthographicSize, w = lens.orthographicSize * aspect;
         return glm::orthoLH_NO(-w, w, -h, h, n, f);
     }
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(lens.fieldOfView, 0.01f, 179.0f)), aspect, n, f);
+    const float fov = EffectiveFieldOfView(lens.fieldOfView, lens.narrowestAspect, aspect);
+    return glm::perspectiveLH_NO(glm::radians(fov), aspect, n, f);
+}
+
+float Camera::EffectiveFieldOfView(float fieldOfView, float narrowestAspect, float aspect) {
+    float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
+    if (narrowestAspect > 0 && aspect > 0 && aspect < narrowestAspect) {
+        // Same horizontal half-angle as at narrowestAspect: tan(h) = tan(v/2) * aspect.
+        const float halfTan = std::tan(glm::radians(fov) * 0.5f) * narrowestAspect / aspect;
+        fov = std::clamp(glm::degrees(2.0f * std::atan(halfTan)), 0.01f, 179.0f);
+    }
+    return fov;
 }
 
 const Camera::Matrices& Camera::Current() const {

@@ -25,6 +25,10 @@ public:
 
     /// Vertical field of view in degrees.
     float fieldOfView = 60.0f;
+    /// On a target narrower than this aspect (width / height) the vertical field widens, so that the
+    /// horizontal field stays the one this aspect gives: a portrait layout made for 9:16 keeps its width on a
+    /// 19.5:9 or 21:9 phone. 0: the vertical field holds whatever the aspect.
+    float narrowestAspect = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
@@ -45,6 +49,9 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     float Aspect() const;
+    /// The vertical field in degrees a perspective camera draws with on a target of `aspect`: fieldOfView,
+    /// widened below narrowestAspect.
+    static float EffectiveFieldOfView(float fieldOfView, float narrowestAspect, float aspect);
 
     Mat4 WorldToCameraMatrix() const;
     Mat4 ProjectionMatrix() const;
@@ -71,7 +78,7 @@ private:
     struct Lens {
         Vec3 position{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
-        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0, narrowestAspect = 0;
         bool orthographic = false;
         int width = 0, height = 0;
         bool operator==(const Lens&) const = default;

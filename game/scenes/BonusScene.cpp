@@ -66,6 +66,7 @@ void BuildCamera(engine::Scene& scene, const BonusSceneConfig& config) {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.backgroundColor = config.GetSky().color;
     camera.fieldOfView = c.fieldOfView;
+    camera.narrowestAspect = GameScenes::NarrowestLayoutAspect;
     camera.nearClipPlane = c.nearClip;
     camera.farClipPlane = c.farClip;
     // The ball's preview stage draws into its own picture only.

@@ -76,6 +76,7 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config, int rows)
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = config.GetSky().color;
     camera.fieldOfView = merge.fieldOfView;
+    camera.narrowestAspect = GameScenes::NarrowestLayoutAspect;
     camera.nearClipPlane = main.nearClip;
     camera.farClipPlane = main.farClip;
     // The preview stages draw into their own pictures only.

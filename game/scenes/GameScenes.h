@@ -9,6 +9,10 @@ public:
     static constexpr const char* Game = "Scenes/Game";
     static constexpr const char* Bonus = "Scenes/Bonus";
 
+    /// The scenes' worlds are laid out for a 9:16 portrait screen; on a taller one (19.5:9, 21:9) their
+    /// cameras keep that width (engine::Camera::narrowestAspect), so the board's columns stay on screen.
+    static constexpr float NarrowestLayoutAspect = 9.0f / 16.0f;
+
     /// Registers every scene.
     static void Register();
 };

@@ -42,6 +42,7 @@ void BuildLook(engine::Scene& scene, const MenuSceneConfig::Look& look) {
     camera.SetTag("MainCamera");
     auto& c = camera.AddComponent<engine::Camera>();
     c.backgroundColor = look.sky;
+    c.narrowestAspect = GameScenes::NarrowestLayoutAspect;
     // The bottle stages draw into their own pictures only.
     c.cullingMask = ~engine::LayerMask::GetMask("Preview").value;
 }

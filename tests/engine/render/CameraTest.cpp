@@ -91,6 +91,39 @@ TEST_F(CameraFixture, ProjectionFollowsScreenConventions) {
     EXPECT_NEAR(cam.Aspect(), 540.0f / 960.0f, 1e-6);
 }
 
+// A camera with a narrowest aspect keeps the width it shows at that aspect on any narrower screen, and on a
+// wider one shows what a plain camera shows.
+TEST_F(CameraFixture, ANarrowestAspectKeepsTheViewsWidthOnTallerScreens) {
+    struct ResetScreen {
+        ~ResetScreen() { engine::Screen::Reset(); }
+    } resetScreen;
+    Camera& cam = MakeCamera({"cam", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
+    cam.narrowestAspect = 9.0f / 16.0f;
+    // The right edge of the view at 9:16, ten units ahead.
+    const float halfWidth = std::tan(30 * math::Deg2Rad) * 10 * (9.0f / 16.0f);
+    struct Screen {
+        int width, height;
+        bool widened;
+    };
+    for (const Screen s : {Screen{540, 960, false}, Screen{390, 844, true}, Screen{1080, 2520, true},
+                           Screen{720, 960, false}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        engine::Screen::SetSize(s.width, s.height);
+        const Vec3 edge = cam.WorldToScreenPoint({halfWidth, 0, 10});
+        if (s.widened) {
+            EXPECT_NEAR(edge.x, static_cast<float>(s.width), 0.05f) << "the same width on screen";
+        } else {
+            EXPECT_NEAR(cam.WorldToScreenPoint({0, std::tan(30 * math::Deg2Rad) * 10, 10}).y,
+                        static_cast<float>(s.height), 0.05f)
+                << "the vertical field as set";
+        }
+        // Pointer rays follow the same projection.
+        const Ray ray = cam.ScreenPointToRay(Vec2(edge.x, edge.y));
+        EXPECT_NEAR(ray.GetPoint((10.0f - ray.origin.z) / ray.direction.z).x, halfWidth, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(Camera::EffectiveFieldOfView(60, 0, 0.3f), 60) << "0: no widening";
+}
+
 TEST_F(CameraFixture, MainCameraIsTheLiveOneTaggedMainCamera) {
     Camera& other = MakeCamera({"other", {0, 0, 0}, {0, 0, 0}, 60, false, nullptr});
     EXPECT_EQ(Camera::Main(), nullptr);

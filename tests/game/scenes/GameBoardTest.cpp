@@ -512,7 +512,9 @@ TEST_F(GameBoardTest, APressOnEveryBallOfEveryBoardSizeReachesTheBallOnEveryScre
     const auto& config = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName);
     const float radius = config.GetBoard().ItemRadius(config.GetTrack().laneWidth);
     bool first = true;
-    for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{720, 960}, ScreenSize{540, 1170}}) {
+    // 9:16, 3:4, 19.5:9 (at two sizes) and 21:9: the whole width of every ball is on screen.
+    for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{720, 960}, ScreenSize{540, 1170},
+                                  ScreenSize{390, 844}, ScreenSize{1080, 2520}}) {
         for (const auto& pair : pairs) {
             SCOPED_TRACE(testing::Message()
                          << size.width << "x" << size.height << ", " << pair.RowsCount << " rows");
@@ -531,6 +533,12 @@ TEST_F(GameBoardTest, APressOnEveryBallOfEveryBoardSizeReachesTheBallOnEveryScre
                 DraggableObject* ball = CellAt(i).Item();
                 ASSERT_NE(ball, nullptr) << "cell " << i;
                 const Vec3 centre = ball->GetTransform().Position();
+                for (const Vec3& edge : {centre - Vec3(radius, 0, 0), centre + Vec3(radius, 0, 0)}) {
+                    const Vec2 screen = ScreenOf(edge);
+                    EXPECT_GE(screen.x, 0.0f) << "cell " << i << "'s ball is cut at the left";
+                    EXPECT_LE(screen.x, static_cast<float>(size.width))
+                        << "cell " << i << " cut at the right";
+                }
                 for (const Vec3& at : {centre, centre - Vec3(0, 0.8f * radius, 0)}) {
                     const Vec2 screen = ScreenOf(at);
                     SCOPED_TRACE(testing::Message()
