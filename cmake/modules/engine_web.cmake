@@ -7,4 +7,5 @@ if(NOT EMSCRIPTEN)
 endif()
 shatter_module(NAME engine_web
   DIRS engine/platform/web
-  DEPS engine_sdl engine_services)
+  DEPS engine_sdl engine_services
+  TEST_DIRS tests/engine/platform/web)

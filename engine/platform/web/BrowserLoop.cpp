@@ -41,19 +41,20 @@ void BrowserLoop::Run(std::function<bool()> frame, std::function<void()> ended) 
     std::abort(); // not reached: the call above unwinds to the browser
 }
 
+// Only a running loop can pause or resume (emscripten's resume fails without one).
 void BrowserLoop::Pause() {
-    emscripten_pause_main_loop();
+    if (State().frame) emscripten_pause_main_loop();
 }
 
 void BrowserLoop::Resume() {
-    emscripten_resume_main_loop();
+    if (State().frame) emscripten_resume_main_loop();
 }
 
 void BrowserLoop::SetTargetRate(int fps, int displayHz) {
     const int hz = displayHz > 0 ? displayHz : 60;
     const int interval = fps > 0 ? std::max(1, (hz + fps / 2) / fps) : 1;
     auto& state = State();
-    if (interval == state.interval) return;
+    if (!state.frame || interval == state.interval) return;
     state.interval = interval;
     emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
 }

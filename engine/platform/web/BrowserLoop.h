@@ -12,7 +12,7 @@ public:
     /// Calls `frame` once per display frame until it returns false, then `ended` once. Does not return:
     /// the caller's stack (and what lives on it) stays as it is while the browser runs the frames.
     [[noreturn]] static void Run(std::function<bool()> frame, std::function<void()> ended);
-    /// Stops calling the frame (the page is hidden) and starts again.
+    /// Stops calling the frame (the page is hidden) and starts again; nothing while no loop runs.
     static void Pause();
     static void Resume();
     /// Frames a second to keep to (0: the display's rate); a cap runs every n-th display frame, n chosen
