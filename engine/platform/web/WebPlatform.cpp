@@ -21,10 +21,9 @@ EM_JS(int, RunsInPage, (), { return typeof window != 'undefined' && typeof docum
 EM_JS(void, SetSoundRunning, (int running), {
     var context = Module['SDL2'] && Module['SDL2'].audioContext;
     if (!context) return;
-    if (running)
-        context.resume();
-    else
-        context.suspend();
+    // Refused before the player's first touch (the browser's autoplay rule): SDL starts it on that touch.
+    var asked = running ? context.resume() : context.suspend();
+    if (asked && asked.catch) asked.catch(function(){});
 });
 
 // The CSS safe-area insets (top, right, bottom, left) in CSS pixels, through a probe element whose padding
