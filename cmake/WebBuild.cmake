@@ -16,13 +16,15 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/platform/web/compat
 
 # shatter_browser_program(<target> <name>): links an executable for the page: WebGL 2 behind GLES 3, the
 # memory free to grow, the assets (and the font) preloaded into /assets, the player's data directory on
-# IDBFS (engine/platform/web/BrowserEnvironment.pre.js), written as build/web/dist/<name>.js, .wasm, .data.
+# IDBFS (engine/platform/web/BrowserEnvironment.pre.js), the drawing resolution capped
+# (engine/platform/web/PixelRatio.js), written as build/web/dist/<name>.js, .wasm, .data.
 # No threads: they would need cross-origin isolation on every host.
 set(SHATTERLANE_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(SHATTERLANE_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 function(shatter_browser_program target name)
   set(_pre ${CMAKE_SOURCE_DIR}/engine/platform/web/BrowserEnvironment.pre.js)
   set(_functions ${CMAKE_SOURCE_DIR}/engine/platform/web/PageLibraryFunctions.txt)
+  set(_library ${CMAKE_SOURCE_DIR}/engine/platform/web/PixelRatio.js)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${SHATTERLANE_WEB_DIST})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sFULL_ES3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js -sFORCE_FILESYSTEM
@@ -32,7 +34,8 @@ function(shatter_browser_program target name)
     # start with a $ that no shell may expand.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_functions}
     "SHELL:--pre-js ${_pre}"
+    "SHELL:--js-library ${_library}"
     "SHELL:--preload-file ${SHATTERLANE_ASSETS_DIR}@/assets"
     "SHELL:--preload-file ${SHATTERLANE_WEB_FONT}@/assets/fonts/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_pre} ${_functions})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_pre} ${_functions} ${_library})
 endfunction()
