@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iostream>
 
+#include "Quillon/GameSaver/GameSaverBase.h"
 #include "Quillon/GameSaver/JsonSaver.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "app/cli/CommandLine.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         engine::Log::Error(st.error());
 
     engine::App app(options);
+    // Where the store's files land in memory first (a browser page), each write is made to last.
+    Quillon::GameSaver::GameSaverBase::SetAfterWrite([] { engine::DataDirectory::Persist(); });
     RegisterGameTemplates(); // before any asset that names a template loads
     GameProject::Install();  // the project context, once, before the boot scene
     RegisterGameScenes();

@@ -11,6 +11,7 @@ set(_layers
   "engine/physics engine/tween engine/render engine/audio engine/ui"
   "engine/render/gles engine/ui/draw engine/ui/physics engine/platform/services engine/parts"
   "engine/platform/sdl"
+  "engine/platform/web"
   "engine/app")
 # core and di are one layer: scenes and objects own dependency contexts.
 

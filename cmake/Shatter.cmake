@@ -7,8 +7,26 @@
 # shatter_bench(NAME <name> SOURCES <files...> DEPS <targets...> [SMOKE_ARGS <args...>])
 #   A Google Benchmark program bench_<name>, also run once by ctest as a smoke test (label "bench"), with
 #   SMOKE_ARGS added to its arguments there (to keep a long benchmark's smoke run short).
+# shatter_node_program(<target>)
+#   In the browser build, links an executable to run under node (ctest's emulator) on the real file system,
+#   its exit code the process's; elsewhere nothing.
+# shatter_needs_display(<tests...>)
+#   Tests that open the game's window: in the browser build, under node, there is no display to open one
+#   on, so ctest lists them as disabled there.
 
 set(SHATTERLANE_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
+
+function(shatter_node_program target)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE -sNODERAWFS -sEXIT_RUNTIME)
+  endif()
+endfunction()
+
+function(shatter_needs_display)
+  if(EMSCRIPTEN)
+    set_tests_properties(${ARGN} PROPERTIES DISABLED TRUE)
+  endif()
+endfunction()
 
 function(shatter_module)
   cmake_parse_arguments(M "" "NAME" "DIRS;DEPS;TEST_DIRS;TEST_DEPS" ${ARGN})
@@ -43,6 +61,7 @@ function(shatter_module)
     add_executable(test_${M_NAME} ${_tests})
     target_link_libraries(test_${M_NAME} PRIVATE ${M_NAME} test_support ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(test_${M_NAME} PRIVATE SHATTERLANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    shatter_node_program(test_${M_NAME})
     gtest_discover_tests(test_${M_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_MODE PRE_TEST
                          PROPERTIES TIMEOUT 300 ENVIRONMENT "${SHATTERLANE_SANITIZER_TEST_ENV}")
   endif()
@@ -77,7 +96,7 @@ function(shatter_fuzz)
   foreach(_s IN LISTS F_SOURCES)
     list(APPEND _files ${CMAKE_SOURCE_DIR}/${_s})
   endforeach()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT EMSCRIPTEN)
     add_executable(fuzz_${F_NAME} ${_files})
     target_compile_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
@@ -87,8 +106,9 @@ function(shatter_fuzz)
     set(_args --seconds ${F_SECONDS})
   endif()
   target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_DEPS})
+  shatter_node_program(fuzz_${F_NAME})
   set(_corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT EMSCRIPTEN)
     # libFuzzer adds the inputs it finds to the first corpus folder: keep that one in the build tree, so a
     # test run never writes into the sources.
     set(_found ${CMAKE_BINARY_DIR}/fuzz-corpus/${F_NAME})

@@ -8,6 +8,7 @@ shatter_module(NAME app_autoplay
 # The soak: a long headless session with the resident memory sampled as it goes (not run by ctest).
 if(TARGET app_autoplay)
   add_executable(autoplay_soak bench/autoplay_soak.cpp)
+  shatter_node_program(autoplay_soak)
   target_link_libraries(autoplay_soak PRIVATE app_autoplay)
 endif()
 

@@ -11,9 +11,13 @@
 #   engine/assets                config assets
 #   engine/physics, tween, render (+gles), audio, ui            services over the above
 #   engine/ui/draw, ui/physics, platform/sdl, platform/services   backends and bridges
+#   engine/platform/web          the browser backend, beside the SDL window (web build only)
 #   engine/app                   this module
 set(SHATTERLANE_APP_ROOT_DEPS engine_core engine_render engine_sdl engine_audio engine_services engine_ui
     engine_ui_draw)
+if(EMSCRIPTEN)
+  list(APPEND SHATTERLANE_APP_ROOT_DEPS engine_web)
+endif()
 shatter_module(NAME engine_app
   DIRS engine/app
   DEPS ${SHATTERLANE_APP_ROOT_DEPS}

@@ -12,6 +12,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserLoop.h"
+#include "engine/platform/web/WebPlatform.h"
+#endif
 
 namespace engine {
 
@@ -95,6 +99,12 @@ bool App::Step() {
 
 int App::Run(int bootScene) {
     if (!Start(bootScene)) return _exitCode;
+#ifdef __EMSCRIPTEN__
+    // The page's thread must not loop: the browser calls each frame.
+    if (!IsHeadless() && WebPlatform::InBrowser())
+        BrowserLoop::Run([this] { return Step(); },
+                         [this] { Log::Info("The game ended with exit code " + std::to_string(_exitCode)); });
+#endif
     while (Step()) {
     }
     return _exitCode;

@@ -41,8 +41,12 @@ public:
     /// One frame of the loop: the fixed dt headless, the measured frame time windowed, then the wait for the
     /// next frame. False once the app quits or has run its --frames.
     bool Step();
-    /// Start(bootScene), then Step until it returns false; returns the exit code.
+    /// Start(bootScene), then Step until it returns false; returns the exit code. In a browser page the
+    /// browser runs the steps, one per display frame, and Run does not return.
     int Run(int bootScene = 0);
+    /// The next windowed frame measures its time from now (the loop was paused, say while the page was
+    /// hidden), so a pause is not one long frame.
+    void RestartFrameClock() { _last = std::chrono::steady_clock::now(); }
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return _quit; }
     int ExitCode() const { return _exitCode; }

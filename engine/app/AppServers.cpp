@@ -8,6 +8,7 @@
 #include "engine/audio/SdlAudioServer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildKind.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/services/DesktopAnalyticsSdk.h"
 #include "engine/platform/services/DesktopHaptics.h"
@@ -15,10 +16,45 @@
 #include "engine/platform/services/PlatformServices.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/draw/UIDrawer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/IdbfsDataDirectory.h"
+#include "engine/platform/web/WebHaptics.h"
+#include "engine/platform/web/WebPlatform.h"
+#endif
 
 namespace engine {
 
 namespace {
+
+bool InPage(const App& app) {
+#ifdef __EMSCRIPTEN__
+    return !app.IsHeadless() && WebPlatform::InBrowser();
+#else
+    (void)app;
+    return false;
+#endif
+}
+
+// The page around the window: its lifecycle, the frame cap and the safe area; the browser paces the frames.
+void InstallPage(App& app) {
+#ifdef __EMSCRIPTEN__
+    auto& page = app.GetRuntime().GetOrAddSubsystem<WebPlatform>();
+    page.onResumed = [&app] { app.RestartFrameClock(); };
+    app.SetFramePacer([] {});
+    DataDirectory::SetPersist(&IdbfsDataDirectory::Push);
+#else
+    (void)app;
+#endif
+}
+
+std::unique_ptr<IHaptics> ChooseHaptics(const App& app) {
+#ifdef __EMSCRIPTEN__
+    if (InPage(app)) return std::make_unique<WebHaptics>();
+#else
+    (void)app;
+#endif
+    return std::make_unique<DesktopHaptics>();
+}
 
 void InstallDrawing(App& app) {
     Runtime& rt = app.GetRuntime();
@@ -37,6 +73,7 @@ void InstallDrawing(App& app) {
             platform.onQuit = [&app] { app.Quit(0); };
             platform.onFailed = [&app] { app.Quit(1); };
             app.SetFramePacer([&platform] { platform.Pace(); });
+            if (InPage(app)) InstallPage(app);
         }
     }
     ui::UIDrawer::Install();
@@ -60,7 +97,7 @@ void AppServers::Install(App& app) {
     BuildKind::Set(app.IsDevBuild());
     InstallDrawing(app);
     app.GetRuntime().GetOrAddSubsystem<AudioSystem>(ChooseAudio(app));
-    PlatformServices::SetHaptics(std::make_unique<DesktopHaptics>());
+    PlatformServices::SetHaptics(ChooseHaptics(app));
     PlatformServices::SetPublisher(std::make_unique<DesktopPublisherSdk>());
     PlatformServices::SetAnalytics(std::make_unique<DesktopAnalyticsSdk>());
 }
@@ -70,6 +107,7 @@ void AppServers::Uninstall() {
     PlatformServices::SetHaptics(nullptr);
     PlatformServices::SetPublisher(nullptr);
     PlatformServices::SetAnalytics(nullptr);
+    DataDirectory::SetPersist(nullptr);
 }
 
 } // namespace engine

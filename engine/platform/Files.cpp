@@ -185,7 +185,18 @@ std::filesystem::path& Explicit() {
     static std::filesystem::path p;
     return p;
 }
+std::function<void()>& PersistHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
+
+void DataDirectory::SetPersist(std::function<void()> persist) {
+    PersistHook() = std::move(persist);
+}
+void DataDirectory::Persist() {
+    if (PersistHook()) PersistHook()();
+}
 
 void DataDirectory::Set(std::filesystem::path dir) {
     Explicit() = std::move(dir);

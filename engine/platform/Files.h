@@ -6,6 +6,7 @@
 // refused by name (see ReplacingFile), never replaced or written into.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,10 @@ public:
     static std::filesystem::path Get();
     /// Forgets an explicit directory (tests).
     static void Reset();
+    /// Makes what was written into the directory outlast the page where files land in memory first (the
+    /// browser keeps them in IndexedDB); nothing where writes reach the disk. The platform backend sets how.
+    static void SetPersist(std::function<void()> persist);
+    static void Persist();
 };
 
 } // namespace engine

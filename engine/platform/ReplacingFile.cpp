@@ -19,10 +19,10 @@ std::string Reason() {
 }
 
 // Random, so two writers (threads or processes) never pick the same name; the clock and the pid stand in
-// if the kernel's source fails.
+// if the system's source fails.
 std::string UniqueTag() {
     std::uint64_t bits = 0;
-    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
+    if (::getentropy(&bits, sizeof bits) != 0)
         bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                (static_cast<std::uint64_t>(::getpid()) << 40) ^ reinterpret_cast<std::uintptr_t>(&bits);
     static constexpr char kHex[] = "0123456789abcdef";

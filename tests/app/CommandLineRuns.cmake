@@ -17,7 +17,7 @@ function(shatter_expect_run)
   endif()
   add_test(NAME app.cli.${R_NAME}
            COMMAND ${CMAKE_COMMAND} ${_defs} -P ${CMAKE_SOURCE_DIR}/tests/app/ExpectRun.cmake --
-                   $<TARGET_FILE:shatterlane> ${R_ARGS})
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:shatterlane> ${R_ARGS})
   set_tests_properties(app.cli.${R_NAME} PROPERTIES TIMEOUT 60
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
@@ -91,7 +91,9 @@ shatter_expect_run(NAME report_in_save_folder EXIT 2
 if(NOT SHATTERLANE_SKIP_TESTS)
   add_executable(test_app_runs ${CMAKE_SOURCE_DIR}/tests/app/runs/ProgramRunsTest.cpp)
   target_link_libraries(test_app_runs PRIVATE GTest::gtest_main)
+  target_include_directories(test_app_runs PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(test_app_runs PRIVATE SHATTERLANE_BINARY="$<TARGET_FILE:shatterlane>")
   add_dependencies(test_app_runs shatterlane)
+  shatter_node_program(test_app_runs)
   gtest_discover_tests(test_app_runs DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endif()

@@ -29,11 +29,14 @@ public:
     explicit HostileTargets(const std::filesystem::path& scratch, const std::string& suffix = "")
         : _scratch(scratch) {
         std::ofstream(scratch / "victim") << "the file a link leads to";
-        if (::geteuid() == 0 &&
-            ::mknod((scratch / ("device" + suffix)).c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
-            _targets.push_back({"a character device", scratch / ("device" + suffix)});
-        ::mkfifo((scratch / ("fifo" + suffix)).c_str(), 0644);
-        _targets.push_back({"a FIFO", scratch / ("fifo" + suffix)});
+        // A file system that cannot make a device or a FIFO (node's, under the browser build's tests) may
+        // still say it did: only what really stands there counts.
+        const auto device = scratch / ("device" + suffix);
+        if (::geteuid() == 0 && ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+            Is(device, S_IFCHR))
+            _targets.push_back({"a character device", device});
+        const auto fifo = scratch / ("fifo" + suffix);
+        if (::mkfifo(fifo.c_str(), 0644) == 0 && Is(fifo, S_IFIFO)) _targets.push_back({"a FIFO", fifo});
         std::filesystem::create_symlink(scratch / "victim", scratch / ("link-to-file" + suffix));
         _targets.push_back({"a symbolic link", scratch / ("link-to-file" + suffix)});
         std::filesystem::create_symlink(scratch / "nothing", scratch / ("link-to-nothing" + suffix));
@@ -43,6 +46,12 @@ public:
     }
 
     const std::vector<HostileTarget>& All() const { return _targets; }
+
+    /// Whether what stands at `path` (a symlink not followed) is of the file type `type` (S_IFIFO, ...).
+    static bool Is(const std::filesystem::path& path, mode_t type) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+    }
 
     /// Type, identity, device numbers and link text of every target, the victim's content, whether the
     /// dangling link's destination appeared, and the scratch folder's entries.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Quillon/GameSaver/SaveWriter.h"
+#include "tests/support/BrowserBuildSkip.h"
 
 using Quillon::GameSaver::SaveWriter;
 
@@ -71,6 +72,7 @@ private:
 using Texts = std::vector<std::string>;
 
 TEST(SaveWriterTest, SnapshotsOfAFileAreWrittenInOrderAndTheNewestReplacesOneNotStarted) {
+    SKIP_IN_BROWSER_BUILD("threads (the writer runs inline there)");
     FakeDisk disk;
     SaveWriter writer(disk.Layer());
     disk.CloseGate();
@@ -94,6 +96,7 @@ TEST(SaveWriterTest, SnapshotsOfAFileAreWrittenInOrderAndTheNewestReplacesOneNot
 }
 
 TEST(SaveWriterTest, AFailingDiskKeepsTheSnapshotAndItIsWrittenOnceTheDiskTakesIt) {
+    SKIP_IN_BROWSER_BUILD("threads (the writer runs inline there)");
     FakeDisk disk;
     SaveWriter writer(disk.Layer());
     writer.Submit("a", "1");
@@ -116,6 +119,7 @@ TEST(SaveWriterTest, AFailingDiskKeepsTheSnapshotAndItIsWrittenOnceTheDiskTakesI
 }
 
 TEST(SaveWriterTest, ANewerSnapshotReplacesAFailedOneAndTheWriterRetriesWithoutAFlush) {
+    SKIP_IN_BROWSER_BUILD("threads (the writer runs inline there)");
     FakeDisk disk;
     SaveWriter writer(disk.Layer());
     disk.SetFailing(true);
@@ -133,6 +137,7 @@ TEST(SaveWriterTest, ANewerSnapshotReplacesAFailedOneAndTheWriterRetriesWithoutA
 }
 
 TEST(SaveWriterTest, EndingTheWriterWritesWhatWaits) {
+    SKIP_IN_BROWSER_BUILD("threads (the writer runs inline there)");
     FakeDisk disk;
     {
         SaveWriter writer(disk.Layer());
@@ -146,6 +151,7 @@ TEST(SaveWriterTest, EndingTheWriterWritesWhatWaits) {
 }
 
 TEST(SaveWriterTest, AFlushWithNothingToWriteReturnsAtOnce) {
+    SKIP_IN_BROWSER_BUILD("threads (the writer runs inline there)");
     FakeDisk disk;
     SaveWriter writer(disk.Layer());
     EXPECT_TRUE(writer.Flush());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <limits>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
@@ -12,6 +15,21 @@
 #include "tests/support/TestApp.h"
 
 namespace {
+// What the code under test writes to std::cerr while it lives (gtest's capture of fd 2 does not see the
+// browser build's stream).
+class CerrCapture {
+public:
+    CerrCapture() : _before(std::cerr.rdbuf(_text.rdbuf())) {}
+    ~CerrCapture() { std::cerr.rdbuf(_before); }
+    CerrCapture(const CerrCapture&) = delete;
+    CerrCapture& operator=(const CerrCapture&) = delete;
+    std::string Text() const { return _text.str(); }
+
+private:
+    std::ostringstream _text;
+    std::streambuf* _before;
+};
+
 struct Run {
     std::optional<int> exit;
     CommandLine line;
@@ -24,9 +42,9 @@ Run ParseArgs(std::vector<std::string> args) {
     for (auto& a : args)
         argv.push_back(a.c_str());
     Run r;
-    testing::internal::CaptureStderr();
+    CerrCapture err;
     r.exit = r.line.Parse(static_cast<int>(argv.size()), argv.data());
-    r.err = testing::internal::GetCapturedStderr();
+    r.err = err.Text();
     return r;
 }
 } // namespace
@@ -173,9 +191,13 @@ TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
     for (const auto& c : cases) {
         auto r = ParseArgs(c.args);
         ASSERT_FALSE(r.exit) << r.err;
-        testing::internal::CaptureStderr();
-        auto exit = r.line.CheckBeforePlay("Prog");
-        const std::string err = testing::internal::GetCapturedStderr();
+        std::optional<int> exit;
+        std::string err;
+        {
+            CerrCapture capture;
+            exit = r.line.CheckBeforePlay("Prog");
+            err = capture.Text();
+        }
         ASSERT_TRUE(exit) << c.message;
         EXPECT_EQ(*exit, CommandLine::EnvironmentError);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -220,9 +242,13 @@ TEST(CommandLine, OutputsThatWouldReplaceSomethingOtherThanAFileOrThePlayersOwnA
         args.insert(args.begin(), {"--data-dir", data.string()});
         auto r = ParseArgs(args);
         ASSERT_FALSE(r.exit) << r.err;
-        testing::internal::CaptureStderr();
-        auto exit = r.line.CheckBeforePlay("Prog");
-        const std::string err = testing::internal::GetCapturedStderr();
+        std::optional<int> exit;
+        std::string err;
+        {
+            CerrCapture capture;
+            exit = r.line.CheckBeforePlay("Prog");
+            err = capture.Text();
+        }
         ASSERT_TRUE(exit) << message;
         EXPECT_EQ(*exit, CommandLine::UsageError) << err;
         EXPECT_NE(err.find(message), std::string::npos) << err;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/BrowserBuildSkip.h"
+
 extern char** environ;
 
 namespace {
@@ -31,6 +33,7 @@ struct Ended {
 class ProgramRuns : public ::testing::Test {
 protected:
     void SetUp() override {
+        SKIP_IN_BROWSER_BUILD("processes of its own to start");
         std::string tmpl = (fs::temp_directory_path() / "shatterlane-runs-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         _scratch = tmpl;

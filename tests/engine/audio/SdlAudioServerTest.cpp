@@ -23,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "tests/engine/audio/AudioTestClips.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -35,6 +36,7 @@ namespace {
 struct DiskAudio : ::testing::Test {
     std::filesystem::path file;
     void SetUp() override {
+        SKIP_IN_BROWSER_BUILD("SDL audio thread (SDL is built without threads)");
         bool haveDisk = false;
         for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
             haveDisk = haveDisk || std::string(SDL_GetAudioDriver(i)) == "disk";

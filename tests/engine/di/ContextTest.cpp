@@ -8,6 +8,7 @@
 #include "engine/di/Installer.h"
 #include "engine/di/Instantiator.h"
 #include "engine/di/Prefab.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -75,8 +76,11 @@ TEST(Context, DestroyedComponentBindingReadsAsMissing) {
 }
 
 TEST(ContextDeathTest, MissingBindingAbortsNamingTheType) {
+    SKIP_IN_BROWSER_BUILD("fork for a death test");
+#ifndef __EMSCRIPTEN__ // gtest has no death tests without fork
     Context c(nullptr, "lonely");
     EXPECT_DEATH(c.Resolve<Config>(), "Config");
+#endif
 }
 
 TEST(Instantiator, ObjectInstallerGivesEachInstanceItsOwnSubContext) {

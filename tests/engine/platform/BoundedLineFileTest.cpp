@@ -2,6 +2,7 @@
 
 #include "engine/platform/BoundedLineFile.h"
 #include "engine/platform/Files.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/TestApp.h"
@@ -44,6 +45,7 @@ TEST(BoundedLineFile, StaysWithinItsBoundWithOneOlderFileOfWholeLines) {
 }
 
 TEST(BoundedLineFile, AWriteTheDiskCutsShortLeavesNoPartLine) {
+    SKIP_IN_BROWSER_BUILD("size limit on writes (RLIMIT_FSIZE)");
     testing_support::TestApp app;
     const BoundedLineFile file(app.DataDir(), "analytics.jsonl");
     ASSERT_TRUE(file.Append(Line(0)));

@@ -6,6 +6,7 @@
 
 #include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Files.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -33,6 +34,7 @@ pid_t ChildHolding(const std::filesystem::path& dir) {
 } // namespace
 
 TEST(DataDirectoryLock, ASecondHolderIsRefusedWithTheFirstOnesPidUntilItLetsGo) {
+    SKIP_IN_BROWSER_BUILD("file locks (a page is one process)");
     testing_support::TestApp app;
     const std::string self = "process " + std::to_string(::getpid());
     {
@@ -49,6 +51,7 @@ TEST(DataDirectoryLock, ASecondHolderIsRefusedWithTheFirstOnesPidUntilItLetsGo) 
 }
 
 TEST(DataDirectoryLock, AKilledHolderLeavesNoStaleLock) {
+    SKIP_IN_BROWSER_BUILD("fork");
     testing_support::TestApp app;
     const pid_t child = ChildHolding(app.DataDir());
     ASSERT_GT(child, 0);

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/ReplacingFile.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestApp.h"
@@ -116,6 +117,8 @@ TEST(Files, TemporaryNamesAreTheWritesOwnSoAPlantedLinkIsNeverFollowed) {
 }
 
 TEST(Files, WritesOfOneFileOnSeveralThreadsEachReplaceItWhole) {
+    SKIP_IN_BROWSER_BUILD("threads");
+#ifndef __EMSCRIPTEN__ // std::jthread: not in the browser build's libc++
     testing_support::TestApp app;
     const auto target = app.DataDir() / "shared.json";
     const std::string texts[] = {std::string(20000, 'a'), std::string(30000, 'b')};
@@ -135,6 +138,7 @@ TEST(Files, WritesOfOneFileOnSeveralThreadsEachReplaceItWhole) {
     EXPECT_TRUE(text == texts[0] || text == texts[1]) << "a mix of " << text.size() << " bytes";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.DataDir()), {}), 1)
         << "no temporary file left";
+#endif
 }
 
 TEST(ReplacingFile, LeftoversAreItsOwnTemporaryNamesOnly) {

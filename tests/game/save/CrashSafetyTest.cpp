@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/save/SaveTestFixture.h"
+#include "tests/support/BrowserBuildSkip.h"
 
 namespace {
 // Every field of profile i follows from i, so a torn or mixed file cannot pass for a written one.
@@ -51,6 +52,7 @@ void MakeProfile(SaveGame& s, int i) {
 } // namespace
 
 TEST_F(SaveTest, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
+    SKIP_IN_BROWSER_BUILD("fork");
     MakeProfile(GameSaver::Save(), 1);
     GameSaver::SaveChanged();
     std::mt19937 rng(12345);

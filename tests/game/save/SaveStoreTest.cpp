@@ -4,6 +4,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "tests/game/save/SaveTestFixture.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/FileSizeLimit.h"
 
 using Quillon::GameSaver::GameSaverSettings;
@@ -221,6 +222,7 @@ TEST_F(SaveTest, AProfileThatIsALinkIsNotReadThroughIt) {
 }
 
 TEST_F(SaveTest, FailedWriteKeepsThePreviousFileAndTheNextSaveTriesAgain) {
+    SKIP_IN_BROWSER_BUILD("size limit on writes (RLIMIT_FSIZE)");
     auto& save = GameSaver::Save();
     save.LevelProgress.Index = 1;
     GameSaver::SaveChanged();

@@ -16,7 +16,54 @@ SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     return e;
 }
 
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
 } // namespace
+
+TEST(SdlInput, EachFingerIsAPointerOfItsOwnAndTheMouseMadeUpFromTouchesIsDropped) {
+    SdlInput in({540, 960}, {1080, 1920});
+    struct Step {
+        SDL_Event event;
+        bool reported;
+        PointerEvent::Type type;
+        int id;
+    };
+    const Step steps[] = {
+        {Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), false, {}, 0}, // never touched
+        {Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f), true, PointerEvent::Type::Down, 0},
+        {Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f), true, PointerEvent::Type::Down, 1},
+        {Finger(SDL_FINGERMOTION, 9, 0.6f, 0.5f), true, PointerEvent::Type::Move, 1},
+        {Finger(SDL_FINGERUP, 7, 0.25f, 0.75f), true, PointerEvent::Type::Up, 0},
+        {Finger(SDL_FINGERDOWN, 4, 0.1f, 0.1f), true, PointerEvent::Type::Down, 0}, // the free slot again
+        {Finger(SDL_FINGERUP, 9, 0.6f, 0.5f), true, PointerEvent::Type::Up, 1},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        auto p = in.ToPointer(steps[i].event);
+        ASSERT_EQ(p.has_value(), steps[i].reported) << "step " << i;
+        if (!p) continue;
+        EXPECT_EQ(p->type, steps[i].type) << "step " << i;
+        EXPECT_EQ(p->pointerId, steps[i].id) << "step " << i;
+    }
+    auto first = in.ToPointer(Finger(SDL_FINGERDOWN, 11, 0.25f, 0.75f));
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->position.x, 270, 1e-3f) << "a quarter of the drawable width";
+    EXPECT_NEAR(first->position.y, 480, 1e-3f) << "three quarters down is a quarter up";
+
+    SDL_Event fromTouch = Button(SDL_MOUSEBUTTONDOWN, 135, 720);
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(in.ToPointer(fromTouch)) << "the finger already told it";
+    fromTouch.type = SDL_MOUSEMOTION;
+    fromTouch.motion.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(in.ToPointer(fromTouch));
+}
 
 TEST(SdlInput, MousePointsBecomeLowerLeftDrawablePixels) {
     struct Case {

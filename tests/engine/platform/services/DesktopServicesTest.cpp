@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/services/DesktopAnalyticsSdk.h"
 #include "engine/platform/services/DesktopPublisherSdk.h"
+#include "tests/support/BrowserBuildSkip.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/HostileTargets.h"
 #include "tests/support/TestApp.h"
@@ -105,14 +106,18 @@ TEST(DesktopAnalyticsSdk, ALinkOrFifoInPlaceOfTheFileIsNeitherFollowedNorWaitedO
         EXPECT_TRUE(log.ContainsError("analytics.jsonl is a symbolic link, not a regular file")) << t.what;
     }
     std::filesystem::remove(app.DataDir() / "analytics.jsonl");
-    ::mkfifo((app.DataDir() / "analytics.jsonl").c_str(), 0644); // no reader: an open for writing would wait
-    engine::CaptureLogSink log;
-    engine::DesktopAnalyticsSdk().ProgressionEvent(engine::ProgressionStatus::Start, "004");
-    EXPECT_TRUE(log.ContainsError("analytics.jsonl is a FIFO, not a regular file"));
+    // no reader: an open for writing would wait (node's file system, under the browser build, makes none)
+    const auto fifo = app.DataDir() / "analytics.jsonl";
+    if (::mkfifo(fifo.c_str(), 0644) == 0 && testing_support::HostileTargets::Is(fifo, S_IFIFO)) {
+        engine::CaptureLogSink log;
+        engine::DesktopAnalyticsSdk().ProgressionEvent(engine::ProgressionStatus::Start, "004");
+        EXPECT_TRUE(log.ContainsError("analytics.jsonl is a FIFO, not a regular file"));
+    }
     EXPECT_EQ(targets.Fingerprint(), before);
 }
 
 TEST(DesktopAnalyticsSdk, AFullDiskLeavesWholeLinesOnly) {
+    SKIP_IN_BROWSER_BUILD("size limit on writes (RLIMIT_FSIZE)");
     testing_support::TestApp app;
     const auto path = app.DataDir() / "analytics.jsonl";
     engine::DesktopAnalyticsSdk sdk;

@@ -1,0 +1,62 @@
+#include "engine/platform/web/BrowserLoop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct LoopState {
+    std::function<bool()> frame;
+    std::function<void()> ended;
+    int interval = 1;
+};
+
+LoopState& State() {
+    static LoopState state;
+    return state;
+}
+
+void RunFrame(void* arg) {
+    auto& state = *static_cast<LoopState*>(arg);
+    if (state.frame && state.frame()) return;
+    emscripten_cancel_main_loop();
+    auto ended = std::exchange(state.ended, nullptr);
+    state.frame = nullptr;
+    if (ended) ended();
+}
+
+} // namespace
+
+void BrowserLoop::Run(std::function<bool()> frame, std::function<void()> ended) {
+    auto& state = State();
+    state.frame = std::move(frame);
+    state.ended = std::move(ended);
+    // fps 0: requestAnimationFrame; simulate_infinite_loop keeps this stack frame and its caller's alive.
+    emscripten_set_main_loop_arg(RunFrame, &state, 0, 1);
+    std::abort(); // not reached: the call above unwinds to the browser
+}
+
+// Only a running loop can pause or resume (emscripten's resume fails without one).
+void BrowserLoop::Pause() {
+    if (State().frame) emscripten_pause_main_loop();
+}
+
+void BrowserLoop::Resume() {
+    if (State().frame) emscripten_resume_main_loop();
+}
+
+void BrowserLoop::SetTargetRate(int fps, int displayHz) {
+    const int hz = displayHz > 0 ? displayHz : 60;
+    const int interval = fps > 0 ? std::max(1, (hz + fps / 2) / fps) : 1;
+    auto& state = State();
+    if (!state.frame || interval == state.interval) return;
+    state.interval = interval;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+}
+
+} // namespace engine
