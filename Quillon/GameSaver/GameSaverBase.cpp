@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/BuildKind.h"
-#include "engine/platform/Files.h"
 
 namespace Quillon::GameSaver {
 
@@ -112,11 +111,7 @@ SaveWriter& GameSaverBase::Writer() {
 }
 
 engine::Status GameSaverBase::WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
-    if (auto st = engine::Files::CreateDirectories(path.parent_path()); !st) return st;
-    engine::Files::AtomicOptions options;
-    options.tempSuffix = JsonSaver::TempSuffix;
-    options.sync = s_syncWrites.load();
-    return engine::Files::WriteAtomic(path, bytes, options);
+    return JsonSaver::WriteBytes(path, bytes, s_syncWrites.load());
 }
 
 void GameSaverBase::SetFileLayer(SaveWriter::FileLayer layer) {

@@ -72,10 +72,15 @@ std::string JsonSaver::DecodeFromFile(std::string_view bytes, int key) {
 }
 
 engine::Status JsonSaver::WriteText(const std::filesystem::path& path, const std::string& json) {
+    return WriteBytes(path, EncodeForFile(json, EncryptionKey), SyncWrites);
+}
+
+engine::Status JsonSaver::WriteBytes(const std::filesystem::path& path, const std::string& bytes, bool sync) {
+    if (auto st = CheckOrCreateDirectory(path.parent_path()); !st) return st;
     engine::Files::AtomicOptions options;
     options.tempSuffix = TempSuffix;
-    options.sync = SyncWrites;
-    return engine::Files::WriteAtomic(path, EncodeForFile(json, EncryptionKey), options);
+    options.sync = sync;
+    return engine::Files::WriteAtomic(path, bytes, options);
 }
 
 LoadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& text, std::string& error,

@@ -125,8 +125,11 @@ public:
     /// The JSON text held by file bytes written under `key`.
     static std::string DecodeFromFile(std::string_view bytes, int key);
 
-    /// Encodes with EncryptionKey and replaces the file atomically.
+    /// Encodes with EncryptionKey and replaces the file atomically (WriteBytes).
     static engine::Status WriteText(const std::filesystem::path& path, const std::string& json);
+    /// Replaces the file atomically with bytes already encoded, its folder made when missing; `sync` flushes
+    /// the file and the folder. Keeps no state, so any thread may call it (the store's writer does).
+    static engine::Status WriteBytes(const std::filesystem::path& path, const std::string& bytes, bool sync);
     /// Reads and decodes with EncryptionKey; temporary files beside it are left alone.
     /// Loaded (text set, never empty), Missing, Empty, or Unreadable (error set).
     static LoadOutcome ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {

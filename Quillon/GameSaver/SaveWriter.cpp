@@ -93,9 +93,8 @@ void SaveWriter::Run() {
     std::unique_lock lock(_mutex);
     while (!_stop) {
         const auto now = Clock::now();
-        auto it = std::find_if(_waiting.begin(), _waiting.end(), [&](const auto& entry) {
-            return entry.second.triedInRound < _flushRound || entry.second.due <= now;
-        });
+        auto it = std::find_if(_waiting.begin(), _waiting.end(),
+                               [&](const auto& entry) { return IsDue(entry.second, now); });
         if (it == _waiting.end()) {
             if (_waiting.empty())
                 _wake.wait(lock);
@@ -138,12 +137,11 @@ void SaveWriter::WriteInline(bool all) {
     std::unique_lock lock(_mutex);
     if (_writing) return; // a file layer that saves again from inside a write
     if (all) ++_flushRound;
-    const std::uint64_t round = _flushRound;
     const auto now = Clock::now();
     // Each waiting file at most once per call: a refused one waits for the next call.
     std::vector<std::filesystem::path> due;
     for (const auto& [path, waiting] : _waiting)
-        if (waiting.triedInRound < round || waiting.due <= now) due.push_back(path);
+        if (IsDue(waiting, now)) due.push_back(path);
     for (auto& path : due) {
         auto it = _waiting.find(path);
         if (it == _waiting.end()) continue;

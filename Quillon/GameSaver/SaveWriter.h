@@ -87,6 +87,10 @@ private:
     void WriteOne(std::unique_lock<std::mutex>& lock, std::filesystem::path path, Waiting snapshot);
     Clock::time_point NextDue() const;
     bool FlushDoneFor(std::uint64_t round) const;
+    /// Whether `waiting` is to be written now: its pause after a failure is over, or a flush asks for it.
+    bool IsDue(const Waiting& waiting, Clock::time_point now) const {
+        return waiting.triedInRound < _flushRound || waiting.due <= now;
+    }
 
     FileLayer _layer;
     mutable std::mutex _mutex;

@@ -47,6 +47,21 @@ Run ParseArgs(std::vector<std::string> args) {
     r.err = err.Text();
     return r;
 }
+
+/// The checks before play of a command line that parsed: their exit code (none: play goes on) and stderr.
+struct Checked {
+    std::optional<int> exit;
+    std::string err;
+};
+Checked CheckBeforePlay(const std::vector<std::string>& args) {
+    auto r = ParseArgs(args);
+    EXPECT_FALSE(r.exit) << r.err;
+    Checked checked;
+    CerrCapture capture;
+    checked.exit = r.line.CheckBeforePlay("Prog");
+    checked.err = capture.Text();
+    return checked;
+}
 } // namespace
 
 TEST(FlagValue, DecimalIsPlainDigitsWithinTheBound) {
@@ -189,15 +204,7 @@ TEST(CommandLine, SurroundingsAreCheckedBeforePlay) {
          "--report " + dir + "/missing/r.csv: its folder"},
     };
     for (const auto& c : cases) {
-        auto r = ParseArgs(c.args);
-        ASSERT_FALSE(r.exit) << r.err;
-        std::optional<int> exit;
-        std::string err;
-        {
-            CerrCapture capture;
-            exit = r.line.CheckBeforePlay("Prog");
-            err = capture.Text();
-        }
+        const auto [exit, err] = CheckBeforePlay(c.args);
         ASSERT_TRUE(exit) << c.message;
         EXPECT_EQ(*exit, CommandLine::EnvironmentError);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -240,15 +247,7 @@ TEST(CommandLine, OutputsThatWouldReplaceSomethingOtherThanAFileOrThePlayersOwnA
     const std::string before = targets.Fingerprint() + parts.Fingerprint();
     auto refused = [&](std::vector<std::string> args, const std::string& message) {
         args.insert(args.begin(), {"--data-dir", data.string()});
-        auto r = ParseArgs(args);
-        ASSERT_FALSE(r.exit) << r.err;
-        std::optional<int> exit;
-        std::string err;
-        {
-            CerrCapture capture;
-            exit = r.line.CheckBeforePlay("Prog");
-            err = capture.Text();
-        }
+        const auto [exit, err] = CheckBeforePlay(args);
         ASSERT_TRUE(exit) << message;
         EXPECT_EQ(*exit, CommandLine::UsageError) << err;
         EXPECT_NE(err.find(message), std::string::npos) << err;
