@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -36,6 +37,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GiftTemplates.h"
+#include "tests/support/ColourDifference.h"
 #include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
 
@@ -289,3 +291,75 @@ TEST_F(TemplateFamilies, BadLookIsAFileAndKeyErrorWithDefaultsStandingIn) {
 }
 
 } // namespace
+
+// The colour distance a glance needs: neighbouring ball levels at least 20 apart in CIEDE2000 (10 is
+// already an obvious difference side by side), and each level's digits at a contrast of at least 3:1
+// on its colour. Black against white (100 apart, 21:1) keeps the two formulas themselves honest.
+TEST_F(TemplateFamilies, NeighbouringBallLevelsDifferInColourAndTheirDigitsRead) {
+    using testing_support::DeltaE2000;
+    EXPECT_NEAR(testing_support::DeltaE2000(Color::FromHex(0x000000), Color::FromHex(0xFFFFFF)), 100.0, 0.1);
+    EXPECT_NEAR(testing_support::ContrastRatio(Color::FromHex(0x000000), Color::FromHex(0xFFFFFF)), 21.0,
+                0.01);
+    const auto& look = AssetDatabase::Load<BallLook>(BallLook::kAssetName);
+    ASSERT_EQ(look.Levels().size(), 24u);
+    for (std::size_t i = 0; i < look.Levels().size(); ++i) {
+        const Color colour = look.Levels()[i].color;
+        if (i > 0) {
+            EXPECT_GE(DeltaE2000(look.Levels()[i - 1].color, colour), 20.0)
+                << "levels " << i << " and " << i + 1 << " look alike";
+        }
+        EXPECT_GE(testing_support::ContrastRatio(look.NumberColorOf(static_cast<int>(i)), colour), 3.0f)
+            << "the digits of level " << i + 1;
+    }
+}
+
+// Every kind at every bottle level and every ball level builds without an error, each kind with its own
+// pre-broken variants, and a kind that holds bottles shows them.
+TEST_F(TemplateFamilies, EveryKindAndLevelBuildsCleanly) {
+    CaptureLogSink log;
+    const auto& look = AssetDatabase::Load<BottleLook>(BottleLook::kAssetName);
+    for (const auto& kind : look.Kinds())
+        for (int level = 1; level <= static_cast<int>(look.Tints().size()); ++level) {
+            SceneObject& root = Build(BottleTemplates::Name(kind.name, level));
+            ASSERT_NE(root.FindChild("Pieces"), nullptr) << kind.name;
+            EXPECT_EQ(root.FindChild("Pieces")->GetTransform().ChildCount(), kind.breaks.around.size())
+                << kind.name << " has a variant per cut";
+            EXPECT_EQ(root.FindChild("Model/Band") != nullptr, look.BandOf(level - 1).has_value())
+                << kind.name << " " << level << " wears its level's band";
+            if (!kind.holds.kind.empty()) {
+                EXPECT_NE(root.FindChild("Model/Held 0"), nullptr) << kind.name << " shows what it holds";
+            }
+        }
+    for (int level = 1; level <= 24; ++level)
+        Build(BallTemplates::BallName(level));
+    for (const auto& e : log.Entries())
+        ADD_FAILURE() << e.message;
+}
+
+// A bad kind entry is an error naming the file, the entry and the kind.
+TEST_F(TemplateFamilies, BadKindEntryIsAnErrorNamingItsEntry) {
+    struct Case {
+        const char* kinds;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"([{"Name": "Jug", "NeckDiameter": 2}])", "_kinds[0].NeckDiameter"},
+        {R"([{"Name": "Jug"}, {"Name": "Jug"}])", "_kinds[1].Name"},
+        {R"([{"Name": "Big Jug"}])", "_kinds[0].Name"},
+        {R"([{"Name": "Crate", "Holds": {"Kind": "Keg", "Rows": 1, "Columns": 1}, "Profile": "Box"}])",
+         "_kinds[0].Holds.Kind"},
+        {R"([{"Name": "Jug", "Profile": "Barrel"}])", "_kinds[0].Profile"},
+        {R"([{"Name": "Jug", "Break": {"Around": [2]}}])", "_kinds[0].Break.Around[0]"},
+        {R"([{"Name": "Jug", "NeckHeight": 0}])", "_kinds[0].CorkHeight"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        try {
+            AssetDatabase::LoadFromText<BottleLook>("BottleLook",
+                                                    std::string(R"({"_kinds": )") + c.kinds + "}");
+            ADD_FAILURE() << "accepted";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.Key(), c.key) << e.what();
+        }
+    }
+}
