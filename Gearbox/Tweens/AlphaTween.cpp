@@ -14,7 +14,7 @@ void AlphaTween::ResetValue(bool straight) {
     engine::ui::Graphic* g = GetGraphic();
     if (!g) return;
     engine::Color c = g->GetColor();
-    c.a = straight ? _config.startAlpha : _config.endAlpha;
+    c.a = From(straight);
     g->SetColor(c);
 }
 
@@ -22,7 +22,7 @@ engine::tween::Tween AlphaTween::Build(bool straight) {
     engine::ui::Graphic* g = GetGraphic();
     if (!g) return {};
     engine::Color goal = g->GetColor();
-    goal.a = straight ? _config.endAlpha : _config.startAlpha;
+    goal.a = To(straight);
     engine::Ref<engine::ui::Graphic> ref(g);
     return engine::tween::To(
                *g, [ref] { return ref ? ref->GetColor() : engine::Color(); },

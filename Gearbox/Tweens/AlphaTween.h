@@ -1,22 +1,15 @@
 #pragma once
 // Fades the interface graphic of the target between two alphas, keeping its colour.
 
-#include "Gearbox/Tweens/AbstractTween.h"
+#include "Gearbox/Tweens/AlphaTweenConfig.h"
+#include "Gearbox/Tweens/RangeTween.h"
 #include "engine/ui/Graphic.h"
 
 namespace Gearbox::Tweens {
 
-class AlphaTween : public AbstractTween {
+class AlphaTween
+    : public RangeTween<AlphaTweenConfig, float, &AlphaTweenConfig::startAlpha, &AlphaTweenConfig::endAlpha> {
 public:
-    struct Config {
-        float startAlpha = 0.0f;
-        float endAlpha = 0.0f;
-    };
-    using AbstractTween::Configure;
-    void Configure(const Config& config) { _config = config; }
-    const Config& GetConfig() const { return _config; }
-
-    void SetValue(float value, bool isStart) { (isStart ? _config.startAlpha : _config.endAlpha) = value; }
     void ResetValue(bool straight = true) override;
 
 protected:
@@ -25,7 +18,6 @@ protected:
 private:
     engine::ui::Graphic* GetGraphic();
 
-    Config _config;
     engine::Ref<engine::ui::Graphic> _graphic;
 };
 

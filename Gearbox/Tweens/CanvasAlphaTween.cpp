@@ -11,7 +11,7 @@ engine::ui::CanvasGroup* CanvasAlphaTween::GetGroup() {
 }
 
 void CanvasAlphaTween::ResetValue(bool straight) {
-    if (auto* g = GetGroup()) g->alpha = straight ? _config.startAlpha : _config.endAlpha;
+    if (auto* g = GetGroup()) g->alpha = From(straight);
 }
 
 engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
@@ -23,7 +23,7 @@ engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
                [ref](const float& a) {
                    if (ref) ref->alpha = a;
                },
-               straight ? _config.endAlpha : _config.startAlpha, Duration())
+               To(straight), Duration())
         .SetTarget(*g);
 }
 

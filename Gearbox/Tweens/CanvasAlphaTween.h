@@ -1,22 +1,15 @@
 #pragma once
 // Fades the canvas group of the target between two alphas.
 
-#include "Gearbox/Tweens/AbstractTween.h"
+#include "Gearbox/Tweens/AlphaTweenConfig.h"
+#include "Gearbox/Tweens/RangeTween.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Gearbox::Tweens {
 
-class CanvasAlphaTween : public AbstractTween {
+class CanvasAlphaTween
+    : public RangeTween<AlphaTweenConfig, float, &AlphaTweenConfig::startAlpha, &AlphaTweenConfig::endAlpha> {
 public:
-    struct Config {
-        float startAlpha = 0.0f;
-        float endAlpha = 0.0f;
-    };
-    using AbstractTween::Configure;
-    void Configure(const Config& config) { _config = config; }
-    const Config& GetConfig() const { return _config; }
-
-    void SetValue(float value, bool isStart) { (isStart ? _config.startAlpha : _config.endAlpha) = value; }
     void ResetValue(bool straight = true) override;
 
 protected:
@@ -25,7 +18,6 @@ protected:
 private:
     engine::ui::CanvasGroup* GetGroup();
 
-    Config _config;
     engine::Ref<engine::ui::CanvasGroup> _group;
 };
 
