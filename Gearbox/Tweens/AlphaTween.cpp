@@ -5,13 +5,8 @@
 
 namespace Gearbox::Tweens {
 
-engine::ui::Graphic* AlphaTween::GetGraphic() {
-    if (!_graphic) _graphic = Target().GetComponent<engine::ui::Graphic>();
-    return _graphic.Get();
-}
-
 void AlphaTween::ResetValue(bool straight) {
-    engine::ui::Graphic* g = GetGraphic();
+    engine::ui::Graphic* g = GetShown();
     if (!g) return;
     engine::Color c = g->GetColor();
     c.a = From(straight);
@@ -19,7 +14,7 @@ void AlphaTween::ResetValue(bool straight) {
 }
 
 engine::tween::Tween AlphaTween::Build(bool straight) {
-    engine::ui::Graphic* g = GetGraphic();
+    engine::ui::Graphic* g = GetShown();
     if (!g) return {};
     engine::Color goal = g->GetColor();
     goal.a = To(straight);

@@ -5,17 +5,12 @@
 
 namespace Gearbox::Tweens {
 
-engine::ui::CanvasGroup* CanvasAlphaTween::GetGroup() {
-    if (!_group) _group = Target().GetComponent<engine::ui::CanvasGroup>();
-    return _group.Get();
-}
-
 void CanvasAlphaTween::ResetValue(bool straight) {
-    if (auto* g = GetGroup()) g->alpha = From(straight);
+    if (auto* g = GetShown()) g->alpha = From(straight);
 }
 
 engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
-    engine::ui::CanvasGroup* g = GetGroup();
+    engine::ui::CanvasGroup* g = GetShown();
     if (!g) return {};
     engine::Ref<engine::ui::CanvasGroup> ref(g);
     return engine::tween::To(
