@@ -42,6 +42,7 @@
 #include "game/scenes/GameSceneTutorial.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
+#include "game/scenes/SceneAnchors.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -88,7 +89,7 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config, int rows)
     // the world behind the board.
     raycaster.eventMask = engine::LayerMask(~engine::LayerMask::GetMask("Board").value);
 
-    engine::SceneObject& mergeObject = scene.CreateObject("Merge Camera");
+    engine::SceneObject& mergeObject = SceneAnchors::Create(scene, SceneAnchors::kMergeCamera);
     SetPose(mergeObject, merge.pose);
     mergeObject.GetTransform().SetPosition(cameraTransform.Position());
     auto& virtualCamera = mergeObject.AddComponent<engine::VirtualCamera>();
@@ -109,7 +110,7 @@ void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, i
     const engine::Vec3& centre = anchorPose.position;
     const float topRowY = centre.y + (static_cast<float>(rows) - 1) * 0.5f * step;
     sellAreaPose.position = {centre.x + board.sellAreaX, topRowY + board.sellAreaYOffset, centre.z};
-    engine::SceneObject& sellArea = scene.CreateObject("Sell Area");
+    engine::SceneObject& sellArea = SceneAnchors::Create(scene, SceneAnchors::kSellArea);
     SetPose(sellArea, sellAreaPose);
 
     // One row high in its own space; the board stretches it to its rows.

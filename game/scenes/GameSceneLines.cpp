@@ -19,6 +19,7 @@
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/GiftTemplates.h"
+#include "game/scenes/SceneAnchors.h"
 
 namespace GameSceneLines {
 
@@ -63,7 +64,7 @@ void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, flo
     canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure(
         {.id = FloatingTextTemplates::kRendererId});
 
-    engine::SceneObject& root = scene.CreateObject(kRootName);
+    engine::SceneObject& root = SceneAnchors::Create(scene, kRootName);
     std::vector<engine::Ref<LevelLine>> levelLines;
     for (int c = 0; c < columns; ++c) {
         const float x = GameTrack::LaneX(c, columns, config.GetTrack().laneWidth, centreX);

@@ -6,7 +6,6 @@
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "Gearbox/WorldUI/WorldUIRenderer.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +17,7 @@
 #include "game/merge/NewTierItemListener.h"
 #include "game/merge/SellArea.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/SceneAnchors.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -25,16 +25,8 @@ using engine::ui::RectTransform;
 
 namespace {
 
-constexpr const char* kSellAreaName = "Sell Area";
 // The board's floating texts draw under the rest of the interface.
 constexpr int kBoardTextsSortingOrder = -1;
-
-engine::SceneObject* Root(engine::Scene& scene, const std::string& name) {
-    for (const auto& root : scene.Roots())
-        if (root && root->Name() == name) return root.get();
-    engine::Log::Error("GameSceneShop: the game scene has no '" + name + "'; the shop is built without it");
-    return nullptr;
-}
 
 // The bucket faces the merge camera; its drop target sits on the Board layer like the cells', in front of
 // the drag surface, so a release over the bucket meets it.
@@ -78,7 +70,9 @@ void BuildBoardTexts(engine::Scene& scene, const ShopSceneConfig& shop) {
 
 void GameSceneShop::Build(engine::Scene& scene, const GameSceneConfig& config) {
     const ShopSceneConfig& shop = config.GetShop();
-    if (engine::SceneObject* sellArea = Root(scene, kSellAreaName)) BuildSellArea(*sellArea, config);
+    if (engine::SceneObject* sellArea =
+            SceneAnchors::Resolve(scene, SceneAnchors::kSellArea, "GameSceneShop"))
+        BuildSellArea(*sellArea, config);
     BuildBoardTexts(scene, shop);
     scene.CreateObject("New Tier Listener")
         .AddComponent<NewTierItemListener>()

@@ -93,10 +93,10 @@ void GameSceneTutorial::Build(engine::Scene& scene, const GameSceneConfig& confi
 
     root.AddComponent<TutorialController>().Configure({.shadowing = shadowing,
                                                        .hand = hand,
-                                                       .buyButtonName = c.buyButton,
+                                                       .buyButtonId = c.buyButton,
                                                        .cutout1 = marker1,
                                                        .cutout2 = marker2,
-                                                       .playButtonName = c.playButton,
+                                                       .playButtonId = c.playButton,
                                                        .buyHoleDelay = c.buyHoleDelay,
                                                        .tapPoses = PosesOf(c.tapPoses),
                                                        .dragPoses = PosesOf(c.dragPoses),

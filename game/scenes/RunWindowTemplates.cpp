@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/IdBinding.h"
 #include "engine/di/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -76,7 +77,9 @@ Gearbox::UserInterfaceManager::WindowData* Data(const char* name) {
 
 void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSceneConfig& config) {
     WindowRoot(root);
-    auto& button = ButtonElement("Start Button", root.GetTransform(), config.startButton);
+    auto& button = ButtonElement(kStartButtonName, root.GetTransform(), config.startButton);
+    button.GetObject().AddComponent<engine::IdBinding<engine::ui::Button>>().Configure(
+        {.id = kStartButtonName});
     button.GetObject().AddComponent<engine::ui::Grayscale>();
     button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
     // The board's window: the shop's button at the other corner goes with it when the run starts.

@@ -12,6 +12,7 @@
 #include "Gearbox/UserInterfaceManager/WindowInstaller.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/IdBinding.h"
 #include "engine/di/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -98,6 +99,8 @@ engine::ui::Text& Caption(RectTransform& rect, float fontSize, const engine::Col
 void ShopTemplates::BuildBuyButton(engine::Transform& parent, const ShopSceneConfig::BuyButton& c) {
     auto& button = Placed(kBuyButtonName, parent, {0, 0}, {0, 0}, c.position, c.size);
     button.GetObject().AddComponent<engine::ui::Button>();
+    button.GetObject().AddComponent<engine::IdBinding<engine::ui::Button>>().Configure(
+        {.id = kBuyButtonName});
 
     auto& body = RectTransform::Create("Body", &button.GetTransform());
     body.SetAnchors({0, 0}, {1, 1});
