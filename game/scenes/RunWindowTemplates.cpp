@@ -26,6 +26,7 @@
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/RunSceneConfig.h"
 #include "game/scenes/ShopTemplates.h"
+#include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -79,6 +80,7 @@ void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSc
     auto& button = ButtonElement("Start Button", root.GetTransform(), config.startButton);
     button.GetObject().AddComponent<engine::ui::Grayscale>();
     button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::StartRun});
     // The board's window: the shop's button at the other corner goes with it when the run starts.
     ShopTemplates::BuildBuyButton(
         root.GetTransform(),
@@ -89,6 +91,7 @@ void RunWindowTemplates::BuildGameWindow(engine::SceneObject& root, const RunSce
     WindowRoot(root);
     auto& button = ButtonElement("Camera Button", root.GetTransform(), config.cameraButton);
     button.GetObject().AddComponent<CameraSwitchButton>();
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::CameraSwitch});
 }
 
 void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunSceneConfig& config,
@@ -135,6 +138,7 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     }
     auto& next = ButtonElement("Next Button", card.GetTransform(), w.nextButton);
     next.GetObject().AddComponent<NextLevelButton>();
+    next.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::NextLevel});
     root.AddComponent<WinWindow>().Configure({.parent = balls.GetTransform(),
                                               .ballTemplate = engine::PrefabRegistry::Find(kWinWindowBall),
                                               .coinsText = coins,

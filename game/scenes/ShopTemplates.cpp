@@ -25,6 +25,7 @@
 #include "game/merge/UIBuyButton.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -187,6 +188,7 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     buttonImage.SetColor(c.buttonColor);
     button.GetObject().AddComponent<engine::ui::Button>();
     button.GetObject().AddComponent<UI::CloseCurrentWindowButton>();
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::Claim});
     auto& buttonLabel = RectTransform::Create("Label", &button.GetTransform());
     Stretch(buttonLabel);
     Label(buttonLabel, c.buttonText, c.buttonFontSize, engine::Color::White());
