@@ -11,6 +11,6 @@ void GameSceneMenuButton::Build(engine::Transform& canvas) {
     const auto& look =
         engine::AssetDatabase::Get<MenuSceneConfig>(MenuSceneConfig::kAssetName).GetGameSceneMenuButton();
     auto& button = TextButton::Build(canvas, "Menu Button", look, {1, 1}, {-look.offset.x, -look.offset.y});
-    button.AddComponent<GoToMenuButton>();
     button.AddComponent<UIClickButton>().Configure({.place = SoundPlace::Menu});
+    button.AddComponent<GoToMenuButton>();
 }

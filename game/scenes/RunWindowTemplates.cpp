@@ -79,8 +79,9 @@ void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSc
     WindowRoot(root);
     auto& button = ButtonElement("Start Button", root.GetTransform(), config.startButton);
     button.GetObject().AddComponent<engine::ui::Grayscale>();
-    button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
+    // Heard first: the start closes the window the button is in.
     button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::StartRun});
+    button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
     // The board's window: the shop's button at the other corner goes with it when the run starts.
     ShopTemplates::BuildBuyButton(
         root.GetTransform(),
@@ -90,8 +91,8 @@ void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSc
 void RunWindowTemplates::BuildGameWindow(engine::SceneObject& root, const RunSceneConfig& config) {
     WindowRoot(root);
     auto& button = ButtonElement("Camera Button", root.GetTransform(), config.cameraButton);
-    button.GetObject().AddComponent<CameraSwitchButton>();
     button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::CameraSwitch});
+    button.GetObject().AddComponent<CameraSwitchButton>();
 }
 
 void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunSceneConfig& config,
@@ -137,8 +138,8 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
               w.newBottleText, w.titleFontSize * 0.7f, w.textColor);
     }
     auto& next = ButtonElement("Next Button", card.GetTransform(), w.nextButton);
-    next.GetObject().AddComponent<NextLevelButton>();
     next.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::NextLevel});
+    next.GetObject().AddComponent<NextLevelButton>();
     root.AddComponent<WinWindow>().Configure({.parent = balls.GetTransform(),
                                               .ballTemplate = engine::PrefabRegistry::Find(kWinWindowBall),
                                               .coinsText = coins,

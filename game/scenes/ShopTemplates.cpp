@@ -187,8 +187,8 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     buttonImage.type = engine::ui::Image::Type::Sliced;
     buttonImage.SetColor(c.buttonColor);
     button.GetObject().AddComponent<engine::ui::Button>();
-    button.GetObject().AddComponent<UI::CloseCurrentWindowButton>();
     button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::Claim});
+    button.GetObject().AddComponent<UI::CloseCurrentWindowButton>();
     auto& buttonLabel = RectTransform::Create("Label", &button.GetTransform());
     Stretch(buttonLabel);
     Label(buttonLabel, c.buttonText, c.buttonFontSize, engine::Color::White());

@@ -1,5 +1,6 @@
 #pragma once
-// How much of a sprite's region of its atlas a painter covered: opaque pixels, counted on the atlas texture.
+// How much of a sprite's region of its atlas a painter covered: opaque pixels, counted on the atlas texture
+// (a Texture2D, as every atlas has).
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -7,7 +8,7 @@
 namespace testing_support {
 
 inline int CoveredPixels(const engine::Sprite& s) {
-    const engine::Texture2D& tex = *s.texture;
+    const auto& tex = dynamic_cast<const engine::Texture2D&>(*s.texture);
     const int x0 = static_cast<int>(s.uv.x * tex.Width()), w = static_cast<int>(s.size.x);
     const int y0 = static_cast<int>((1 - s.uv.y - s.uv.height) * tex.Height()),
               h = static_cast<int>(s.size.y);
