@@ -56,7 +56,11 @@ HandPointer& Hand(engine::Transform& parent, const TutorialSceneConfig& c) {
     Picture(effect, "Ring", c.pressEffectColor);
     effect.GetObject().SetActive(false);
     auto& hand = rect.GetObject().AddComponent<HandPointer>();
-    hand.Configure({.image = image, .particlesPressGO = effect.GetObject()});
+    hand.Configure({.spritePointing = GameSprites::kHand,
+                    .spritePressing = GameSprites::kHandPressing,
+                    .spriteUp = GameSprites::kHandUp,
+                    .image = image,
+                    .particlesPressGO = effect.GetObject()});
     rect.GetObject().SetActive(false);
     return hand;
 }

@@ -144,12 +144,7 @@ TEST_F(GameRunTest, TheFirstStartPlaysItsSoundsWithoutSynthesisingAClip) {
 }
 
 TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
-    // Bottles that end any ball on its first hit: no ball reaches a chest.
-    auto bottles = nlohmann::json::parse(
-        *engine::Files::ReadAll(engine::AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
-    bottles["_damageFormula"] = "100000";
-    engine::AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig",
-                                                                   bottles.dump());
+    GivenBottlesThatEndEveryBall();
     GivenBoardProfile({0, 0});
     BootIntoGame();
     const auto lines = SavedLines();

@@ -13,7 +13,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/catalogues/BallsContainer.h"
-#include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/run/Chest.h"
 #include "game/save/Currency.h"
 #include "game/services/sounds/SoundPlaces.h"
@@ -146,12 +145,7 @@ TEST_F(SoundCaptureTest, EveryTapOfALevelFromTheBoardToTheMenuIsHeardOnce) {
 }
 
 TEST_F(SoundCaptureTest, ALostLevelIsHeardOnceAndNotAsAWin) {
-    // Bottles that end any ball on its first hit: no ball reaches a chest.
-    auto bottles = nlohmann::json::parse(
-        *engine::Files::ReadAll(engine::AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
-    bottles["_damageFormula"] = "100000";
-    engine::AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig",
-                                                                   bottles.dump());
+    GivenBottlesThatEndEveryBall();
     GivenBoardProfile({0, 0});
     BootIntoGame();
     PressStart();
