@@ -10,13 +10,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/merge/NewTierItemListener.h"
 #include "game/merge/SellArea.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameSprites.h"
 #include "game/scenes/SceneAnchors.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/scenes/TemplateParts.h"
@@ -38,7 +38,7 @@ void BuildSellArea(engine::SceneObject& anchor, const GameSceneConfig& config) {
     auto& bucket = engine::SceneObject::Create("Bucket", &anchor.GetTransform());
     bucket.GetTransform().SetLocalEulerAngles({config.GetMergeCamera().pose.eulerAngles.x, 0, 0});
     auto& icon = bucket.AddComponent<engine::SpriteRenderer>();
-    icon.sprite = engine::SpriteAtlas::Default().Get("Bucket");
+    icon.sprite = GameSprites::Get(GameSprites::kBucket);
     icon.color = c.normalColor;
     if (icon.sprite && icon.sprite->size.x > 0) {
         const float scale = c.bucketSize * icon.sprite->pixelsPerUnit / icon.sprite->size.x;

@@ -26,6 +26,7 @@
 #include "game/merge/UIBuyButton.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -189,6 +190,7 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     buttonImage.type = engine::ui::Image::Type::Sliced;
     buttonImage.SetColor(c.buttonColor);
     button.GetObject().AddComponent<engine::ui::Button>();
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::Claim});
     button.GetObject().AddComponent<UI::CloseCurrentWindowButton>();
     auto& buttonLabel = RectTransform::Create("Label", &button.GetTransform());
     Stretch(buttonLabel);
