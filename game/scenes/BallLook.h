@@ -8,6 +8,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextOutline.h"
 
 class BallLook : public engine::ConfigAsset {
 public:
@@ -29,6 +30,8 @@ public:
     /// The number's line height as a share of the ball's diameter, and its colour.
     float NumberSize() const { return _numberSize; }
     engine::Color NumberColor() const { return _numberColor; }
+    /// The number's dark rim (its width a share of the line height), so it reads on the palest ball.
+    const engine::TextOutline& NumberOutline() const { return _numberOutline; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
@@ -40,4 +43,5 @@ private:
     bool _flatShading = true;
     float _numberSize = 0.45f;
     engine::Color _numberColor = engine::Color::White();
+    engine::TextOutline _numberOutline{engine::Color::FromHex(0x1A1F33, 0.9f), 0.07f};
 };
