@@ -81,8 +81,15 @@ bool MergeManager3D::RaycastFromScreen(engine::Vec2 screen, engine::LayerMask ma
 
 void MergeManager3D::UpdatePosition(DraggableObject& obj, engine::Vec2 pointerPosition) {
     engine::Vec3 point;
-    if (RaycastFromScreen(pointerPosition, _config.dragMask, point, nullptr))
-        obj.GetTransform().SetPosition(point);
+    if (!RaycastFromScreen(pointerPosition, _config.dragMask, point, nullptr)) return;
+    const engine::Camera* camera = _camera ? _camera.Get() : engine::Camera::Main();
+    if (camera && _config.dragLift > 0) {
+        // Back along the same ray, so the item stays under the finger while it rises off the board.
+        const engine::Vec3 toCamera = camera->GetTransform().Position() - point;
+        const float distance = glm::length(toCamera);
+        if (distance > 1e-4f) point += toCamera / distance * std::min(_config.dragLift, distance * 0.5f);
+    }
+    obj.GetTransform().SetPosition(point);
 }
 
 engine::Vec3 MergeManager3D::GetWorldPositionOnGridFromUIPosition(engine::Vec2 uiPosition) {

@@ -145,7 +145,8 @@ void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, i
                                .step = step,
                                .background = background,
                                .sellArea = sellArea.GetTransform(),
-                               .sellAreaYOffset = board.sellAreaYOffset});
+                               .sellAreaYOffset = board.sellAreaYOffset,
+                               .dragLift = board.dragLift * step});
     anchor.AddComponent<MergeManager3DInstaller>().Configure({.mergeManager = layout});
 }
 
