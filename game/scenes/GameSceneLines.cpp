@@ -14,6 +14,7 @@
 #include "game/run/DestructibleObjectsFabric.h"
 #include "game/run/DestructibleObjectsGenerator.h"
 #include "game/run/Finish.h"
+#include "game/run/FloatingCoinsTally.h"
 #include "game/run/LevelLine.h"
 #include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
@@ -62,6 +63,7 @@ void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, flo
     canvas.AddComponent<engine::ui::Canvas>();
     canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure(
         {.id = FloatingTextTemplates::kRendererId});
+    canvas.AddComponent<FloatingCoinsTally>().Configure({.laneReach = 0.5f * config.GetTrack().laneWidth});
 
     engine::SceneObject& root = scene.CreateObject(kRootName);
     std::vector<engine::Ref<LevelLine>> levelLines;
