@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Gearbox/ObjectPool/PoolableObjectData.h"
+#include "LiquidSplashEffect/LiquidConfig.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -74,9 +75,9 @@ void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook
     engine::SceneObject& model = engine::SceneObject::Create("Model", &root.GetTransform());
     BuildModel(model, look, index, flask);
 
-    // The shards share the intact glass's colour; each variant cuts the body into panes of its own count.
-    const auto glass = TemplateParts::Glossy(look.Tints().at(static_cast<std::size_t>(index)),
-                                             look.Specular(), look.Shininess());
+    // The shards are the intact glass's colour, see-through; each variant cuts the body into panes of its
+    // own count.
+    const auto glass = TemplateParts::Glass(look.Tints().at(static_cast<std::size_t>(index)), 0.55f);
     const auto cork = TemplateParts::Glossy(look.CorkColor(), 0, 1);
     const float neckTop = s.bodyHeight + s.neckHeight;
     BreakableParts::Desc desc{.level = index,
@@ -98,9 +99,26 @@ void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook
     }
     BreakableParts::Build(root, model, desc, shatter);
     // The liquid it held spills where it stood.
+    // The bottle spills the liquid of the palette that its glass looks filled with: the nearest in hue.
+    const auto& liquids =
+        engine::AssetDatabase::Get<LiquidSplashEffect::LiquidConfig>("LiquidConfig").AvailableColors();
+    const engine::Color tint = look.Tints().at(static_cast<std::size_t>(index));
+    auto hue = [](const engine::Color& c) {
+        const engine::Vec3 v(c.r, c.g, c.b);
+        const engine::Vec3 grey(glm::dot(v, engine::Vec3(1.0f / 3)));
+        return glm::length(v - grey) > 1e-4f ? glm::normalize(v - grey) : v - grey;
+    };
+    std::optional<engine::Color> liquid;
+    float best = -2;
+    for (const engine::Color& c : liquids)
+        if (const float d = glm::dot(hue(c), hue(tint)); d > best) {
+            best = d;
+            liquid = c;
+        }
     root.AddComponent<DestructionLiquidSplash>().Configure(
         {.splash = &engine::AssetDatabase::Get<Gearbox::ObjectPool::PoolableObjectData>(
-             EffectTemplates::kLiquidSplashData)});
+             EffectTemplates::kLiquidSplashData),
+         .liquid = liquid});
 }
 
 void BottleTemplates::Register() {
