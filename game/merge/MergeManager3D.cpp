@@ -37,6 +37,14 @@ void MergeManager3D::Start() {
     }
 }
 
+void MergeManager3D::OnEnable() {
+    if (engine::Transform* sellArea = _config.sellArea.Get()) sellArea->GetObject().SetActive(true);
+}
+
+void MergeManager3D::OnDisable() {
+    if (engine::Transform* sellArea = _config.sellArea.Get()) sellArea->GetObject().SetActive(false);
+}
+
 std::vector<engine::Vec3> MergeManager3D::GetCellsPositions(int rows, int columns) const {
     const engine::Vec3 p = _config.cellsParent ? _config.cellsParent->Position() : GetTransform().Position();
     const float s = _config.step;

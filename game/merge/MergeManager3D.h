@@ -32,7 +32,7 @@ public:
         float step = 1.0f;
         /// The board's backing, one unit high per row in its own space: its height scale is the row count.
         engine::Ref<engine::Transform> background{};
-        /// Moved to `sellAreaYOffset` above cell 0 once the cells exist.
+        /// Moved to `sellAreaYOffset` above cell 0 once the cells exist; shown while the board is.
         engine::Ref<engine::Transform> sellArea{};
         float sellAreaYOffset = 0.0f;
         /// World units a dragged item is held off the drag surface towards the camera, on the pointer's
@@ -55,6 +55,9 @@ public:
 
 protected:
     void Start() override;
+    /// The sell area is not under the board's object; it goes and comes back with the board.
+    void OnEnable() override;
+    void OnDisable() override;
     void DoCells(int rows, int columns) override;
 
 private:
