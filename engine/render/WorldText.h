@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/TextOutline.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextOutline.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/TextOutline.h"
+#include "engine/core/TextOutline.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"

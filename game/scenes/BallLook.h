@@ -8,7 +8,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
-#include "engine/render/TextOutline.h"
+#include "engine/core/TextOutline.h"
 
 class BallLook : public engine::ConfigAsset {
 public:
@@ -43,5 +43,6 @@ private:
     bool _flatShading = true;
     float _numberSize = 0.45f;
     engine::Color _numberColor = engine::Color::White();
-    engine::TextOutline _numberOutline{engine::Color::FromHex(0x1A1F33, 0.9f), 0.07f};
+    // Black and partly see-through, so the rim darkens the ball's own colour instead of adding a hue.
+    engine::TextOutline _numberOutline{engine::Color(0, 0, 0, 0.8f), 0.07f};
 };

@@ -8,7 +8,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
-#include "engine/render/TextOutline.h"
+#include "engine/core/TextOutline.h"
 
 class FloatingTextLook : public engine::ConfigAsset {
 public:

@@ -8,8 +8,8 @@
 
 #include "Gearbox/Formula/Formula.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextOutline.h"
 #include "engine/platform/services/IHaptics.h"
-#include "engine/render/TextOutline.h"
 
 namespace engine {
 class AssetReader;

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class AssetReader;
-
 struct TextOutline {
     Color color{0, 0, 0, 0};
     /// In the text's own units: pixels for interface text, a share of the line height for world text.
@@ -20,8 +18,13 @@ struct TextOutline {
     /// The eight unit shifts, around the circle.
     static const std::array<Vec2, 8>& Directions();
 
-    /// From a scene or config asset, strictly, under the field names above.
-    void Read(AssetReader& reader);
+    /// From a scene or config asset, strictly, under the field names above (any reader with Field, so
+    /// this plain value needs no asset layer).
+    template <class Reader>
+    void Read(Reader& reader) {
+        reader.Field("color", color);
+        reader.Field("width", width);
+    }
 };
 
 } // namespace engine

@@ -1,6 +1,4 @@
-#include "engine/render/TextOutline.h"
-
-#include "engine/assets/AssetReader.h"
+#include "engine/core/TextOutline.h"
 
 namespace engine {
 
@@ -9,11 +7,6 @@ const std::array<Vec2, 8>& TextOutline::Directions() {
     static const std::array<Vec2, 8> directions{Vec2(1, 0),  Vec2(d, d),   Vec2(0, 1),  Vec2(-d, d),
                                                 Vec2(-1, 0), Vec2(-d, -d), Vec2(0, -1), Vec2(d, -d)};
     return directions;
-}
-
-void TextOutline::Read(AssetReader& r) {
-    r.Field("color", color);
-    r.Field("width", width);
 }
 
 } // namespace engine
