@@ -88,7 +88,8 @@ void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, 
                        {.text = std::to_string(index + 1),
                         .size = look.NumberSize() * level.diameter,
                         .color = look.NumberColorOf(index),
-                        .liftTowardsCamera = level.diameter * 0.6f},
+                        .liftTowardsCamera = level.diameter * 0.6f,
+                        .outline = look.NumberOutline()},
                        {0, 0, 0}, "Number");
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/merge/NewTierItemWindow.h"
 #include "game/merge/UIBuyButton.h"
+#include "game/scenes/FloatingTextLook.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/InterfaceParts.h"
 #include "game/services/sounds/UIClickButton.h"
@@ -140,6 +141,8 @@ void ShopTemplates::BuildBuyButton(engine::Transform& parent, const ShopSceneCon
     auto& price =
         Caption(Placed("Price", button.GetTransform(), {0, 0.5f}, {0, 1}, {textsLeft, 0}, textsSize),
                 c.priceFontSize, c.canBuyColor, engine::ui::TextAnchor::MiddleCenter);
+    for (engine::ui::Text* text : {&level, &counter, &price})
+        text->outline = c.textOutline;
 
     button.GetObject().AddComponent<UIBuyButton>().Configure({.ballIcon = icon,
                                                               .priceText = price,
@@ -215,6 +218,8 @@ void ShopTemplates::BuildSellCoinsText(engine::SceneObject& root, const ShopScen
     auto& labelRect = RectTransform::Create("Label", &root.GetTransform());
     Stretch(labelRect);
     auto& label = Label(labelRect, "", c.coinsFontSize, c.coinsColor);
+    // The rim every floating "+N" wears, so the sale's coins read over the track as the bottles' do.
+    label.outline = engine::AssetDatabase::Get<FloatingTextLook>(FloatingTextLook::kAssetName).Outline();
     root.AddComponent<UI::TextEffect>().Configure({.text = label, .worldRenderer = shop.worldRenderer});
     root.AddComponent<Gearbox::ObjectPool::ObjectReturnerAtPool>().Configure({.lifeTime = c.coinsLifetime});
     // Each time it is handed out: rise over the whole lifetime, fade over its second half.

@@ -75,6 +75,7 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     Manager().StartGame();
     EXPECT_EQ(Manager().Balls().size(), 1u);
     EXPECT_FALSE(board->GetObject().ActiveSelf()) << "the board hides";
+    EXPECT_FALSE(Shown("Sell Area")) << "the sell bucket leaves with the board";
     EXPECT_TRUE(Shown("Camera Button")) << "the camera switch shows during the run";
     EXPECT_FALSE(Shown("Start Button"));
 
