@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 class NodeDataDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(engine::Files::CreateDirectories(app.DataDir() / "Prog"));
         ASSERT_TRUE(engine::Files::WriteAtomic(app.DataDir() / "Prog" / "SData.json", "{}"));
         NodeDataDirectory::Use(app.DataDir(), [this] { return now; });
     }
