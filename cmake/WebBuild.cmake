@@ -4,15 +4,13 @@
 # - Coroutines need WebAssembly tail calls (-mtail-call). With tail calls on, clang 14 miscompiles sibling
 #   calls at -O2 and above (a material's stored vector came out as garbage), so sibling-call optimisation
 #   stays off; the coroutines do not need it.
-# - Exceptions are WebAssembly's own (-fwasm-exceptions; the toolchain's "-except" libraries are built so).
-#   emscripten's JavaScript-based ones sent every call that may throw past a destructor out to JavaScript
-#   and back, about a tenth of the game's time.
+# - Exceptions are emscripten's JavaScript-based ones: the toolchain ships no wasm-exception libraries.
 # - libc++ 13 lacks a few C++20 pieces the code uses: engine/platform/web/compat supplies them, on this
 #   build's include path only.
 # - Programs that run under node (tests, the command-line game) read and write the real file system
 #   (NODERAWFS); the page's executable is linked by the web backend (engine/platform/web).
-add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
-add_link_options(-fwasm-exceptions -mtail-call -sALLOW_MEMORY_GROWTH)
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/platform/web/compat)
 
 
