@@ -51,5 +51,8 @@ void EndLevelHandler::Win() {
 
 void EndLevelHandler::Lose() {
     AnalyticsEventSender::SendLevelFailed(GameSaver::Save().LevelProgress.Index + 1);
-    engine::SceneManager::LoadScene(engine::SceneManager::ActiveBuildIndex());
+    if (_windowsManager && _config.loseWindow)
+        _windowsManager->OpenWindow(_config.loseWindow, true);
+    else
+        engine::SceneManager::LoadScene(engine::SceneManager::ActiveBuildIndex());
 }

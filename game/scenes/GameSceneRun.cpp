@@ -161,6 +161,7 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
     root.AddComponent<EndLevelHandler>().Configure(
         {.winWindow = Window(RunWindowTemplates::kWinWindow),
          .winWindowWithBottle = Window(RunWindowTemplates::kWinWindowWithBottle),
+         .loseWindow = Window(RunWindowTemplates::kLoseWindow),
          .delay = run.endDelay});
     root.AddComponent<LevelInstaller>().Configure({.cameraController = cameraController,
                                                    .ballsSpawner = manager,

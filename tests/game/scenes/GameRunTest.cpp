@@ -153,11 +153,25 @@ TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
     BootIntoGame();
     const auto lines = SavedLines();
     ASSERT_FALSE(lines.empty());
+    int broken = 0;
+    const auto paid = DestructionReward::onRewarded.SubscribeUnowned([&broken](int) { ++broken; });
     PressStart();
     PressStart();
     EXPECT_EQ(Manager().Balls().size(), 2u) << "a second press launches nothing more";
     PlayToOutcome();
+    DestructionReward::onRewarded.Unsubscribe(paid);
+    // The loss is explained before anything reloads: the card says what the run reached.
+    ASSERT_TRUE(Shown("LoseWindow")) << "no try-again card";
+    EXPECT_EQ(App().FindObject("Broken")->GetComponent<engine::ui::Text>()->GetText(),
+              "Bottles broken: " + std::to_string(broken));
+    const std::string best = App().FindObject("Best Ball")->GetComponent<engine::ui::Text>()->GetText();
+    EXPECT_EQ(best, "Best ball: 1");
+    App().StepSeconds(1.0f);
+    EXPECT_TRUE(Shown("LoseWindow")) << "the card waits for the player";
+    EXPECT_EQ(merge_test::SavedLevels()[0], 0);
+    App().Tap(ScreenOfElement("Try Again Button"));
     AwaitBoard();
+    EXPECT_FALSE(Shown("LoseWindow"));
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0);
     EXPECT_EQ(CountAnalytics(R"("status":"fail")"), 1);
     EXPECT_EQ(SavedLines(), lines) << "the same lines";
@@ -165,6 +179,7 @@ TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
 
     PressStart();
     PlayToOutcome();
+    EXPECT_TRUE(Shown("LoseWindow"));
     EXPECT_EQ(CountAnalytics(R"("status":"fail")"), 2);
     EXPECT_EQ(CountAnalytics(R"("status":"start")"), 1) << "started once per level number";
 }

@@ -1,0 +1,160 @@
+// The windows that end a level, drawn offscreen at five screens from a small phone to a wide desktop
+// window and a tablet: the win window and the try-again card each fit inside the screen with their
+// button's label readable, and the win window grows in over several frames with an overshoot instead of
+// appearing in one.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/save/GameSaver.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/merge/BoardProfile.h"
+#include "tests/support/SceneScreenshot.h"
+
+using namespace engine;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+const ScreenSize kScreens[] = {{540, 960}, {1080, 1920}, {1080, 2400}, {1280, 720}, {2048, 1536}};
+
+std::string Named(const char* what, ScreenSize s) {
+    return std::string(what) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height) + ".png";
+}
+
+Rect RectOf(testing_support::TestApp& app, const std::string& name) {
+    return app.FindObject(name)->GetComponent<ui::RectTransform>()->WorldRect();
+}
+
+/// The rectangle of a window's part, by its path under the window's root.
+Rect PartOf(testing_support::TestApp& app, const std::string& window, const std::string& path) {
+    SceneObject* part = app.FindObject(window)->FindChild(path);
+    EXPECT_NE(part, nullptr) << window << "/" << path;
+    return part ? part->GetComponent<ui::RectTransform>()->WorldRect() : Rect{};
+}
+
+bool Inside(const Rect& inner, ScreenSize s) {
+    return inner.x >= 0 && inner.y >= 0 && inner.x + inner.width <= static_cast<float>(s.width) + 0.5f &&
+           inner.y + inner.height <= static_cast<float>(s.height) + 0.5f;
+}
+
+/// Share of a button's middle band that is near white (its label) and share near the button's colour.
+struct ButtonLook {
+    float label = 0, body = 0;
+};
+ButtonLook LookOf(const Image& shot, const Rect& button, const Color& colour) {
+    int white = 0, body = 0, all = 0;
+    for (float y = button.y + button.height * 0.3f; y < button.y + button.height * 0.7f; y += 1)
+        for (float x = button.x + button.width * 0.1f; x < button.x + button.width * 0.9f; x += 1) {
+            const Vec3 at{x, y, 0};
+            const Color c = shot.At(testing_support::ImageX(at), testing_support::ImageY(shot, at));
+            ++all;
+            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
+            if (glm::length(Vec3(c.r - colour.r, c.g - colour.g, c.b - colour.b)) < 0.15f) ++body;
+        }
+    return {all ? static_cast<float>(white) / all : 0, all ? static_cast<float>(body) / all : 0};
+}
+
+/// A window's card and button inside the screen, the button showing its colour and a white label.
+void ExpectFits(testing_support::TestApp& app, const Image& shot, const std::string& window,
+                const std::string& button, const Color& colour, ScreenSize s) {
+    const Rect card = PartOf(app, window, "Frame/Card");
+    const Rect press = PartOf(app, window, "Frame/Card/" + button);
+    EXPECT_TRUE(Inside(card, s)) << window << " at " << s.width << "x" << s.height << ": card " << card.x
+                                 << "," << card.y << " " << card.width << "x" << card.height;
+    EXPECT_TRUE(Inside(press, s)) << button << " at " << s.width << "x" << s.height;
+    EXPECT_GT(press.height, s.height * 0.05f) << button << " is a usable button, not a strip";
+    const ButtonLook look = LookOf(shot, press, colour);
+    EXPECT_GT(look.body, 0.3f) << button << " at " << s.width << "x" << s.height;
+    EXPECT_GT(look.label, 0.03f) << "the label of " << button << " at " << s.width << "x" << s.height;
+}
+
+} // namespace
+
+TEST(RunWindowsScreenshot, TheWinWindowFitsEveryScreenAndGrowsInWithAnOvershoot) {
+    for (const ScreenSize s : kScreens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        testing_support::OffscreenSceneApp offscreen;
+        auto& app = offscreen.app;
+        std::string error;
+        if (!offscreen.OpenForGame(error, s.width, s.height))
+            GTEST_SKIP() << "no offscreen GLES context: " << error;
+        ASSERT_EQ(Screen::width, s.width);
+        merge_test::GivenBoardProfile({2, 1, 0, 1});
+        app.LoadScene(GameScenes::Game);
+        app.StepSeconds(0.5f);
+        app.Tap(RectOf(app, "Start Button").Center());
+        ASSERT_TRUE(app.StepUntil([] { return GameSaver::Save().LevelProgress.Index == 1; }, 40.0f));
+        SceneObject* window = app.FindObject("WinWindow");
+        if (!window || !window->ActiveInHierarchy()) window = app.FindObject("WinWindowWithBottle");
+        ASSERT_TRUE(window && window->ActiveInHierarchy());
+        const std::string name = window->Name();
+        SceneObject* cardObject = window->FindChild("Frame/Card");
+        ASSERT_NE(cardObject, nullptr);
+        Transform& card = cardObject->GetTransform();
+        // Frame by frame through the opening: from small, past its size, back to it.
+        std::vector<float> scales;
+        std::vector<Image> frames;
+        for (int frame = 0; frame < 40; ++frame) {
+            scales.push_back(card.LocalScale().x);
+            if (frame == 1 || frame == 30)
+                frames.push_back(testing_support::ReadFrame(Named("win_opening", s)));
+            app.Step();
+        }
+        EXPECT_LT(scales.front(), 0.8f) << "the card starts small";
+        EXPECT_GT(*std::max_element(scales.begin(), scales.end()), 1.02f) << "it overshoots";
+        EXPECT_NEAR(scales.back(), 1.0f, 0.01f) << "and settles at its size";
+        const int distinct = static_cast<int>(std::unique(scales.begin(), scales.end()) - scales.begin());
+        EXPECT_GT(distinct, 10) << "the card grows over many frames";
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_NE(frames[0].pixels, frames[1].pixels) << "the window appears in one frame";
+
+        app.StepSeconds(1.0f);
+        const Image shot = testing_support::ReadFrame(Named("win_window", s));
+        ASSERT_FALSE(shot.Empty());
+        ExpectFits(app, shot, name, "Next Button", Color::FromHex(0x2ECC71), s);
+    }
+}
+
+TEST(RunWindowsScreenshot, TheTryAgainCardFitsEveryScreen) {
+    for (const ScreenSize s : kScreens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        testing_support::OffscreenSceneApp offscreen;
+        auto& app = offscreen.app;
+        std::string error;
+        if (!offscreen.OpenForGame(error, s.width, s.height))
+            GTEST_SKIP() << "no offscreen GLES context: " << error;
+        // Bottles that end any ball on its first hit: no ball reaches a chest.
+        auto bottles = nlohmann::json::parse(
+            *Files::ReadAll(AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
+        bottles["_damageFormula"] = "100000";
+        AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig", bottles.dump());
+        merge_test::GivenBoardProfile({0, 0});
+        app.LoadScene(GameScenes::Game);
+        app.StepSeconds(0.5f);
+        app.Tap(RectOf(app, "Start Button").Center());
+        ASSERT_TRUE(app.StepUntil(
+            [&app] {
+                SceneObject* card = app.FindObject("LoseWindow");
+                return card && card->ActiveInHierarchy();
+            },
+            40.0f));
+        app.StepSeconds(1.0f);
+        const Image shot = testing_support::ReadFrame(Named("try_again", s));
+        ASSERT_FALSE(shot.Empty());
+        ExpectFits(app, shot, "LoseWindow", "Try Again Button", Color::FromHex(0xF39C12), s);
+    }
+}
