@@ -22,7 +22,14 @@ void NewTierItemListener::Inject(engine::Context& context) {
 }
 
 void NewTierItemListener::Start() {
-    _heldBeforeLastItem = GameSaver::Save().BestBallEverHeld();
+    // An older profile's record is derived once from what it holds; from here on every ball that reaches
+    // the board raises it.
+    SaveGame& save = GameSaver::Save();
+    if (save.BestBallHeld != save.BestBallEverHeld()) {
+        save.BestBallHeld = save.BestBallEverHeld();
+        GameSaver::SaveChanged();
+    }
+    _heldBeforeLastItem = save.BestBallHeld;
     if (MergeManager* board = _mergeManager.Get()) {
         board->onItemAdded.Subscribe(this, &NewTierItemListener::OnItemAdded);
         board->onItemMerged.Subscribe(this, &NewTierItemListener::OnItemMerged);
@@ -37,8 +44,9 @@ void NewTierItemListener::OnDestroy() {
 }
 
 void NewTierItemListener::OnItemAdded(DraggableObject& item) {
+    // The board in the profile already holds the new ball; the record does not yet.
     SaveGame& save = GameSaver::Save();
-    _heldBeforeLastItem = save.BestBallEverHeld();
+    _heldBeforeLastItem = save.BestBallHeld;
     if (item.Info().Type != ItemType::Ball || item.Info().Level <= _heldBeforeLastItem) return;
     save.BestBallHeld = item.Info().Level;
     GameSaver::SaveChanged();

@@ -70,7 +70,7 @@ struct SaveGame : Quillon::GameSaver::ISaveLoadReciever {
         field("StartedLevels", s.StartedLevels);
         field("RemovePartsType", s.RemovePartsType);
         field("BallsCanBounce", s.BallsCanBounce);
-        field("PendingRewardBalls", s.PendingRewardBalls);
         field("BestBallHeld", s.BestBallHeld);
+        field("PendingRewardBalls", s.PendingRewardBalls);
     }
 };

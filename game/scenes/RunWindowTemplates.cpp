@@ -123,8 +123,10 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     const Vec2 cardSize{w.cardSize.x, w.cardSize.y + bottlePart};
     auto& card = Card(root, cardSize, w.cardColor);
     float y = -w.titleFontSize * 1.1f;
+    // One line even on a card scaled down to fit, where rounding can make the words a pixel wider.
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.titleFontSize * 1.6f}),
-          w.title, w.titleFontSize, w.textColor);
+          w.title, w.titleFontSize, w.textColor)
+        .wordWrap = false;
     y -= w.titleFontSize * 0.8f + w.coinsFontSize;
     auto& coins =
         Label(Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.coinsFontSize * 1.6f}),
@@ -180,7 +182,8 @@ void RunWindowTemplates::BuildLoseWindow(engine::SceneObject& root, const RunSce
     auto& card = Card(root, w.cardSize, w.cardColor);
     float y = -w.titleFontSize * 1.1f;
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}),
-          w.title, w.titleFontSize, w.textColor);
+          w.title, w.titleFontSize, w.textColor)
+        .wordWrap = false;
     y -= w.titleFontSize * 0.9f + w.lineFontSize * 0.6f;
     std::vector<engine::Ref<engine::ui::Text>> lines;
     for (const char* name : {"Broken", "Earned", "Best Ball"}) {

@@ -98,18 +98,20 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     const bool window = Shown("WinWindow") || Shown("WinWindowWithBottle");
     ASSERT_TRUE(window) << "the win window opens";
     const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
-    engine::Transform* balls = App().FindObject(name)->GetTransform().Find("Card/Balls");
+    engine::Transform* balls = App().FindObject(name)->GetTransform().Find("Frame/Card/Balls");
     ASSERT_NE(balls, nullptr);
     EXPECT_EQ(balls->ChildCount(), 1u) << "one picture per reward ball";
     EXPECT_GT(rewards.CoinsCount(), 0) << "the broken bottles paid";
+    App().StepSeconds(1.5f); // the card grows in, then the coins count up beside the coin
     EXPECT_EQ(App()
                   .FindObject(name)
                   ->GetTransform()
-                  .Find("Card/Coins")
+                  .Find("Frame/Card/Coins")
                   ->GetObject()
                   .GetComponent<engine::ui::Text>()
                   ->GetText(),
-              Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(rewards.CoinsCount())))
+              "<sprite=0> +" +
+                  Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(rewards.CoinsCount())))
         << "the coins earned in the run";
 
     PressNextAndAwaitTheNextBoard();
@@ -244,6 +246,7 @@ TEST_F(GameRunTest, NoSubscriberOfAScenesStaticEventsLivesOnIntoItsReload) {
     const auto ended = EndLevelHandler::onLevelEnded.Count();
     PressStart();
     PlayToOutcome();
+    App().Tap(ScreenOfElement("Try Again Button"));
     AwaitBoard();
     EXPECT_EQ(Chest::onOpened.Count(), opened);
     EXPECT_EQ(DestructionReward::onRewarded.Count(), rewarded);
@@ -260,7 +263,7 @@ TEST_F(GameRunTest, TheWinWindowShownAgainMakesNoSecondRowOfPictures) {
     PlayToOutcome();
     const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
     engine::SceneObject& window = *App().FindObject(name);
-    engine::Transform& balls = *window.GetTransform().Find("Card/Balls");
+    engine::Transform& balls = *window.GetTransform().Find("Frame/Card/Balls");
     const std::size_t pictures = balls.ChildCount();
     auto& view = SceneContext().Resolve<RewardBallsView>();
     const std::size_t previews = view.Previews().size();

@@ -65,8 +65,8 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
     if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
     testing_support::RegisterTemplateStandIns();
     RegisterGameScenes();
-    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    merge_test::GivenBoardProfile({1, 1, -1, 0, 3});
+    merge_test::GivenTutorialCompleted();            // past the tutorial: nothing covers the scene
+    merge_test::GivenBoardProfile({1, 1, -1, 0, 1}); // level 2 never held: its merge is new
     Currency::SetValue(CurrencyType::Coins, 2500);
 
     app.LoadScene(GameScenes::Game);
