@@ -28,12 +28,13 @@ void FitInSafeArea::Fit() {
     if (rect->AnchorMin() != min || rect->AnchorMax() != max) {
         rect->SetAnchors(min, max);
         rect->SetAnchoredPosition({0, 0});
-        rect->SetSizeDelta({0, 0});
     }
     engine::ui::Canvas* canvas = GetObject().GetComponentInParent<engine::ui::Canvas>();
     const float pixelsPerUnit = canvas ? canvas->RootCanvas()->ScaleFactor() : 1.0f;
-    const float s =
-        FitScale(engine::Vec2(safe.width, safe.height) / pixelsPerUnit, _config.contentSize, _config.margin);
+    const engine::Vec2 safeUnits = engine::Vec2(safe.width, safe.height) / pixelsPerUnit;
+    const float s = FitScale(safeUnits, _config.contentSize, _config.margin);
+    const engine::Vec2 grown = _config.cover ? safeUnits * (1.0f / s - 1.0f) : engine::Vec2(0, 0);
+    if (rect->SizeDelta() != grown) rect->SetSizeDelta(grown);
     const engine::Vec3 scale{s, s, 1};
     if (GetTransform().LocalScale() != scale) GetTransform().SetLocalScale(scale);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Gearbox/Tweens/ScaleTween.h"
-#include "Gearbox/UserInterfaceManager/FitInSafeArea.h"
 #include "Gearbox/UserInterfaceManager/Window.h"
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "Gearbox/UserInterfaceManager/WindowInstaller.h"
@@ -74,20 +73,6 @@ const RunSceneConfig& Run() {
     return engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetRun();
 }
 
-/// The window's card, centred in a frame that keeps it inside the screen's safe area.
-RectTransform& Card(engine::SceneObject& root, Vec2 size, const engine::Color& color) {
-    auto& frame = RectTransform::Create("Frame", &root.GetTransform());
-    Stretch(frame);
-    frame.GetObject().AddComponent<Gearbox::UserInterfaceManager::FitInSafeArea>().Configure(
-        {.contentSize = size});
-    auto& card = Element("Card", frame.GetTransform(), {0.5f, 0.5f}, {0, 0}, size);
-    auto& image = card.GetObject().AddComponent<engine::ui::Image>();
-    image.sprite = "RoundedRect";
-    image.type = engine::ui::Image::Type::Sliced;
-    image.SetColor(color);
-    return card;
-}
-
 Gearbox::UserInterfaceManager::WindowData* Data(const char* name) {
     return &engine::AssetDatabase::Get<Gearbox::UserInterfaceManager::WindowData>(name);
 }
@@ -121,7 +106,7 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     // the next-level button at the bottom. The window with the bottle is taller by the bottle's part.
     const float bottlePart = withBottle ? w.bottlePictureSize.y + w.titleFontSize * 1.4f : 0.0f;
     const Vec2 cardSize{w.cardSize.x, w.cardSize.y + bottlePart};
-    auto& card = Card(root, cardSize, w.cardColor);
+    auto& card = InterfaceParts::Card(root, cardSize, w.cardColor);
     float y = -w.titleFontSize * 1.1f;
     // One line even on a card scaled down to fit, where rounding can make the words a pixel wider.
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.titleFontSize * 1.6f}),
@@ -179,7 +164,7 @@ void RunWindowTemplates::BuildLoseWindow(engine::SceneObject& root, const RunSce
     const auto& w = config.loseWindow;
     WindowRoot(root);
     root.AddComponent<engine::ui::Image>().SetColor(w.dimColor);
-    auto& card = Card(root, w.cardSize, w.cardColor);
+    auto& card = InterfaceParts::Card(root, w.cardSize, w.cardColor);
     float y = -w.titleFontSize * 1.1f;
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}),
           w.title, w.titleFontSize, w.textColor)

@@ -130,11 +130,7 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     root.AddComponent<engine::ui::Image>().SetColor(c.dimColor);
     root.AddComponent<UI::WindowInstaller>();
 
-    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, c.cardSize);
-    auto& cardImage = card.GetObject().AddComponent<engine::ui::Image>();
-    cardImage.sprite = "RoundedRect";
-    cardImage.type = engine::ui::Image::Type::Sliced;
-    cardImage.SetColor(c.cardColor);
+    auto& card = InterfaceParts::Card(root, c.cardSize, c.cardColor);
     const float h = c.cardSize.y;
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, -c.titleFontSize * 1.1f},
                   {c.cardSize.x, c.titleFontSize * 1.6f}),

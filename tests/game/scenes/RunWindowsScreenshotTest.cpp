@@ -21,65 +21,17 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/support/SceneScreenshot.h"
+#include "tests/support/ScreenFit.h"
 
 using namespace engine;
+using testing_support::kScreens;
+using testing_support::Named;
+using testing_support::ScreenSize;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-};
-const ScreenSize kScreens[] = {{540, 960}, {1080, 1920}, {1080, 2400}, {1280, 720}, {2048, 1536}};
-
-std::string Named(const char* what, ScreenSize s) {
-    return std::string(what) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height) + ".png";
-}
-
 Rect RectOf(testing_support::TestApp& app, const std::string& name) {
     return app.FindObject(name)->GetComponent<ui::RectTransform>()->WorldRect();
-}
-
-/// The rectangle of a window's part, by its path under the window's root.
-Rect PartOf(testing_support::TestApp& app, const std::string& window, const std::string& path) {
-    SceneObject* part = app.FindObject(window)->FindChild(path);
-    EXPECT_NE(part, nullptr) << window << "/" << path;
-    return part ? part->GetComponent<ui::RectTransform>()->WorldRect() : Rect{};
-}
-
-bool Inside(const Rect& inner, ScreenSize s) {
-    return inner.x >= 0 && inner.y >= 0 && inner.x + inner.width <= static_cast<float>(s.width) + 0.5f &&
-           inner.y + inner.height <= static_cast<float>(s.height) + 0.5f;
-}
-
-/// Share of a button's middle band that is near white (its label) and share near the button's colour.
-struct ButtonLook {
-    float label = 0, body = 0;
-};
-ButtonLook LookOf(const Image& shot, const Rect& button, const Color& colour) {
-    int white = 0, body = 0, all = 0;
-    for (float y = button.y + button.height * 0.3f; y < button.y + button.height * 0.7f; y += 1)
-        for (float x = button.x + button.width * 0.1f; x < button.x + button.width * 0.9f; x += 1) {
-            const Vec3 at{x, y, 0};
-            const Color c = shot.At(testing_support::ImageX(at), testing_support::ImageY(shot, at));
-            ++all;
-            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
-            if (glm::length(Vec3(c.r - colour.r, c.g - colour.g, c.b - colour.b)) < 0.15f) ++body;
-        }
-    return {all ? static_cast<float>(white) / all : 0, all ? static_cast<float>(body) / all : 0};
-}
-
-/// A window's card and button inside the screen, the button showing its colour and a white label.
-void ExpectFits(testing_support::TestApp& app, const Image& shot, const std::string& window,
-                const std::string& button, const Color& colour, ScreenSize s) {
-    const Rect card = PartOf(app, window, "Frame/Card");
-    const Rect press = PartOf(app, window, "Frame/Card/" + button);
-    EXPECT_TRUE(Inside(card, s)) << window << " at " << s.width << "x" << s.height << ": card " << card.x
-                                 << "," << card.y << " " << card.width << "x" << card.height;
-    EXPECT_TRUE(Inside(press, s)) << button << " at " << s.width << "x" << s.height;
-    EXPECT_GT(press.height, s.height * 0.05f) << button << " is a usable button, not a strip";
-    const ButtonLook look = LookOf(shot, press, colour);
-    EXPECT_GT(look.body, 0.3f) << button << " at " << s.width << "x" << s.height;
-    EXPECT_GT(look.label, 0.03f) << "the label of " << button << " at " << s.width << "x" << s.height;
 }
 
 } // namespace
@@ -125,7 +77,7 @@ TEST(RunWindowsScreenshot, TheWinWindowFitsEveryScreenAndGrowsInWithAnOvershoot)
         app.StepSeconds(1.0f);
         const Image shot = testing_support::ReadFrame(Named("win_window", s));
         ASSERT_FALSE(shot.Empty());
-        ExpectFits(app, shot, name, "Next Button", Color::FromHex(0x2ECC71), s);
+        testing_support::ExpectWindowFits(app, shot, name, "Next Button", Color::FromHex(0x2ECC71), s);
     }
 }
 
@@ -155,6 +107,7 @@ TEST(RunWindowsScreenshot, TheTryAgainCardFitsEveryScreen) {
         app.StepSeconds(1.0f);
         const Image shot = testing_support::ReadFrame(Named("try_again", s));
         ASSERT_FALSE(shot.Empty());
-        ExpectFits(app, shot, "LoseWindow", "Try Again Button", Color::FromHex(0xF39C12), s);
+        testing_support::ExpectWindowFits(app, shot, "LoseWindow", "Try Again Button",
+                                          Color::FromHex(0xF39C12), s);
     }
 }
