@@ -104,6 +104,8 @@ void RunSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_killZoneBeyond", killZoneBeyond);
     r.Field("_lidOpenAngle", lidOpenAngle);
     r.Field("_lidOpenDuration", lidOpenDuration);
+    r.Field("_rewardBallRise", rewardBallRise);
+    r.Field("_rewardBallRiseDuration", rewardBallRiseDuration);
     r.Field("_chestRewards", chestRewards);
     r.Field("_startButton", startButton);
     r.Field("_cameraButton", cameraButton);
@@ -114,6 +116,8 @@ void RunSceneConfig::Read(engine::AssetReader& r) {
     AtLeast(r, "_endDelay", endDelay, 0.0f);
     Positive(r, "_killZoneThickness", killZoneThickness);
     AtLeast(r, "_lidOpenDuration", lidOpenDuration, 0.0f);
+    AtLeast(r, "_rewardBallRise", rewardBallRise, 0.0f);
+    AtLeast(r, "_rewardBallRiseDuration", rewardBallRiseDuration, 0.0f);
     bool anyLot = false;
     for (const auto& reward : chestRewards)
         anyLot |= reward.Weight > 0;

@@ -104,6 +104,9 @@ struct RunSceneConfig {
     /// scene asset without the key still plays the tuned game).
     float lidOpenAngle = -110.0f;
     float lidOpenDuration = 0.5f;
+    /// How high above the open box the reward ball rises, in world units, and in how long.
+    float rewardBallRise = 0.6f;
+    float rewardBallRiseDuration = 0.8f;
     std::vector<FormulaAndWeight> chestRewards{
         FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}*0.22+1"), 3},
         FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}*0.22+2"), 1}};

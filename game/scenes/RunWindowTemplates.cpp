@@ -20,7 +20,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menu/hud/CoinsToCounter.h"
 #include "game/run/CameraSwitchButton.h"
+#include "game/run/ConfettiBurst.h"
 #include "game/run/LoseWindow.h"
 #include "game/run/UIStartButton.h"
 #include "game/run/WinWindow.h"
@@ -157,6 +159,13 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
                                               .countUpDelay = w.openDuration,
                                               .countUpDuration = w.countUpDuration,
                                               .bottleIcon = bottleIcon});
+    // Once the card has grown in: the confetti from its top, then the coins off to the counter.
+    auto& top = Element("Confetti Origin", card.GetTransform(), {0.5f, 1}, {0, 0}, {cardSize.x * 0.8f, 0});
+    root.AddComponent<ConfettiBurst>().Configure(
+        {.origin = top, .parent = root.GetTransform(), .delay = w.openDuration * 0.5f});
+    root.AddComponent<CoinsToCounter>().Configure({.from = coins.GetObject().GetComponent<RectTransform>(),
+                                                   .parent = root.GetTransform(),
+                                                   .delay = w.openDuration});
     WindowMotion::Attach(root, card.GetTransform(), w.openDuration, 0);
 }
 

@@ -17,15 +17,18 @@
 #include "engine/audio/NullAudioServer.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/menu/hud/CoinsToCounter.h"
 #include "game/merge/CellsConfig.h"
 #include "game/run/BallCollisionSystem.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsFollower.h"
 #include "game/run/CameraController.h"
 #include "game/run/Chest.h"
+#include "game/run/ConfettiBurst.h"
 #include "game/run/DestructibleObject.h"
 #include "game/run/DestructionReward.h"
 #include "game/run/LevelRewardManager.h"
@@ -273,6 +276,85 @@ TEST_F(GameRunTest, TheWinWindowShownAgainMakesNoSecondRowOfPictures) {
     App().Step();
     EXPECT_EQ(balls.ChildCount(), pictures);
     EXPECT_EQ(view.Previews().size(), previews);
+}
+
+// The win fills its moments: during the wait the reward ball rises out of the opened chest; once the win
+// window stands, confetti is thrown up and falls away, and coins fly one by one from the card into the coin
+// counter, which pops as they land.
+TEST_F(GameRunTest, TheRewardBallRisesFromItsChestAndTheWinThrowsConfettiAndCoinsToTheCounter) {
+    GivenBoardProfile({1, 1});
+    BootIntoGame();
+    PressStart();
+    Chest* opened = nullptr;
+    ASSERT_TRUE(App().StepUntil(
+        [&opened] {
+            for (Chest* chest : engine::FindObjectsOfType<Chest>())
+                if (chest->GetConfig().ballParent->GetObject().ActiveSelf()) opened = chest;
+            return opened != nullptr;
+        },
+        20.0f));
+    ASSERT_FALSE(EndHandler().IsEnded()) << "the reward shows during the wait";
+    engine::Transform& ball = *opened->GetConfig().ballParent;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+        heights.push_back(ball.LocalPosition().y);
+        App().Step();
+    }
+    const auto& run = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetRun();
+    EXPECT_LT(heights.front(), heights[10]) << "it rises";
+    App().StepSeconds(run.rewardBallRiseDuration);
+    const float boxTop = opened->GetTransform().Find("Box")->LocalScale().y;
+    EXPECT_NEAR(ball.LocalPosition().y, boxTop + run.rewardBallRise, 0.01f) << "and stands above the box";
+
+    ASSERT_TRUE(App().StepUntil([] { return EndHandler().IsEnded(); }, 5.0f));
+    App().Step();
+    const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
+    ASSERT_TRUE(Shown(name));
+    engine::SceneObject& window = *App().FindObject(name);
+    const auto& confetti = *window.GetComponent<ConfettiBurst>();
+    const auto& coins = *window.GetComponent<CoinsToCounter>();
+    EXPECT_TRUE(confetti.Pieces().empty()) << "thrown once the card is growing in, not before";
+    ASSERT_TRUE(
+        App().StepUntil([&confetti] { return !confetti.Pieces().empty(); }, run.winWindow.openDuration));
+    ASSERT_EQ(static_cast<int>(confetti.Pieces().size()), confetti.GetConfig().count);
+    auto meanHeight = [&confetti] {
+        float sum = 0;
+        for (const auto& piece : confetti.Pieces())
+            sum += piece.position.y;
+        return sum / static_cast<float>(confetti.Pieces().size());
+    };
+    const float thrown = meanHeight();
+    App().StepSeconds(0.2f);
+    const float up = meanHeight();
+    EXPECT_GT(up, thrown) << "thrown up";
+
+    // Each coin in the air closes on the counter frame by frame; every one lands, and the counter pops.
+    engine::SceneObject& counter = *App().FindObject("Coin Counter");
+    const engine::Vec2 target = counter.GetComponent<engine::ui::RectTransform>()->WorldRect().Center();
+    ASSERT_TRUE(App().StepUntil([&coins] { return !coins.Flying().empty(); }, 1.0f))
+        << "coins leave the card";
+    engine::ui::RectTransform* first = coins.Flying().front();
+    float distance = glm::length(engine::Vec2(first->GetTransform().Position()) - target);
+    float biggest = 1;
+    float last = up;
+    for (int frame = 0; frame < 200 && coins.Arrived() < coins.GetConfig().count; ++frame) {
+        App().Step();
+        biggest = std::max(biggest, counter.GetTransform().LocalScale().x);
+        if (!confetti.Pieces().empty()) last = meanHeight();
+        if (!coins.Flying().empty() && coins.Flying().front() == first) {
+            const float now = glm::length(engine::Vec2(first->GetTransform().Position()) - target);
+            EXPECT_LT(now, distance) << "frame " << frame;
+            distance = now;
+        }
+    }
+    EXPECT_EQ(coins.Arrived(), coins.GetConfig().count);
+    EXPECT_TRUE(coins.Flying().empty());
+    EXPECT_GT(biggest, 1.01f) << "the counter pops as the coins land";
+    EXPECT_LT(last, up - 100) << "the confetti falls meanwhile";
+
+    App().StepSeconds(confetti.GetConfig().lifetime);
+    EXPECT_TRUE(confetti.Pieces().empty()) << "gone after its life";
+    EXPECT_EQ(App().FindObject("Confetti 0"), nullptr);
 }
 
 TEST_F(GameRunTest, AChestOpenedOnAFullBoardStillShowsAndCountsItsReward) {
