@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,11 @@ inline constexpr ScreenSize kScreens[] = {{540, 960}, {1080, 1920}, {1080, 2400}
 inline std::string SizeName(ScreenSize s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
+
+/// Runs `body` once per screen size, each time in a fresh offscreen window of that size (with the game's
+/// scenes and template stand-ins registered when `forGame`); skips the test on a machine with no offscreen
+/// GLES context.
+inline void ForEachScreen(bool forGame, const std::function<void(TestApp&, ScreenSize)>& body);
 
 /// A picture's file name for one screen size.
 inline std::string Named(const char* what, ScreenSize s) {
@@ -77,6 +83,18 @@ inline void ExpectWindowFits(TestApp& app, const engine::Image& shot, const std:
     EXPECT_TRUE(Inside(card, s)) << window << " at " << SizeName(s) << ": card " << card.x << "," << card.y
                                  << " " << card.width << "x" << card.height;
     ExpectReadableButton(shot, PartOf(app, window, "Frame/Card/" + button), button, colour, s);
+}
+
+inline void ForEachScreen(bool forGame, const std::function<void(TestApp&, ScreenSize)>& body) {
+    for (const ScreenSize s : kScreens) {
+        SCOPED_TRACE(SizeName(s));
+        OffscreenSceneApp offscreen;
+        std::string error;
+        if (!(forGame ? offscreen.OpenForGame(error, s.width, s.height)
+                      : offscreen.Open(error, s.width, s.height)))
+            GTEST_SKIP() << "no offscreen GLES context: " << error;
+        body(offscreen.app, s);
+    }
 }
 
 } // namespace testing_support

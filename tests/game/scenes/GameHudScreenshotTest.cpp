@@ -53,13 +53,7 @@ TEST(GameHudScreenshot, TheSwitchesShowTheirSettingAndTheCounterSitsClearOfThem)
 }
 
 TEST(GameHudScreenshot, TheCounterAtTheTopOfItsPopStaysClearOfTheSwitchesOnEveryScreen) {
-    for (const testing_support::ScreenSize s : testing_support::kScreens) {
-        SCOPED_TRACE(testing_support::SizeName(s));
-        testing_support::OffscreenSceneApp offscreen;
-        auto& app = offscreen.app;
-        std::string error;
-        if (!offscreen.OpenForGame(error, s.width, s.height))
-            GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
         merge_test::GivenTutorialCompleted();
         app.LoadScene(GameScenes::Game);
         app.StepSeconds(0.5f);
@@ -80,5 +74,5 @@ TEST(GameHudScreenshot, TheCounterAtTheTopOfItsPopStaysClearOfTheSwitchesOnEvery
         EXPECT_GE(popped.x, haptics.Max().x) << "the pop reaches under the haptics switch";
         EXPECT_TRUE(testing_support::Inside(popped, s));
         EXPECT_NEAR(popped.Center().x, rest.Center().x, 0.5f) << "the pop does not slide";
-    }
+    });
 }

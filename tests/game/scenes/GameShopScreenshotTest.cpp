@@ -146,13 +146,7 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
 }
 
 TEST(GameShopScreenshot, TheNewTierWindowFitsEveryScreen) {
-    for (const testing_support::ScreenSize s : testing_support::kScreens) {
-        SCOPED_TRACE(testing_support::SizeName(s));
-        testing_support::OffscreenSceneApp offscreen;
-        auto& app = offscreen.app;
-        std::string error;
-        if (!offscreen.OpenForGame(error, s.width, s.height))
-            GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
         merge_test::GivenTutorialCompleted();
         merge_test::GivenBoardProfile({1, 1});
         app.LoadScene(GameScenes::Game);
@@ -172,5 +166,5 @@ TEST(GameShopScreenshot, TheNewTierWindowFitsEveryScreen) {
             AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop().newTierWindow;
         testing_support::ExpectWindowFits(app, shot, "NewTierItemWindow", "Close Button", look.buttonColor,
                                           s);
-    }
+    });
 }

@@ -75,12 +75,7 @@ TEST(MenuScreenshot, TheRowShowsTheCurrentBottleBigInItsTintBetweenTheOthersAndP
 }
 
 TEST(MenuScreenshot, TheMenuFitsEveryScreenWithTheLevelAboveTheBigBottle) {
-    for (const testing_support::ScreenSize s : testing_support::kScreens) {
-        SCOPED_TRACE(testing_support::SizeName(s));
-        testing_support::OffscreenSceneApp offscreen;
-        auto& app = offscreen.app;
-        std::string error;
-        if (!offscreen.Open(error, s.width, s.height)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::ForEachScreen(false, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
         engine::AssetDatabase::Clear();
         testing_support::RegisterTemplateStandIns();
         RegisterGameScenes();
@@ -123,5 +118,5 @@ TEST(MenuScreenshot, TheMenuFitsEveryScreenWithTheLevelAboveTheBigBottle) {
         testing_support::ExpectReadableButton(shot, play, "Play", config.GetPlayButton().color, s);
         engine::AssetDatabase::Clear();
         GameSaver::Unload();
-    }
+    });
 }

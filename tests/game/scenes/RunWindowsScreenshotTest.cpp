@@ -37,13 +37,7 @@ Rect RectOf(testing_support::TestApp& app, const std::string& name) {
 } // namespace
 
 TEST(RunWindowsScreenshot, TheWinWindowFitsEveryScreenAndGrowsInWithAnOvershoot) {
-    for (const ScreenSize s : kScreens) {
-        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        testing_support::OffscreenSceneApp offscreen;
-        auto& app = offscreen.app;
-        std::string error;
-        if (!offscreen.OpenForGame(error, s.width, s.height))
-            GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
         ASSERT_EQ(Screen::width, s.width);
         merge_test::GivenBoardProfile({2, 1, 0, 1});
         app.LoadScene(GameScenes::Game);
@@ -78,17 +72,11 @@ TEST(RunWindowsScreenshot, TheWinWindowFitsEveryScreenAndGrowsInWithAnOvershoot)
         const Image shot = testing_support::ReadFrame(Named("win_window", s));
         ASSERT_FALSE(shot.Empty());
         testing_support::ExpectWindowFits(app, shot, name, "Next Button", Color::FromHex(0x2ECC71), s);
-    }
+    });
 }
 
 TEST(RunWindowsScreenshot, TheTryAgainCardFitsEveryScreen) {
-    for (const ScreenSize s : kScreens) {
-        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        testing_support::OffscreenSceneApp offscreen;
-        auto& app = offscreen.app;
-        std::string error;
-        if (!offscreen.OpenForGame(error, s.width, s.height))
-            GTEST_SKIP() << "no offscreen GLES context: " << error;
+    testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
         // Bottles that end any ball on its first hit: no ball reaches a chest.
         auto bottles = nlohmann::json::parse(
             *Files::ReadAll(AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
@@ -109,5 +97,5 @@ TEST(RunWindowsScreenshot, TheTryAgainCardFitsEveryScreen) {
         ASSERT_FALSE(shot.Empty());
         testing_support::ExpectWindowFits(app, shot, "LoseWindow", "Try Again Button",
                                           Color::FromHex(0xF39C12), s);
-    }
+    });
 }
