@@ -14,7 +14,9 @@
 #include "game/menu/hud/HapticToggle.h"
 #include "game/menu/hud/SoundToggle.h"
 #include "game/scenes/GameSceneHudConfig.h"
+#include "game/scenes/GameSprites.h"
 #include "game/scenes/HudSprites.h"
+#include "game/services/sounds/ToggleSound.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ engine::ui::RectTransform& BuildCoinCounter(engine::Transform& canvas,
     text.fontSize = config.fontSize;
     text.SetColor(config.color);
     text.wordWrap = false;
-    text.spriteSheet = {"Coin"};
+    GameSprites::Ensure();
+    text.spriteSheet = {GameSprites::kCoin};
     text.SetRaycastTarget(false);
     amount.GetObject().AddComponent<CurrencyView>().Configure(
         {.tween = pop, .parent = {}, .str = config.text});
@@ -76,6 +79,7 @@ engine::ui::RectTransform& BuildToggle(const std::string& name, engine::Transfor
                                                   .icon = icon,
                                                   .onIcon = onIcon,
                                                   .offIcon = offIcon});
+    rect.GetObject().AddComponent<ToggleSound>();
     return rect;
 }
 

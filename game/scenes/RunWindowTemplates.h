@@ -21,6 +21,8 @@ public:
     static constexpr const char* kWinWindowWithBottle = "WinWindowWithBottle";
     static constexpr const char* kWinWindowBall = "WinWindowBall";
     static constexpr const char* kLoseWindow = "LoseWindow";
+    /// The start button's object name, and the identifier its Button is bound under in the scene's context.
+    static constexpr const char* kStartButtonName = "Start Button";
 
     static void Register();
     static void BuildStartWindow(engine::SceneObject& root, const RunSceneConfig& config);

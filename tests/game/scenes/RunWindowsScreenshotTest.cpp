@@ -5,21 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/merge/BoardProfile.h"
+#include "tests/game/scenes/GameRunFixture.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/ScreenFit.h"
 
@@ -77,11 +74,7 @@ TEST(RunWindowsScreenshot, TheWinWindowFitsEveryScreenAndGrowsInWithAnOvershoot)
 
 TEST(RunWindowsScreenshot, TheTryAgainCardFitsEveryScreen) {
     testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
-        // Bottles that end any ball on its first hit: no ball reaches a chest.
-        auto bottles = nlohmann::json::parse(
-            *Files::ReadAll(AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
-        bottles["_damageFormula"] = "100000";
-        AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig", bottles.dump());
+        run_scene_test::GameRunTest::GivenBottlesThatEndEveryBall();
         merge_test::GivenBoardProfile({0, 0});
         app.LoadScene(GameScenes::Game);
         app.StepSeconds(0.5f);
