@@ -19,6 +19,7 @@
 #include "engine/ui/draw/UIDrawer.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/IdbfsDataDirectory.h"
+#include "engine/platform/web/NodeDataDirectory.h"
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebPlatform.h"
 #endif
@@ -99,6 +100,9 @@ std::unique_ptr<AudioServer> ChooseAudio(const App& app) {
 
 void AppServers::Install(App& app) {
     BuildKind::Set(app.IsDevBuild());
+#ifdef __EMSCRIPTEN__
+    if (!WebPlatform::InBrowser()) NodeDataDirectory::Install();
+#endif
     InstallDrawing(app);
     app.GetRuntime().GetOrAddSubsystem<AudioSystem>(ChooseAudio(app));
     PlatformServices::SetHaptics(ChooseHaptics(app));
@@ -111,6 +115,9 @@ void AppServers::Uninstall() {
     PlatformServices::SetHaptics(nullptr);
     PlatformServices::SetPublisher(nullptr);
     PlatformServices::SetAnalytics(nullptr);
+#ifdef __EMSCRIPTEN__
+    NodeDataDirectory::Flush();
+#endif
     DataDirectory::SetPersist(nullptr);
 }
 
