@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BuildKind.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/services/DesktopAnalyticsSdk.h"
 #include "engine/platform/services/DesktopHaptics.h"
@@ -61,6 +62,9 @@ void InstallDrawing(App& app) {
     Runtime& rt = app.GetRuntime();
     rt.GetOrAddSubsystem<RenderSystem>(); // the null server until a window opens
     if (app.IsHeadless()) {
+        // No window, but the same screen a window of that size would give, so layouts can be checked.
+        if (app.Options().windowWidth > 0 && app.Options().windowHeight > 0)
+            Screen::SetSize(app.Options().windowWidth, app.Options().windowHeight);
         if (!app.Options().screenshot.empty())
             Log::Error("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works "
                        "with no display)");

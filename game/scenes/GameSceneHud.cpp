@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gearbox/Tweens/ScaleTween.h"
+#include "Gearbox/UserInterfaceManager/KeepRightOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,8 @@ engine::ui::RectTransform& TopElement(const std::string& name, engine::Transform
     return rect;
 }
 
-void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinCounter& config) {
+engine::ui::RectTransform& BuildCoinCounter(engine::Transform& canvas,
+                                            const GameSceneHudConfig::CoinCounter& config) {
     auto& panel = TopElement("Coin Counter", canvas, 0.5f, {0, -config.top}, config.size);
     auto& back = panel.GetObject().AddComponent<engine::ui::Image>();
     back.sprite = "RoundedRect";
@@ -53,12 +55,13 @@ void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinC
     text.SetRaycastTarget(false);
     amount.GetObject().AddComponent<CurrencyView>().Configure(
         {.tween = pop, .parent = {}, .str = config.text});
+    return panel;
 }
 
 template <class T>
-void BuildToggle(const std::string& name, engine::Transform& canvas,
-                 const GameSceneHudConfig::Toggles& config, int index, const char* onIcon,
-                 const char* offIcon) {
+engine::ui::RectTransform& BuildToggle(const std::string& name, engine::Transform& canvas,
+                                       const GameSceneHudConfig::Toggles& config, int index,
+                                       const char* onIcon, const char* offIcon) {
     const engine::Vec2 at{config.left + config.spacing * static_cast<float>(index), -config.top};
     auto& rect = TopElement(name, canvas, 0.0f, at, engine::Vec2(config.size));
     auto& back = rect.GetObject().AddComponent<engine::ui::Image>();
@@ -77,15 +80,22 @@ void BuildToggle(const std::string& name, engine::Transform& canvas,
                                                   .onIcon = onIcon,
                                                   .offIcon = offIcon});
     rect.GetObject().AddComponent<ToggleSound>();
+    return rect;
 }
 
 } // namespace
 
 void GameSceneHud::Build(engine::Transform& canvas, const GameSceneHudConfig& config) {
     HudSprites::Ensure();
-    BuildCoinCounter(canvas, config.coinCounter);
+    auto& counter = BuildCoinCounter(canvas, config.coinCounter);
     BuildToggle<SoundToggle>("Sound Toggle", canvas, config.toggles, 0, HudSprites::kSoundOn,
                              HudSprites::kSoundOff);
-    BuildToggle<HapticToggle>("Haptic Toggle", canvas, config.toggles, 1, HudSprites::kHapticOn,
-                              HudSprites::kHapticOff);
+    auto& last = BuildToggle<HapticToggle>("Haptic Toggle", canvas, config.toggles, 1, HudSprites::kHapticOn,
+                                           HudSprites::kHapticOff);
+    // Centred where the top row has room; on a narrower screen moved right so that even at the top of its
+    // pop it stays clear of the switches, as far from them as they are from each other.
+    counter.GetObject().AddComponent<Gearbox::UserInterfaceManager::KeepRightOf>().Configure(
+        {.neighbour = last,
+         .gap = config.toggles.spacing - config.toggles.size,
+         .maxScale = config.coinCounter.popScale});
 }
