@@ -202,8 +202,10 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
     }
     const CellsConfig* layout = TryResolve<CellsConfig>();
     const int columns = layout ? layout->Columns() : 0;
+    const bool casual = _options.style == PlayStyle::Casual;
     int refusals = 0;
     int plainMoves = 0;
+    int purchases = 0;
     std::vector<BoardMove> refused;
     BoardMove move;
     for (int moves = 0;; ++moves) {
@@ -218,13 +220,16 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         }
         const std::vector<ItemData> before = BoardItems(*board);
         const int coins = Coins();
-        move = BoardMove::Choose(before, balls->BallsCount(), coins >= balls->GetBuyPrice(), refused);
+        const bool canAfford = coins >= balls->GetBuyPrice() && (!casual || purchases < CasualPurchases);
+        move = casual ? BoardMove::ChooseFirstPair(before, balls->BallsCount(), canAfford, refused)
+                      : BoardMove::Choose(before, balls->BallsCount(), canAfford, refused);
         if (move.kind == BoardMove::Kind::None) {
             Fault(record, "the board holds no ball and the coins buy none");
             return Step::Retry;
         }
         // Before the merge tutorial is done an empty cell takes no drop.
-        if (plainMoves < kPlainMovesAllowed && GameSaver::IsTutorialCompleted(TutorialType::Merge)) {
+        if (!casual && plainMoves < kPlainMovesAllowed &&
+            GameSaver::IsTutorialCompleted(TutorialType::Merge)) {
             move = BoardMove::PairUp(before, columns, move, refused);
             plainMoves += move.kind == BoardMove::Kind::Move ? 1 : 0;
         }
@@ -234,6 +239,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
             Fault(record, "a board move could not be made in time");
             return Step::Retry;
         }
+        purchases += move.kind == BoardMove::Kind::Buy && Coins() < coins ? 1 : 0;
         if (board && SameBoard(before, BoardItems(*board)) && coins == Coins()) {
             if (++refusals >= kRefusalsAllowed) {
                 // Left alone for this attempt and written down: the level goes on with the other moves.
@@ -263,6 +269,8 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
     }
 
     record.coinsBefore = Coins();
+    record.price = balls->GetBuyPrice();
+    Look(record, columns > 0 ? static_cast<int>(ActiveCells(*board).size()) / columns : 0);
     // The start press; the run is on once the balls manager says so.
     engine::Ref<BallsManager> manager(TryResolve<BallsManager>());
     for (int press = 0; manager && !manager->IsStarted(); ++press) {
@@ -362,6 +370,8 @@ AutoplayPlayer::Step AutoplayPlayer::PlayBonusLevel(AttemptRecord& record) {
     record.bestBall = manager->BallLevelForSpawn() + 1;
     record.ballsByLevel.assign(static_cast<std::size_t>(record.bestBall), 0);
     record.ballsByLevel.back() = manager->TotalAttempts();
+    record.price = engine::AssetDatabase::Get<BallsContainer>("BallsContainer").GetBuyPrice();
+    Look(record, 0);
 
     std::vector<engine::Ref<BallEntity>> launched;
     manager->onBallCreated.Subscribe(*manager,
@@ -503,6 +513,16 @@ const EndLevelHandler* AutoplayPlayer::LevelEnd() {
         _levelEndLoads = _sceneLoads;
     }
     return _levelEnd.Get();
+}
+
+void AutoplayPlayer::Look(AttemptRecord& record, int rows) {
+    NoveltyTracker::Sight sight{.bestBall = record.bestBall, .rows = rows};
+    for (const DestructibleObject* object : engine::FindObjectsOfType<DestructibleObject>()) {
+        if (object->IsDestructed() || object->Data().Type != DestructibleObjectType::Bottle) continue;
+        sight.bottleLevels.push_back(object->Level() + 1);
+        sight.kinds.push_back(NoveltyTracker::KindOf(object->GetObject().Name()));
+    }
+    record.arrivals = _novelty.Arrivals(sight);
 }
 
 void AutoplayPlayer::Record(const AttemptRecord& record) {

@@ -18,6 +18,16 @@ bool Adjacent(int a, int b, int columns) {
 
 BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
                             const std::vector<BoardMove>& refused) {
+    return ChooseWith(cells, ballLevels, canAfford, refused, true);
+}
+
+BoardMove BoardMove::ChooseFirstPair(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                                     const std::vector<BoardMove>& refused) {
+    return ChooseWith(cells, ballLevels, canAfford, refused, false);
+}
+
+BoardMove BoardMove::ChooseWith(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                                const std::vector<BoardMove>& refused, bool lowestPair) {
     auto allowed = [&refused](const BoardMove& move) { return Allowed(refused, move); };
     const int count = static_cast<int>(cells.size());
     for (int i = 0; i < count; ++i)
@@ -27,7 +37,7 @@ BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, 
     // The lowest pair first: it frees a cell soonest and feeds the pairs above it.
     BoardMove merge;
     int mergeLevel = INT_MAX;
-    for (int a = 0; a < count; ++a) {
+    for (int a = 0; a < count && (lowestPair || merge.kind != Kind::Merge); ++a) {
         const ItemData& low = cells[a];
         if (low.IsNull() || low.Type != ItemType::Ball || low.Level + 1 >= ballLevels ||
             low.Level >= mergeLevel)

@@ -2,7 +2,8 @@
 // The autoplay player's choice on the merge board, made from what the board holds: open a gift first,
 // then merge the lowest pair of equal balls, then buy while a ball is affordable and a cell is free, and
 // start once none of these is left. A pair far apart is first brought together with a plain move, as a
-// person tidies the board. Pure, so its order is pinned down by a table of boards.
+// person tidies the board. The casual player merges the first pair it sees instead of the lowest.
+// Pure, so its order is pinned down by a table of boards.
 
 #include <vector>
 
@@ -23,6 +24,10 @@ struct BoardMove {
     /// (a gift or pair left alone, no purchase). None: no ball to start with and nothing to do.
     static BoardMove Choose(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
                             const std::vector<BoardMove>& refused = {});
+    /// As Choose, but the merge is the first pair in board order (the first ball that has an equal one
+    /// after it, with the nearest such), whatever its level.
+    static BoardMove ChooseFirstPair(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                                     const std::vector<BoardMove>& refused = {});
 
     /// `merge` itself, or first the plain move that brings its pair together (`cells` as for Choose, laid
     /// out `columns` a row): the dragged ball goes to an empty cell right of or below the ball it merges
@@ -33,4 +38,8 @@ struct BoardMove {
                             const std::vector<BoardMove>& refused = {});
 
     bool operator==(const BoardMove&) const = default;
+
+private:
+    static BoardMove ChooseWith(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                                const std::vector<BoardMove>& refused, bool lowestPair);
 };

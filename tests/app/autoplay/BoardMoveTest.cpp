@@ -106,6 +106,27 @@ TEST(BoardMove, PairUpBringsAFarPairTogetherWhereTheSameMergeFollows) {
     }
 }
 
+TEST(BoardMove, TheCasualChoiceMergesTheFirstPairInBoardOrderWhateverItsLevel) {
+    using K = BoardMove::Kind;
+    const int levels = 5;
+    const std::vector<Case> cases = {
+        {"a higher pair first in the board", {Ball(2), Ball(1), Ball(2), Ball(1)}, false, {K::Merge, 2, 0}},
+        {"the nearest equal ball after the first",
+         {Ball(3), Ball(3), Ball(0), Ball(3)},
+         false,
+         {K::Merge, 1, 0}},
+        {"a last-level pair is passed over", {Ball(4), Ball(1), Ball(4), Ball(1)}, false, {K::Merge, 3, 1}},
+        {"gift before a pair", {Ball(1), Ball(1), Gift(), kEmpty}, true, {K::OpenGift, 2, -1}},
+        {"no pair: buying", {Ball(0), Ball(1), kEmpty, kEmpty}, true, {K::Buy, -1, -1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BoardMove::ChooseFirstPair(c.cells, levels, c.canAfford), c.expected) << c.name;
+    const std::vector<ItemData> board = {Ball(2), Ball(1), Ball(2), Ball(1)};
+    EXPECT_EQ(BoardMove::ChooseFirstPair(board, levels, false, {{K::Merge, 2, 0}}),
+              (BoardMove{K::Merge, 3, 1}))
+        << "a refused pair gives way to the next";
+}
+
 TEST(BoardMove, PairUpLeavesRefusedMovesAndOtherMovesAlone) {
     using K = BoardMove::Kind;
     const std::vector<ItemData> board = {Ball(0), kEmpty, kEmpty, Ball(0), kEmpty, kEmpty, kEmpty, kEmpty};
