@@ -145,7 +145,7 @@ LayerRun BuildLayerScene(const Layout& l) {
     const auto& catalogue =
         engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig");
     const engine::Prefab* bottle =
-        engine::PrefabRegistry::Find(BottleTemplates::BottleName(catalogue.BottlesCount()));
+        engine::PrefabRegistry::Find(BottleTemplates::Name("Bottle", catalogue.BottlesCount()));
     LayerRun run;
     for (int lane = 0; lane < l.lanes; ++lane)
         for (int i = 0; i < l.objects; ++i) {

@@ -1,8 +1,11 @@
 #pragma once
 // How the balls look, one entry per ball level (assets/config/BallLook.json): the colour and diameter of
-// each level, the gloss every ball shares and the number drawn on it. The ball templates read it once at
-// start-up; without a usable file every level gets a colour of its own around the colour wheel.
+// each level, its pattern and finish (where colours alone run out: stripes round it, a glowing rim, a
+// metal sheen), the gloss every ball shares and the number drawn on it, in the level's own digit colour
+// where the shared one would not read on it. The ball templates read it once at start-up; without a
+// usable file every level gets a colour of its own around the colour wheel.
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/AssetReader.h"
@@ -13,9 +16,19 @@ class BallLook : public engine::ConfigAsset {
 public:
     static constexpr const char* kAssetName = "BallLook";
 
+    /// What is drawn over the ball's colour in its accent: one stripe round its middle, two stripes
+    /// above and below it, or a glowing rim.
+    enum class Pattern { None, Stripe, Stripes, Rim };
+
     struct Level {
         engine::Color color = engine::Color::White();
         float diameter = 1;
+        Pattern pattern = Pattern::None;
+        engine::Color accent = engine::Color::White();
+        /// A metal's hard, bright highlight instead of the shared gloss.
+        bool metallic = false;
+        /// The digits' colour on this level; none: the shared one.
+        std::optional<engine::Color> numberColor{};
         void Read(engine::AssetReader& reader);
     };
 
@@ -29,6 +42,8 @@ public:
     /// The number's line height as a share of the ball's diameter, and its colour.
     float NumberSize() const { return _numberSize; }
     engine::Color NumberColor() const { return _numberColor; }
+    /// The digits' colour on level `index + 1`.
+    engine::Color NumberColorOf(int index) const;
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;

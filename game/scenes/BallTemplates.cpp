@@ -18,6 +18,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "game/run/BallBouncer.h"
 #include "game/run/BallCollisionSystem.h"
 #include "game/run/BallEntity.h"
@@ -34,21 +35,58 @@
 #include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
 
+namespace {
+
+// The level's pattern in its accent: belts a little proud of the surface, so they read from every side.
+void AddPattern(engine::Transform& parent, const BallLook& look, const BallLook::Level& level) {
+    const float d = level.diameter;
+    auto belt = [&](const std::shared_ptr<engine::Material>& material, float y, float height) {
+        // Where a belt leaves the equator the sphere narrows; the belt follows it to stay on the surface.
+        const float across = 2.0f * std::sqrt(std::max(0.0f, 0.25f - (y * y) / (d * d))) * d;
+        engine::PrimitivePart::Add(parent, {.name = "Pattern",
+                                            .type = engine::PrimitiveType::Cylinder,
+                                            .shading = TemplateParts::ShadingOf(look.FlatShading()),
+                                            .material = material,
+                                            .position = {0, y, 0},
+                                            .scale = {across * 1.03f, height * 0.5f, across * 1.03f}});
+    };
+    switch (level.pattern) {
+    case BallLook::Pattern::None:
+        break;
+    case BallLook::Pattern::Stripe:
+        belt(TemplateParts::Glossy(level.accent, look.Specular(), look.Shininess()), 0, d * 0.24f);
+        break;
+    case BallLook::Pattern::Stripes:
+        for (const float y : {-0.2f * d, 0.2f * d})
+            belt(TemplateParts::Glossy(level.accent, look.Specular(), look.Shininess()), y, d * 0.11f);
+        break;
+    case BallLook::Pattern::Rim:
+        // Unlit, so it shines the same in shadow as in light, like a glow.
+        belt(engine::Material::Unlit(level.accent), 0, d * 0.1f);
+        break;
+    }
+}
+
+} // namespace
+
 void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, int index) {
     const BallLook::Level& level = look.Levels().at(static_cast<std::size_t>(index));
+    // A metal's highlight is small and hard.
+    const auto body = level.metallic ? TemplateParts::Glossy(level.color, 1.2f, 90)
+                                     : TemplateParts::Glossy(level.color, look.Specular(), look.Shininess());
     engine::PrimitivePart::Add(root.GetTransform(), {.name = "Body",
                                                      .type = engine::PrimitiveType::Sphere,
                                                      .shading = TemplateParts::ShadingOf(look.FlatShading()),
-                                                     .material = TemplateParts::Glossy(
-                                                         level.color, look.Specular(), look.Shininess()),
+                                                     .material = body,
                                                      .scale = engine::Vec3(level.diameter)});
+    AddPattern(root.GetTransform(), look, level);
     // The number sits just off the surface nearest the camera, so the ball itself never covers it: the
     // text faces the camera's view plane, which for a ball off the view's centre is tilted against the
     // surface, so a label lifted by the bare radius dips its lower edge into the ball.
     engine::Label::Add(root.GetTransform(),
                        {.text = std::to_string(index + 1),
                         .size = look.NumberSize() * level.diameter,
-                        .color = look.NumberColor(),
+                        .color = look.NumberColorOf(index),
                         .liftTowardsCamera = level.diameter * 0.6f},
                        {0, 0, 0}, "Number");
 }

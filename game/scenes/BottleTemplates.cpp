@@ -7,100 +7,41 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Prefab.h"
-#include "engine/parts/PrimitivePart.h"
 #include "game/run/DestructionLiquidSplash.h"
 #include "game/scenes/BottleLook.h"
+#include "game/scenes/BottleModel.h"
+#include "game/scenes/BottleShards.h"
 #include "game/scenes/BreakableParts.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
 
-using engine::PrimitiveType;
-using engine::Vec3;
-
-void BottleTemplates::BuildModel(engine::SceneObject& root, const BottleLook& look, int index, bool flask) {
-    const BottleLook::Shape& s = flask ? look.Flask() : look.Bottle();
-    const auto shading = TemplateParts::ShadingOf(look.FlatShading());
-    // One glass material for the whole body, so a recolour tints the bottle as one piece.
-    const auto glass = TemplateParts::Glossy(look.Tints().at(static_cast<std::size_t>(index)),
-                                             look.Specular(), look.Shininess());
-    auto& parent = root.GetTransform();
-    // The built-in cylinder is two units tall and one across, the sphere one unit across.
-    float neckStart = s.bodyHeight;
-    if (s.roundBody) {
-        engine::PrimitivePart::Add(parent, {.name = "Body",
-                                            .type = PrimitiveType::Sphere,
-                                            .shading = shading,
-                                            .material = glass,
-                                            .position = {0, s.bodyHeight * 0.5f, 0},
-                                            .scale = {s.bodyDiameter, s.bodyHeight, s.bodyDiameter}});
-        // The neck rises out of the sphere's top without a gap where the curve falls away.
-        neckStart -= s.neckDiameter * 0.5f;
-    } else {
-        engine::PrimitivePart::Add(parent, {.name = "Body",
-                                            .type = PrimitiveType::Cylinder,
-                                            .shading = shading,
-                                            .material = glass,
-                                            .position = {0, s.bodyHeight * 0.5f, 0},
-                                            .scale = {s.bodyDiameter, s.bodyHeight * 0.5f, s.bodyDiameter}});
-        if (s.shoulderHeight > 0)
-            engine::PrimitivePart::Add(parent,
-                                       {.name = "Shoulder",
-                                        .type = PrimitiveType::Sphere,
-                                        .shading = shading,
-                                        .material = glass,
-                                        .position = {0, s.bodyHeight, 0},
-                                        .scale = {s.bodyDiameter, s.shoulderHeight * 2, s.bodyDiameter}});
-    }
-    const float neckTop = s.bodyHeight + s.neckHeight;
-    engine::PrimitivePart::Add(parent,
-                               {.name = "Neck",
-                                .type = PrimitiveType::Cylinder,
-                                .shading = shading,
-                                .material = glass,
-                                .position = {0, (neckStart + neckTop) * 0.5f, 0},
-                                .scale = {s.neckDiameter, (neckTop - neckStart) * 0.5f, s.neckDiameter}});
-    engine::PrimitivePart::Add(parent, {.name = "Cork",
-                                        .type = PrimitiveType::Cylinder,
-                                        .shading = shading,
-                                        .color = look.CorkColor(),
-                                        .position = {0, neckTop + s.corkHeight * 0.5f, 0},
-                                        .scale = {s.corkDiameter, s.corkHeight * 0.5f, s.corkDiameter}});
+void BottleTemplates::BuildModel(engine::SceneObject& root, const BottleLook& look, const BottleKind& kind,
+                                 int index) {
+    BottleModel::Build(root.GetTransform(), look, kind, index);
 }
 
 void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook& look,
-                                     const ShatterConfig& shatter, int index, bool flask) {
-    const BottleLook::Shape& s = flask ? look.Flask() : look.Bottle();
+                                     const ShatterConfig& shatter, const BottleKind& kind, int index) {
     engine::SceneObject& model = engine::SceneObject::Create("Model", &root.GetTransform());
-    BuildModel(model, look, index, flask);
-
-    // The shards share the intact glass's colour; each variant cuts the body into panes of its own count.
-    const auto glass = TemplateParts::Glossy(look.Tints().at(static_cast<std::size_t>(index)),
-                                             look.Specular(), look.Shininess());
-    const auto cork = TemplateParts::Glossy(look.CorkColor(), 0, 1);
-    const float neckTop = s.bodyHeight + s.neckHeight;
-    BreakableParts::Desc desc{.level = index,
-                              .top = s.Height(),
-                              .ballsColor = look.Tints().at(static_cast<std::size_t>(index)),
-                              .triggerSize = {s.bodyDiameter, s.Height(), s.bodyDiameter},
-                              .triggerCenter = {0, s.Height() * 0.5f, 0},
-                              .shading = TemplateParts::ShadingOf(look.FlatShading())};
-    for (const int around : shatter.PanesAround()) {
-        std::vector<BreakableParts::Shard> shards;
-        BreakableParts::AddPanes(shards, around, s.bodyDiameter, 0, s.bodyHeight, shatter.Thickness(), glass);
-        shards.push_back({.position = {0, s.bodyHeight + s.neckHeight * 0.5f, 0},
-                          .scale = {s.neckDiameter, s.neckHeight, s.neckDiameter},
-                          .material = glass});
-        shards.push_back({.position = {0, neckTop + s.corkHeight * 0.5f, 0},
-                          .scale = {s.corkDiameter, s.corkHeight, s.corkDiameter},
-                          .material = cork});
-        desc.variants.push_back(std::move(shards));
-    }
-    BreakableParts::Build(root, model, desc, shatter);
+    BuildModel(model, look, kind, index);
+    const float height = kind.Height();
+    BreakableParts::Build(root, model,
+                          {.level = index,
+                           .top = height,
+                           .ballsColor = look.Tints().at(static_cast<std::size_t>(index)),
+                           .triggerSize = {kind.Width(), height, std::max(kind.Width(), kind.Depth())},
+                           .triggerCenter = {0, height * 0.5f, 0},
+                           .shading = TemplateParts::ShadingOf(look.FlatShading()),
+                           .force = kind.breaks.force,
+                           .lift = kind.breaks.lift,
+                           .variants = BottleShards::Variants(look, kind, shatter, index)},
+                          shatter);
     // The liquid it held spills where it stood.
-    root.AddComponent<DestructionLiquidSplash>().Configure(
-        {.splash = &engine::AssetDatabase::Get<Gearbox::ObjectPool::PoolableObjectData>(
-             EffectTemplates::kLiquidSplashData)});
+    if (kind.breaks.splash)
+        root.AddComponent<DestructionLiquidSplash>().Configure(
+            {.splash = &engine::AssetDatabase::Get<Gearbox::ObjectPool::PoolableObjectData>(
+                 EffectTemplates::kLiquidSplashData)});
 }
 
 void BottleTemplates::Register() {
@@ -112,13 +53,13 @@ void BottleTemplates::Register() {
     const int count = static_cast<int>(look->Tints().size());
     engine::PrefabRegistry::RegisterFamily(
         TemplateParts::LevelNames(&ModelName, count),
-        [look](engine::SceneObject& root, int i) { BuildModel(root, *look, i, false); });
-    engine::PrefabRegistry::RegisterFamily(TemplateParts::LevelNames(&BottleName, count),
-                                           [look, shatter](engine::SceneObject& root, int i) {
-                                               BuildBreakable(root, *look, *shatter, i, false);
-                                           });
-    engine::PrefabRegistry::RegisterFamily(TemplateParts::LevelNames(&FlaskName, count),
-                                           [look, shatter](engine::SceneObject& root, int i) {
-                                               BuildBreakable(root, *look, *shatter, i, true);
-                                           });
+        [look](engine::SceneObject& root, int i) { BuildModel(root, *look, look->Kinds().front(), i); });
+    for (const BottleKind& kind : look->Kinds()) {
+        // The kind lives in the look the builder holds, so the reference stays good.
+        engine::PrefabRegistry::RegisterFamily(
+            TemplateParts::LevelNames([&kind](int level) { return Name(kind.name, level); }, count),
+            [look, shatter, &kind](engine::SceneObject& root, int i) {
+                BuildBreakable(root, *look, *shatter, kind, i);
+            });
+    }
 }

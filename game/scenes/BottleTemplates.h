@@ -1,15 +1,16 @@
 #pragma once
-// The bottle family: per bottle level N of the BottleLook asset, `BottleModel_N` (the bottle alone, for
-// previews), and the breakable `Bottle_N` and its rounder variant `Flask_N`: a DestructibleObject of
-// bottle level N - 1 on the Bottle layer with the trigger volume balls pass through, around the tinted
-// glass model, and its pre-broken variants (panes, neck and cork as kinematic shards) as ShatterConfig
-// cuts them.
+// The bottle family: per bottle level N of the BottleLook asset, `BottleModel_N` (the look's first kind
+// alone, for previews), and for every kind the look lists the breakable `<Kind>_N` (`Bottle_N`, `Flask_N`,
+// `Jug_N`, ...): a DestructibleObject of bottle level N - 1 on the Bottle layer with the trigger volume
+// balls pass through, around the kind's tinted model, and its pre-broken variants as the kind cuts them.
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class SceneObject;
 }
+class BottleKind;
 class BottleLook;
 class ShatterConfig;
 
@@ -19,11 +20,13 @@ public:
     static void Register();
 
     static std::string ModelName(int shownLevel) { return "BottleModel_" + std::to_string(shownLevel); }
-    static std::string BottleName(int shownLevel) { return "Bottle_" + std::to_string(shownLevel); }
-    static std::string FlaskName(int shownLevel) { return "Flask_" + std::to_string(shownLevel); }
+    static std::string Name(std::string_view kind, int shownLevel) {
+        return std::string(kind) + "_" + std::to_string(shownLevel);
+    }
 
-    /// Builds the glass of level `index + 1` in the bottle's (or the flask's) shape on `root`.
-    static void BuildModel(engine::SceneObject& root, const BottleLook& look, int index, bool flask);
+    /// Builds the intact look of `kind` at level `index + 1` on `root`.
+    static void BuildModel(engine::SceneObject& root, const BottleLook& look, const BottleKind& kind,
+                           int index);
     static void BuildBreakable(engine::SceneObject& root, const BottleLook& look,
-                               const ShatterConfig& shatter, int index, bool flask);
+                               const ShatterConfig& shatter, const BottleKind& kind, int index);
 };

@@ -129,8 +129,8 @@ DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact
             DestructedObject::Values{.root = variantRoot,
                                      .defaultPartWeight = shatter.PartWeight(),
                                      .additiveWeightRandomRange = shatter.ExtraWeight(),
-                                     .sideForceCoefficient = shatter.SideForce(),
-                                     .upwardsModifierRange = shatter.UpwardsModifier(),
+                                     .sideForceCoefficient = shatter.SideForce() * desc.force,
+                                     .upwardsModifierRange = shatter.UpwardsModifier() * desc.lift,
                                      .maxPartSpeed = shatter.MaxPartSpeed(),
                                      .parts = DestructedObjectSetupper::SetupParts(variantRoot)});
         variantRoot.SetActive(false);
@@ -149,14 +149,14 @@ DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact
     return object;
 }
 
-void AddPanes(std::vector<Shard>& shards, int around, float diameter, float bottom, float top,
+void AddPanes(std::vector<Shard>& shards, int around, int rows, float diameter, float bottom, float top,
               float thickness, const std::shared_ptr<engine::Material>& material) {
     const float radius = (diameter - thickness) * 0.5f;
     const float width = 2.0f * radius * std::sin(std::numbers::pi_v<float> / static_cast<float>(around));
-    const float rowHeight = (top - bottom) * 0.5f;
-    for (int row = 0; row < 2; ++row)
+    const float rowHeight = (top - bottom) / static_cast<float>(rows);
+    for (int row = 0; row < rows; ++row)
         for (int k = 0; k < around; ++k) {
-            const float turn = (static_cast<float>(k) + 0.5f * static_cast<float>(row)) /
+            const float turn = (static_cast<float>(k) + 0.5f * static_cast<float>(row % 2)) /
                                static_cast<float>(around) * 360.0f;
             const float angle = glm::radians(turn);
             shards.push_back(

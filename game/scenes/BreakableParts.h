@@ -42,6 +42,9 @@ struct Desc {
     engine::Vec3 triggerSize{1, 1, 1};
     engine::Vec3 triggerCenter{0, 0.5f, 0};
     engine::Shading shading = engine::Shading::Flat;
+    /// How hard the pieces are thrown sideways and upwards, as shares of ShatterConfig's.
+    float force = 1;
+    float lift = 1;
     std::vector<std::vector<Shard>> variants{};
 };
 
@@ -49,9 +52,9 @@ struct Desc {
 DestructibleObject& Build(engine::SceneObject& root, engine::SceneObject& intact, const Desc& desc,
                           const ShatterConfig& shatter);
 
-/// Glass panes of a round body: `around` panes in each of two rows (the upper row turned half a pane),
-/// standing on the circle of `diameter` from height `bottom` to `top`.
-void AddPanes(std::vector<Shard>& shards, int around, float diameter, float bottom, float top,
+/// Glass panes of a round body: `around` panes in each of `rows` rows (each row turned half a pane against
+/// the one below), standing on the circle of `diameter` from height `bottom` to `top`.
+void AddPanes(std::vector<Shard>& shards, int around, int rows, float diameter, float bottom, float top,
               float thickness, const std::shared_ptr<engine::Material>& material);
 
 } // namespace BreakableParts

@@ -9,7 +9,7 @@
 
 namespace TemplateParts {
 
-std::vector<std::string> LevelNames(std::string (*name)(int), int count) {
+std::vector<std::string> LevelNames(const std::function<std::string(int)>& name, int count) {
     std::vector<std::string> names;
     for (int level = 1; level <= count; ++level)
         names.push_back(name(level));

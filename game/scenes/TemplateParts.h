@@ -2,6 +2,7 @@
 // What the game's template families share: their per-level names, a glossy lit material, the shading a
 // look asks for, and putting an object on a named physics layer.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ class SceneObject;
 namespace TemplateParts {
 
 /// The names of levels 1 to `count` of a family ("Ball_1", "Ball_2", ...).
-std::vector<std::string> LevelNames(std::string (*name)(int shownLevel), int count);
+std::vector<std::string> LevelNames(const std::function<std::string(int shownLevel)>& name, int count);
 
 std::shared_ptr<engine::Material> Glossy(const engine::Color& color, float specular, float shininess);
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -36,6 +37,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GiftTemplates.h"
+#include "tests/support/ColourDifference.h"
 #include "tests/support/TemplateStandIns.h"
 #include "tests/support/TestApp.h"
 
@@ -95,29 +97,53 @@ TEST_F(TemplateFamilies, NormalStartReportsNoMissingTemplate) {
     EXPECT_TRUE(PrefabRegistry::Contains(GiftTemplates::kModelName));
 }
 
-// Each family's names are the catalogue's, level for level, and not one more: a name past the last level
-// would hide a catalogue that lost an entry.
-TEST_F(TemplateFamilies, EachFamilyRegistersExactlyItsCataloguesNames) {
+// Each family registers one name per level of its look and not one more, and every level the catalogue
+// names is one of them: a name past the last look would hide a look that lost an entry.
+TEST_F(TemplateFamilies, EachFamilyRegistersOneNamePerLevelOfItsLook) {
+    const auto& ballLook = AssetDatabase::Load<BallLook>(BallLook::kAssetName);
+    const int ballLevels = static_cast<int>(ballLook.Levels().size());
+    EXPECT_EQ(ballLevels, 24);
+    for (int level = 1; level <= ballLevels; ++level) {
+        EXPECT_TRUE(PrefabRegistry::Contains(BallTemplates::BallName(level))) << level;
+        EXPECT_TRUE(PrefabRegistry::Contains(BallTemplates::ModelName(level))) << level;
+    }
+    EXPECT_FALSE(PrefabRegistry::Contains(BallTemplates::BallName(ballLevels + 1)));
+    EXPECT_FALSE(PrefabRegistry::Contains(BallTemplates::ModelName(ballLevels + 1)));
     const auto& balls = AssetDatabase::Load<BallsContainer>("BallsContainer");
+    ASSERT_LE(balls.BallsCount(), ballLevels);
     for (int level = 0; level < balls.BallsCount(); ++level) {
         EXPECT_EQ(balls.GetConfig(level).Template().name, BallTemplates::BallName(level + 1));
         EXPECT_EQ(balls.GetConfig(level).VisualTemplate().name, BallTemplates::ModelName(level + 1));
     }
-    EXPECT_FALSE(PrefabRegistry::Contains(BallTemplates::BallName(balls.BallsCount() + 1)));
-    EXPECT_FALSE(PrefabRegistry::Contains(BallTemplates::ModelName(balls.BallsCount() + 1)));
+
+    const auto& bottleLook = AssetDatabase::Load<BottleLook>(BottleLook::kAssetName);
+    const int bottleLevels = static_cast<int>(bottleLook.Tints().size());
+    EXPECT_EQ(bottleLevels, 16);
+    std::vector<std::string> kinds;
+    for (const auto& kind : bottleLook.Kinds())
+        kinds.push_back(kind.name);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Bottle", "Flask", "Jug", "Vase", "Crate"}));
+    for (int level = 1; level <= bottleLevels; ++level) {
+        EXPECT_TRUE(PrefabRegistry::Contains(BottleTemplates::ModelName(level))) << level;
+        for (const auto& kind : kinds)
+            EXPECT_TRUE(PrefabRegistry::Contains(BottleTemplates::Name(kind, level))) << kind << " " << level;
+    }
+    EXPECT_FALSE(PrefabRegistry::Contains(BottleTemplates::ModelName(bottleLevels + 1)));
+    for (const auto& kind : kinds)
+        EXPECT_FALSE(PrefabRegistry::Contains(BottleTemplates::Name(kind, bottleLevels + 1)));
 
     const auto& bottles = AssetDatabase::Load<DestructibleObjectsConfig>("DestructibleObjectsConfig");
+    ASSERT_LE(bottles.BottlesCount(), bottleLevels);
     for (int level = 0; level < bottles.BottlesCount(); ++level) {
         const BottleConfig& config = bottles.GetConfig(level);
         EXPECT_EQ(config.Model().name, BottleTemplates::ModelName(level + 1));
-        std::set<std::string> breakables;
-        for (const auto& pair : config.Bottles())
-            breakables.insert(pair.Bottle.name);
-        EXPECT_EQ(breakables, (std::set<std::string>{BottleTemplates::BottleName(level + 1),
-                                                     BottleTemplates::FlaskName(level + 1)}));
+        for (const auto& pair : config.Bottles()) {
+            const bool ofItsLevel = std::any_of(kinds.begin(), kinds.end(), [&](const std::string& kind) {
+                return pair.Bottle.name == BottleTemplates::Name(kind, level + 1);
+            });
+            EXPECT_TRUE(ofItsLevel) << pair.Bottle.name << " is a kind of bottle level " << level + 1;
+        }
     }
-    for (auto name : {&BottleTemplates::ModelName, &BottleTemplates::BottleName, &BottleTemplates::FlaskName})
-        EXPECT_FALSE(PrefabRegistry::Contains(name(bottles.BottlesCount() + 1)));
 }
 
 // Every template builds without an error: parts, layers and colliders all resolve.
@@ -148,9 +174,10 @@ TEST_F(TemplateFamilies, RunBallIsABodyOnTheBallLayerAroundItsModel) {
 
 TEST_F(TemplateFamilies, BreakablesStandOnTheBottleLayerWithATriggerAroundTheirGlass) {
     const auto& look = AssetDatabase::Load<BottleLook>(BottleLook::kAssetName);
-    for (bool flask : {false, true}) {
-        const auto& shape = flask ? look.Flask() : look.Bottle();
-        SceneObject& bottle = Build(flask ? BottleTemplates::FlaskName(3) : BottleTemplates::BottleName(3));
+    for (const char* kind : {"Bottle", "Flask"}) {
+        SCOPED_TRACE(kind);
+        const auto& shape = *look.Find(kind);
+        SceneObject& bottle = Build(BottleTemplates::Name(kind, 3));
         EXPECT_EQ(bottle.Layer(), LayerMask::NameToLayer("Bottle"));
         auto* volume = bottle.GetComponent<BoxCollider>();
         ASSERT_NE(volume, nullptr);
@@ -173,14 +200,17 @@ TEST_F(TemplateFamilies, BreakablesStandOnTheBottleLayerWithATriggerAroundTheirG
 // level; the built model shows exactly that colour and size, and its number.
 TEST_F(TemplateFamilies, BallModelsFollowTheLookAndGrowWithLevel) {
     const auto& look = AssetDatabase::Load<BallLook>(BallLook::kAssetName);
-    ASSERT_EQ(look.Levels().size(), 12u);
+    ASSERT_EQ(look.Levels().size(), 24u);
     float previous = 0;
-    for (int level = 1; level <= 12; ++level) {
+    for (int level = 1; level <= 24; ++level) {
         SceneObject& model = Build(BallTemplates::ModelName(level));
         const MeshRenderer& body = Part(model, "Body");
         const BallLook::Level& expected = look.Levels()[level - 1];
         EXPECT_EQ(body.SharedMaterial()->GetColor(), expected.color) << level;
-        EXPECT_FLOAT_EQ(body.SharedMaterial()->Specular(), look.Specular());
+        if (!expected.metallic)
+            EXPECT_FLOAT_EQ(body.SharedMaterial()->Specular(), look.Specular());
+        else
+            EXPECT_GT(body.SharedMaterial()->Specular(), look.Specular()) << level << " shines as metal";
         const float diameter = body.GetTransform().LocalScale().x;
         EXPECT_FLOAT_EQ(diameter, expected.diameter);
         EXPECT_GT(diameter, previous) << "level " << level << " is larger than the one below";
@@ -188,9 +218,11 @@ TEST_F(TemplateFamilies, BallModelsFollowTheLookAndGrowWithLevel) {
         auto* number = model.GetComponentInChildren<WorldText>();
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->Text(), std::to_string(level));
+        EXPECT_EQ(number->GetConfig().color, look.NumberColorOf(level - 1)) << level;
     }
-    for (std::size_t i = 0; i < look.Levels().size(); ++i)
-        for (std::size_t j = i + 1; j < look.Levels().size(); ++j)
+    // The wheel's first round: each plain colour apart from every other.
+    for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t j = i + 1; j < 12; ++j)
             EXPECT_GT(Distance(look.Levels()[i].color, look.Levels()[j].color), 0.25f)
                 << "levels " << i + 1 << " and " << j + 1 << " look alike";
 }
@@ -223,7 +255,7 @@ TEST_F(TemplateFamilies, BadLookIsAFileAndKeyErrorWithDefaultsStandingIn) {
         {"BallLook", R"({"_levels": [{"Colour": "#FF0000"}]})", "_levels[0].Colour"},
         {"BallLook", R"({"_levels": [{"Color": [1.5, 0, 0]}]})", "_levels[0].Color"},
         {"BallLook", R"({"_levels": []})", "_levels"},
-        {"BottleLook", R"({"_bottle": {"NeckDiameter": 2}})", "_bottle.NeckDiameter"},
+        {"BottleLook", R"({"_kinds": [{"Name": "Bottle", "NeckDiameter": 2}]})", "_kinds[0].NeckDiameter"},
         {"BottleLook", R"({"_tints": ["green"]})", "_tints[0]"},
         {"GiftLook", R"({"_ribbonWidth": 1.5})", "_ribbonWidth"},
     };
@@ -259,3 +291,75 @@ TEST_F(TemplateFamilies, BadLookIsAFileAndKeyErrorWithDefaultsStandingIn) {
 }
 
 } // namespace
+
+// The colour distance a glance needs: neighbouring ball levels at least 20 apart in CIEDE2000 (10 is
+// already an obvious difference side by side), and each level's digits at a contrast of at least 3:1
+// on its colour. Black against white (100 apart, 21:1) keeps the two formulas themselves honest.
+TEST_F(TemplateFamilies, NeighbouringBallLevelsDifferInColourAndTheirDigitsRead) {
+    using testing_support::DeltaE2000;
+    EXPECT_NEAR(testing_support::DeltaE2000(Color::FromHex(0x000000), Color::FromHex(0xFFFFFF)), 100.0, 0.1);
+    EXPECT_NEAR(testing_support::ContrastRatio(Color::FromHex(0x000000), Color::FromHex(0xFFFFFF)), 21.0,
+                0.01);
+    const auto& look = AssetDatabase::Load<BallLook>(BallLook::kAssetName);
+    ASSERT_EQ(look.Levels().size(), 24u);
+    for (std::size_t i = 0; i < look.Levels().size(); ++i) {
+        const Color colour = look.Levels()[i].color;
+        if (i > 0) {
+            EXPECT_GE(DeltaE2000(look.Levels()[i - 1].color, colour), 20.0)
+                << "levels " << i << " and " << i + 1 << " look alike";
+        }
+        EXPECT_GE(testing_support::ContrastRatio(look.NumberColorOf(static_cast<int>(i)), colour), 3.0f)
+            << "the digits of level " << i + 1;
+    }
+}
+
+// Every kind at every bottle level and every ball level builds without an error, each kind with its own
+// pre-broken variants, and a kind that holds bottles shows them.
+TEST_F(TemplateFamilies, EveryKindAndLevelBuildsCleanly) {
+    CaptureLogSink log;
+    const auto& look = AssetDatabase::Load<BottleLook>(BottleLook::kAssetName);
+    for (const auto& kind : look.Kinds())
+        for (int level = 1; level <= static_cast<int>(look.Tints().size()); ++level) {
+            SceneObject& root = Build(BottleTemplates::Name(kind.name, level));
+            ASSERT_NE(root.FindChild("Pieces"), nullptr) << kind.name;
+            EXPECT_EQ(root.FindChild("Pieces")->GetTransform().ChildCount(), kind.breaks.around.size())
+                << kind.name << " has a variant per cut";
+            EXPECT_EQ(root.FindChild("Model/Band") != nullptr, look.BandOf(level - 1).has_value())
+                << kind.name << " " << level << " wears its level's band";
+            if (!kind.holds.kind.empty()) {
+                EXPECT_NE(root.FindChild("Model/Held 0"), nullptr) << kind.name << " shows what it holds";
+            }
+        }
+    for (int level = 1; level <= 24; ++level)
+        Build(BallTemplates::BallName(level));
+    for (const auto& e : log.Entries())
+        ADD_FAILURE() << e.message;
+}
+
+// A bad kind entry is an error naming the file, the entry and the kind.
+TEST_F(TemplateFamilies, BadKindEntryIsAnErrorNamingItsEntry) {
+    struct Case {
+        const char* kinds;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"([{"Name": "Jug", "NeckDiameter": 2}])", "_kinds[0].NeckDiameter"},
+        {R"([{"Name": "Jug"}, {"Name": "Jug"}])", "_kinds[1].Name"},
+        {R"([{"Name": "Big Jug"}])", "_kinds[0].Name"},
+        {R"([{"Name": "Crate", "Holds": {"Kind": "Keg", "Rows": 1, "Columns": 1}, "Profile": "Box"}])",
+         "_kinds[0].Holds.Kind"},
+        {R"([{"Name": "Jug", "Profile": "Barrel"}])", "_kinds[0].Profile"},
+        {R"([{"Name": "Jug", "Break": {"Around": [2]}}])", "_kinds[0].Break.Around[0]"},
+        {R"([{"Name": "Jug", "NeckHeight": 0}])", "_kinds[0].CorkHeight"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        try {
+            AssetDatabase::LoadFromText<BottleLook>("BottleLook",
+                                                    std::string(R"({"_kinds": )") + c.kinds + "}");
+            ADD_FAILURE() << "accepted";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.Key(), c.key) << e.what();
+        }
+    }
+}

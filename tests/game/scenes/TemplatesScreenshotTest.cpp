@@ -62,8 +62,9 @@ TEST(TemplatesScreenshot, BallsAndBottlesShowTheirColoursWhereTheyProject) {
     for (int i = 0; i < 8; ++i) {
         const bool flask = i % 2 == 1;
         const Vec3 at{(static_cast<float>(i) - 3.5f) * 0.9f, 0, 3.2f};
-        place(flask ? BottleTemplates::FlaskName(i + 1) : BottleTemplates::BottleName(i + 1), at);
-        const auto& shape = flask ? bottles.Flask() : bottles.Bottle();
+        const char* kind = flask ? "Flask" : "Bottle";
+        place(BottleTemplates::Name(kind, i + 1), at);
+        const auto& shape = *bottles.Find(kind);
         bottleCentres.push_back(at + Vec3(0, shape.bodyHeight * 0.4f, -shape.bodyDiameter * 0.45f));
     }
     place(GiftTemplates::kModelName, {0, 0, -1.6f});
