@@ -208,6 +208,7 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
     int purchases = 0;
     std::vector<BoardMove> refused;
     BoardMove move;
+    bool laneChanged = false;
     for (int moves = 0;; ++moves) {
         if (moves >= kMovesAllowed) {
             Fault(record, "the board was still not ready to start after " + std::to_string(moves) + " moves");
@@ -232,6 +233,14 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
             GameSaver::IsTutorialCompleted(TutorialType::Merge)) {
             move = BoardMove::PairUp(before, columns, move, refused);
             plainMoves += move.kind == BoardMove::Kind::Move ? 1 : 0;
+        }
+        if (move.kind == BoardMove::Kind::Start && record.attempt > 1 && !laneChanged) {
+            // The lines of a retried level are the same: the best ball tries another lane each time.
+            laneChanged = true;
+            const BoardMove shift = BoardMove::ShiftBest(before, columns, record.attempt - 1);
+            if (shift.kind == BoardMove::Kind::Move &&
+                std::find(refused.begin(), refused.end(), shift) == refused.end())
+                move = shift;
         }
         if (move.kind == BoardMove::Kind::Start) break;
         if (!MakeMove(move)) {
@@ -517,6 +526,10 @@ const EndLevelHandler* AutoplayPlayer::LevelEnd() {
 
 void AutoplayPlayer::Look(AttemptRecord& record, int rows) {
     NoveltyTracker::Sight sight{.bestBall = record.bestBall, .rows = rows};
+    if (record.bonus)
+        sight.bonusField = engine::AssetDatabase::Get<BonusSceneConfig>(BonusSceneConfig::kAssetName)
+                               .FieldFor(GameSaver::Save().LevelProgress.BonusIndex)
+                               .name;
     for (const DestructibleObject* object : engine::FindObjectsOfType<DestructibleObject>()) {
         if (object->IsDestructed() || object->Data().Type != DestructibleObjectType::Bottle) continue;
         sight.bottleLevels.push_back(object->Level() + 1);

@@ -85,3 +85,18 @@ BoardMove BoardMove::PairUp(const std::vector<ItemData>& cells, int columns, con
     }
     return merge;
 }
+
+BoardMove BoardMove::ShiftBest(const std::vector<ItemData>& cells, int columns, int shift) {
+    if (columns <= 0 || shift % columns == 0) return {};
+    const int count = static_cast<int>(cells.size());
+    int best = -1;
+    for (int i = 0; i < count; ++i)
+        if (!cells[i].IsNull() && cells[i].Type == ItemType::Ball &&
+            (best < 0 || cells[i].Level > cells[best].Level))
+            best = i;
+    if (best < 0) return {};
+    const int column = ((best % columns + shift) % columns + columns) % columns;
+    for (int i = column; i < count; i += columns)
+        if (cells[i].IsNull()) return {Kind::Move, best, i};
+    return {};
+}

@@ -37,6 +37,12 @@ struct BoardMove {
     static BoardMove PairUp(const std::vector<ItemData>& cells, int columns, const BoardMove& merge,
                             const std::vector<BoardMove>& refused = {});
 
+    /// A retry's change of lane: the plain move of the best ball (the first of the highest level) to the
+    /// first empty cell of the column `shift` columns to its right, wrapping round (`cells` laid out
+    /// `columns` a row), as a player who lost sends the strongest ball down another lane. None when that
+    /// column has no empty cell, there is no ball or the shift comes back to the ball's own column.
+    static BoardMove ShiftBest(const std::vector<ItemData>& cells, int columns, int shift);
+
     bool operator==(const BoardMove&) const = default;
 
 private:

@@ -15,6 +15,8 @@ std::string NoveltyTracker::Arrivals(const Sight& sight) {
     std::set<std::string> kinds(sight.kinds.begin(), sight.kinds.end());
     for (const std::string& kind : kinds)
         if (_kinds.insert(kind).second) named.push_back("kind " + kind);
+    if (!sight.bonusField.empty() && _bonusFields.insert(sight.bonusField).second)
+        named.push_back("bonus layout");
     if (sight.rows > 0) {
         if (_rows > 0 && sight.rows > _rows) named.push_back("row");
         _rows = std::max(_rows, sight.rows);

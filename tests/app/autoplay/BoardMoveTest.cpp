@@ -140,3 +140,27 @@ TEST(BoardMove, PairUpLeavesRefusedMovesAndOtherMovesAlone) {
 }
 
 } // namespace
+
+namespace {
+TEST(BoardMove, ARetrySendsTheBestBallDownAnotherLane) {
+    using K = BoardMove::Kind;
+    // Two rows of four: cells 0-3 are the first row, 4-7 the second.
+    const std::vector<ItemData> board = {Ball(1), Ball(3), kEmpty,  Ball(0), //
+                                         kEmpty,  Ball(3), Ball(2), kEmpty};
+    const struct {
+        const char* name;
+        std::vector<ItemData> cells;
+        int shift;
+        BoardMove expected;
+    } cases[] = {
+        {"one lane right: the first empty cell of that column", board, 1, {K::Move, 1, 2}},
+        {"two lanes right, down the column", board, 2, {K::Move, 1, 7}},
+        {"wraps round to the first column", board, 3, {K::Move, 1, 4}},
+        {"a full turn is the same lane", board, 4, {}},
+        {"no empty cell in that column", {Ball(2), Ball(0), Ball(1), Ball(0)}, 1, {}},
+        {"no ball", {kEmpty, kEmpty, kEmpty, kEmpty}, 1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoardMove::ShiftBest(c.cells, 4, c.shift), c.expected) << c.name;
+}
+} // namespace

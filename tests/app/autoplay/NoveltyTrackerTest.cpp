@@ -1,6 +1,6 @@
 // What the report's `new` column names: a new best ball, each bottle level and kind the first time they
-// stand, a board that grew a row (never the first board), each only once in a session; a template's kind is
-// its name without the level.
+// stand, a board that grew a row (never the first board), a bonus field not played before, each only once in
+// a session; a template's kind is its name without the level.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,9 @@ TEST(NoveltyTracker, NamesWhatArrivesOnceAndInOrderOfKind) {
         {{3, {9, 3}, {"Jug", "Bottle"}, 0}, "bottle 9; kind Jug"},
         {{5, {}, {}, 4}, "ball 5; row"},
         {{4, {9}, {"Jug"}, 2}, ""},
+        {{5, {2}, {"Bottle"}, 0, "Wedge"}, "bonus layout"},
+        {{5, {2}, {"Bottle"}, 0, "Wedge"}, ""},
+        {{6, {2}, {"Jug"}, 0, "Wedge 2"}, "ball 6; bonus layout"},
     };
     NoveltyTracker tracker;
     int step = 0;
