@@ -57,7 +57,7 @@ std::string AutoplayPlot::Svg(const std::vector<Series>& all) {
     const double slot = kPlotW / maxLevel;
     const double seriesCount = static_cast<double>(std::max<std::size_t>(1, series.size()));
     auto x = [&](int level) { return kLeft + slot * (level - 0.5); };
-    auto yCoins = [&](int c) { return kTop + kPlotH * (1.0 - static_cast<double>(c) / maxCoins); };
+    auto yCoins = [&](long long c) { return kTop + kPlotH * (1.0 - static_cast<double>(c) / maxCoins); };
     auto yBall = [&](int b) { return kTop + kPlotH * (1.0 - static_cast<double>(b) / maxBall); };
     // Bars use the lower third of the plot so the lines above stay readable.
     auto barH = [&](int a) { return kPlotH / 3.0 * a / maxAttempts; };
@@ -96,8 +96,9 @@ std::string AutoplayPlot::Svg(const std::vector<Series>& all) {
       << kTop + kPlotH << "\"/><line x1=\"" << kLeft << "\" y1=\"" << kTop + kPlotH << "\" x2=\""
       << kLeft + kPlotW << "\" y2=\"" << kTop + kPlotH << "\"/><line x1=\"" << kLeft + kPlotW << "\" y1=\""
       << kTop << "\" x2=\"" << kLeft + kPlotW << "\" y2=\"" << kTop + kPlotH << "\"/></g>\n";
-    const int coinStep = std::max(1, maxCoins / 5);
-    for (int c = 0; c <= maxCoins; c += coinStep)
+    // Stepped in a wider type: a session whose coins reach the counter's cap would wrap round.
+    const long long coinStep = std::max(1, maxCoins / 5);
+    for (long long c = 0; c <= maxCoins; c += coinStep)
         s << "<text x=\"" << kLeft - 6 << "\" y=\"" << Num(yCoins(c) + 4)
           << "\" text-anchor=\"end\" fill=\"#2a7\">" << c << "</text>\n";
     for (int b = 0; b <= maxBall; b += std::max(1, (maxBall + 4) / 5))

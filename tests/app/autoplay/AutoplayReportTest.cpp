@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/autoplay/AutoplayPlot.h"
 #include "app/autoplay/AutoplayReport.h"
 #include "app/autoplay/ProgressBar.h"
@@ -91,6 +93,11 @@ TEST(AutoplayReport, PlotHasABarPerLevelAndBothLines) {
     EXPECT_NE(svg.find("level 2: 2 attempts"), std::string::npos);
     EXPECT_EQ(std::count(svg.begin(), svg.end(), '\n') > 10, true);
     EXPECT_NE(svg.find("#e5b422"), std::string::npos) << "the bonus level's bar";
+
+    // Coins held at the counter's cap still give a finite scale of five steps.
+    const std::string capped = AutoplayPlot::Svg({Attempt(1, 1, O::Win, std::numeric_limits<int>::max())});
+    EXPECT_NE(capped.find("</svg>"), std::string::npos);
+    EXPECT_NE(capped.find(">2147483645</text>"), std::string::npos) << "the top of the coin scale";
 
     const std::string empty = AutoplayPlot::Svg(AttemptTally{});
     EXPECT_NE(empty.find("</svg>"), std::string::npos);
