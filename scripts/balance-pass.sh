@@ -25,6 +25,9 @@ for style in casual strong; do
       else
         beside=()
       fi
+      # A session that runs away (a level with thousands of shards) stops at 3 GB instead of
+      # taking the shared machine's memory.
+      ulimit -v 3000000
       "$game" --headless --autoplay "$levels" --seed "$seed" --autoplay-style "$style" \
         --data-dir "$out/$name.data" --report "$out/$name.csv" "${beside[@]}" 2>/dev/null |
         sed -n '/^Autoplay:/,$p' >"$out/$name.txt"

@@ -37,8 +37,8 @@ TEST_F(ShippedContent, LoadsAndValidatesWithoutErrors) {
     for (const auto& e : log.Entries())
         ADD_FAILURE() << e.message;
 
-    EXPECT_EQ(balls.BallsCount(), 12);
-    EXPECT_GE(bottles.BottlesCount(), 8);
+    EXPECT_EQ(balls.BallsCount(), 24);
+    EXPECT_EQ(bottles.BottlesCount(), 16);
     EXPECT_GE(levels.LevelsConfigsCount(), 5);
     EXPECT_FALSE(balls.BuyPrices().empty());
     EXPECT_TRUE(std::filesystem::exists(engine::AssetDatabase::FileOf("Resources", "GameSaverSettings")));
