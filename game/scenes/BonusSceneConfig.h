@@ -158,7 +158,9 @@ private:
     std::vector<std::string> _families;
     void CheckRows(engine::AssetReader& r, const std::string& key, const std::vector<Row>& rows) const;
     /// {0}: normal levels finished. Checked for the first 1000 normal levels when the asset loads.
-    Gearbox::Formula::Formula<int> _bottleRaise{"{0}/5"};
+    /// A level every five normal levels to 25, then one every fifty.
+    Gearbox::Formula::Formula<int> _bottleRaise{
+        "((({0}+25)-sqrt(({0}-25)^2))/2)/5+0.02*((({0}-25)+sqrt(({0}-25)^2))/2)"};
     GameSceneHudConfig _hud;
     Counter _counter;
     Title _title;
