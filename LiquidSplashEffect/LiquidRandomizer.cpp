@@ -20,7 +20,10 @@ void LiquidRandomizer::OnCreate() {
 void LiquidRandomizer::OnEnable() {
     if (!_config.config) return;
     const auto& colours = _config.config->AvailableColors();
-    if (!colours.empty()) Colour(colours[engine::Random::Range(0, static_cast<int>(colours.size()))]);
+    if (!colours.empty()) {
+        Colour(colours[engine::Random::Range(0, static_cast<int>(colours.size()))]);
+        RollSprite();
+    }
     Animate();
 }
 
@@ -42,9 +45,13 @@ void LiquidRandomizer::Colour(const engine::Color& colour) {
     LiquidSplash* splash = _config.splash.Get();
     if (!splash) return;
     paint(splash->LiquidVFXs());
-    engine::SpriteRenderer* sprite = splash->SpriteRenderer();
+    if (engine::SpriteRenderer* sprite = splash->SpriteRenderer()) sprite->color = colour;
+}
+
+void LiquidRandomizer::RollSprite() {
+    LiquidSplash* splash = _config.splash.Get();
+    engine::SpriteRenderer* sprite = splash ? splash->SpriteRenderer() : nullptr;
     if (!sprite) return;
-    sprite->color = colour;
     engine::Transform& t = sprite->GetTransform();
     // Rolled from where the sprite was built, so a pooled splash does not wander a little further with
     // every appearance.

@@ -35,12 +35,18 @@ public:
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }
 
+    /// Shows this liquid instead of the one drawn at random (a splash whose spiller has a liquid of its own);
+    /// draws nothing from the random source, so the run's later draws stay as they were.
+    void Pour(const engine::Color& colour) { Colour(colour); }
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
 
 private:
     void Colour(const engine::Color& colour);
+    /// The sprite turned and lifted a little at random.
+    void RollSprite();
     void Animate();
 
     struct SpriteHome {

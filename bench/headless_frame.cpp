@@ -33,7 +33,7 @@ struct World {
         cam.GetTransform().LookAt({0, 0, 10});
         cam.AddComponent<engine::Camera>();
         engine::SceneObject::Create("sun").AddComponent<engine::Light>();
-        auto coin = engine::SpriteAtlas::Default().Get("Coin");
+        auto coin = engine::SpriteAtlas::Default().Get(engine::SpriteAtlas::kCircle);
         for (int i = 0; i < kRenderers; ++i) {
             auto& r = engine::SceneObject::Create("r");
             r.GetTransform().SetPosition({(i % 40) * 1.5f - 30, 0.5f, (i / 40) * 1.5f});

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
+#include <memory>
 
 #include "bench/RatioReporter.h"
 #include "engine/app/App.h"
@@ -19,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gles/LitShader.h"
+#include "engine/render/gles/MultisampleScreen.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ struct World {
     std::vector<RawDraw> draws;
     engine::Mat4 viewProj;
     engine::Vec3 camPos;
+    // The server draws the screen multisampled and resolves it; the hand-written side does the same.
+    std::unique_ptr<engine::MultisampleScreen> screen = std::make_unique<engine::MultisampleScreen>();
 
     World() {
         engine::AppOptions o;
@@ -155,7 +159,7 @@ struct World {
     }
 
     void RawFrame() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen->FramebufferFor(540, 960));
         glViewport(0, 0, 540, 960);
         glClearColor(0.2f, 0.3f, 0.5f, 1);
         glDepthMask(GL_TRUE);
@@ -182,6 +186,7 @@ struct World {
             glUniform2f(uSpecular, 0, 32);
             glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
         }
+        screen->Resolve();
     }
 };
 
@@ -224,6 +229,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     if (!bench::RunAll(argc, argv, reporter)) return 1;
     reporter.PrintRatio("render_frame_vs_raw_gl", "BM_RenderServerFrame", "BM_RawGlFrame", 1.5);
+    TheWorld().screen.reset(); // its GL objects go while the context is there
     TheWorld().app.reset();
     return reporter.ExitCode();
 }

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libstb-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core
+  sox
 )
 
 missing=()

@@ -5,24 +5,19 @@
 
 namespace Gearbox::Tweens {
 
-engine::ui::Graphic* AlphaTween::GetGraphic() {
-    if (!_graphic) _graphic = Target().GetComponent<engine::ui::Graphic>();
-    return _graphic.Get();
-}
-
 void AlphaTween::ResetValue(bool straight) {
-    engine::ui::Graphic* g = GetGraphic();
+    engine::ui::Graphic* g = GetShown();
     if (!g) return;
     engine::Color c = g->GetColor();
-    c.a = straight ? _config.startAlpha : _config.endAlpha;
+    c.a = From(straight);
     g->SetColor(c);
 }
 
 engine::tween::Tween AlphaTween::Build(bool straight) {
-    engine::ui::Graphic* g = GetGraphic();
+    engine::ui::Graphic* g = GetShown();
     if (!g) return {};
     engine::Color goal = g->GetColor();
-    goal.a = straight ? _config.endAlpha : _config.startAlpha;
+    goal.a = To(straight);
     engine::Ref<engine::ui::Graphic> ref(g);
     return engine::tween::To(
                *g, [ref] { return ref ? ref->GetColor() : engine::Color(); },

@@ -5,17 +5,12 @@
 
 namespace Gearbox::Tweens {
 
-engine::ui::CanvasGroup* CanvasAlphaTween::GetGroup() {
-    if (!_group) _group = Target().GetComponent<engine::ui::CanvasGroup>();
-    return _group.Get();
-}
-
 void CanvasAlphaTween::ResetValue(bool straight) {
-    if (auto* g = GetGroup()) g->alpha = straight ? _config.startAlpha : _config.endAlpha;
+    if (auto* g = GetShown()) g->alpha = From(straight);
 }
 
 engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
-    engine::ui::CanvasGroup* g = GetGroup();
+    engine::ui::CanvasGroup* g = GetShown();
     if (!g) return {};
     engine::Ref<engine::ui::CanvasGroup> ref(g);
     return engine::tween::To(
@@ -23,7 +18,7 @@ engine::tween::Tween CanvasAlphaTween::Build(bool straight) {
                [ref](const float& a) {
                    if (ref) ref->alpha = a;
                },
-               straight ? _config.endAlpha : _config.startAlpha, Duration())
+               To(straight), Duration())
         .SetTarget(*g);
 }
 

@@ -8,7 +8,7 @@ namespace Gearbox::Tweens {
 
 void MoveAnchoredTween::ResetValue(bool straight) {
     if (auto* rt = Target().GetComponent<engine::ui::RectTransform>())
-        rt->SetAnchoredPosition(straight ? _config.startPosition : _config.endPosition);
+        rt->SetAnchoredPosition(From(straight));
 }
 
 engine::tween::Tween MoveAnchoredTween::Build(bool straight) {
@@ -20,7 +20,7 @@ engine::tween::Tween MoveAnchoredTween::Build(bool straight) {
                [ref](const engine::Vec2& p) {
                    if (ref) ref->SetAnchoredPosition(p);
                },
-               straight ? _config.endPosition : _config.startPosition, Duration())
+               To(straight), Duration())
         .SetTarget(Target());
 }
 

@@ -6,17 +6,15 @@
 namespace Gearbox::Tweens {
 
 void MoveTween::ResetValue(bool straight) {
-    const engine::Vec3 p = straight ? _config.startPosition : _config.endPosition;
-    if (_config.useLocalSpace)
-        Target().SetLocalPosition(p);
+    if (Settings().useLocalSpace)
+        Target().SetLocalPosition(From(straight));
     else
-        Target().SetPosition(p);
+        Target().SetPosition(From(straight));
 }
 
 engine::tween::Tween MoveTween::Build(bool straight) {
-    const engine::Vec3 goal = straight ? _config.endPosition : _config.startPosition;
-    return _config.useLocalSpace ? engine::tween::LocalMove(Target(), goal, Duration())
-                                 : engine::tween::Move(Target(), goal, Duration());
+    return Settings().useLocalSpace ? engine::tween::LocalMove(Target(), To(straight), Duration())
+                                    : engine::tween::Move(Target(), To(straight), Duration());
 }
 
 } // namespace Gearbox::Tweens

@@ -6,12 +6,11 @@
 namespace Gearbox::Tweens {
 
 void RotationTween::ResetValue(bool straight) {
-    Target().SetLocalEulerAngles(straight ? _config.startRotation : _config.endRotation);
+    Target().SetLocalEulerAngles(From(straight));
 }
 
 engine::tween::Tween RotationTween::Build(bool straight) {
-    return engine::tween::LocalRotate(Target(), straight ? _config.endRotation : _config.startRotation,
-                                      Duration(), _config.rotateMode);
+    return engine::tween::LocalRotate(Target(), To(straight), Duration(), Settings().rotateMode);
 }
 
 } // namespace Gearbox::Tweens

@@ -6,11 +6,11 @@
 namespace Gearbox::Tweens {
 
 void ScaleTween::ResetValue(bool straight) {
-    Target().SetLocalScale(straight ? _config.startScale : _config.endScale);
+    Target().SetLocalScale(From(straight));
 }
 
 engine::tween::Tween ScaleTween::Build(bool straight) {
-    return engine::tween::Scale(Target(), straight ? _config.endScale : _config.startScale, Duration());
+    return engine::tween::Scale(Target(), To(straight), Duration());
 }
 
 } // namespace Gearbox::Tweens

@@ -1,31 +1,23 @@
 #pragma once
 // Scales the target (local scale) between two sizes.
 
-#include "Gearbox/Tweens/AbstractTween.h"
+#include "Gearbox/Tweens/RangeTween.h"
 #include "engine/core/Math.h"
 
 namespace Gearbox::Tweens {
 
-class ScaleTween : public AbstractTween {
-public:
-    struct Config {
-        engine::Vec3 startScale{0, 0, 0};
-        engine::Vec3 endScale{0, 0, 0};
-    };
-    using AbstractTween::Configure;
-    void Configure(const Config& config) { _config = config; }
-    const Config& GetConfig() const { return _config; }
+struct ScaleTweenConfig {
+    engine::Vec3 startScale{0, 0, 0};
+    engine::Vec3 endScale{0, 0, 0};
+};
 
-    void SetValue(engine::Vec3 value, bool isStart) {
-        (isStart ? _config.startScale : _config.endScale) = value;
-    }
+class ScaleTween : public RangeTween<ScaleTweenConfig, engine::Vec3, &ScaleTweenConfig::startScale,
+                                     &ScaleTweenConfig::endScale> {
+public:
     void ResetValue(bool straight = true) override;
 
 protected:
     engine::tween::Tween Build(bool straight) override;
-
-private:
-    Config _config;
 };
 
 } // namespace Gearbox::Tweens

@@ -1,7 +1,7 @@
 #include "app/demo/DemoClickBurst.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SynthBuffer.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -10,6 +10,19 @@
 using namespace engine;
 
 namespace demo {
+
+namespace {
+// A thin glass clink: a partial and an inharmonic overtone that die within a tenth of a second.
+std::shared_ptr<const AudioClip> Clink() {
+    static const auto clip = [] {
+        SynthBuffer b(0.25);
+        b.AddTone(2350.0, 1.0, 0.0, {.attack = 0.0008, .decay = 0.1});
+        b.AddTone(2350.0 * 2.32, 0.4, 0.0, {.attack = 0.0008, .decay = 0.05});
+        return b.Finish(DemoClickBurst::kClinkClip, 0.5f, 0.05);
+    }();
+    return clip;
+}
+} // namespace
 
 void DemoClickBurst::Update() {
     if (!Input::GetPointerDown()) return;
@@ -25,8 +38,7 @@ void DemoClickBurst::Update() {
         _config.burst->GetTransform().SetPosition(_lastHit + Vec3(0, 0.05f, 0));
         _config.burst->Play();
     }
-    if (_config.sound)
-        _config.sound->PlayOneShot(AudioClipLibrary::Find(AudioClipLibrary::kGlassClink), 0.8f);
+    if (_config.sound) _config.sound->PlayOneShot(Clink(), 0.8f);
 }
 
 } // namespace demo

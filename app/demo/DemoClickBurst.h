@@ -2,6 +2,8 @@
 // Demo behaviour: when the pointer goes down, finds where its ray from the main camera meets the ground
 // (y = 0), moves the particle burst there, plays it and plays a click.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -15,6 +17,9 @@ namespace demo {
 
 class DemoClickBurst : public engine::Component {
 public:
+    /// The clink a click plays, synthesised on first use.
+    static inline const std::string kClinkClip = "DemoClink";
+
     struct Config {
         engine::Ref<engine::ParticleSystem> burst{};
         engine::Ref<engine::AudioSource> sound{};

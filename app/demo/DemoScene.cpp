@@ -89,7 +89,9 @@ void Build(Scene& scene) {
     SceneObject& coin = scene.CreateObject("Coin Sprite");
     coin.GetTransform().SetPosition({2.6f, 2.5f, 2});
     coin.GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
-    coin.AddComponent<SpriteRenderer>().sprite = SpriteAtlas::Default().Get("Coin");
+    auto& coinSprite = coin.AddComponent<SpriteRenderer>();
+    coinSprite.sprite = SpriteAtlas::Default().Get(SpriteAtlas::kCircle);
+    coinSprite.color = Color::FromHex(0xFFC83D);
 
     SceneObject& arc = scene.CreateObject("Arc");
     auto& line = arc.AddComponent<LineRenderer>();

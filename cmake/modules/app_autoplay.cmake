@@ -9,6 +9,7 @@ shatter_module(NAME app_autoplay
 if(TARGET app_autoplay)
   add_executable(autoplay_soak bench/autoplay_soak.cpp)
   shatter_node_program(autoplay_soak)
+  target_include_directories(autoplay_soak PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(autoplay_soak PRIVATE app_autoplay)
 endif()
 

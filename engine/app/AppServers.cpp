@@ -18,6 +18,7 @@
 #include "engine/ui/draw/UIDrawer.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/IdbfsDataDirectory.h"
+#include "engine/platform/web/NodeDataDirectory.h"
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebPlatform.h"
 #endif
@@ -95,6 +96,9 @@ std::unique_ptr<AudioServer> ChooseAudio(const App& app) {
 
 void AppServers::Install(App& app) {
     BuildKind::Set(app.IsDevBuild());
+#ifdef __EMSCRIPTEN__
+    if (!WebPlatform::InBrowser()) NodeDataDirectory::Install();
+#endif
     InstallDrawing(app);
     app.GetRuntime().GetOrAddSubsystem<AudioSystem>(ChooseAudio(app));
     PlatformServices::SetHaptics(ChooseHaptics(app));
@@ -107,6 +111,9 @@ void AppServers::Uninstall() {
     PlatformServices::SetHaptics(nullptr);
     PlatformServices::SetPublisher(nullptr);
     PlatformServices::SetAnalytics(nullptr);
+#ifdef __EMSCRIPTEN__
+    NodeDataDirectory::Flush();
+#endif
     DataDirectory::SetPersist(nullptr);
 }
 

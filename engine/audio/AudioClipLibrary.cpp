@@ -1,12 +1,10 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-#include <functional>
 #include <map>
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReader.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,19 +21,6 @@ std::set<std::string>& Reported() {
     return reported;
 }
 
-using Recipe = std::shared_ptr<const AudioClip> (*)(const std::string&);
-const std::map<std::string, Recipe>& Recipes() {
-    static const std::map<std::string, Recipe> recipes = {
-        {AudioClipLibrary::kChime, &ClipSynthesizer::Chime},
-        {AudioClipLibrary::kCoin, &ClipSynthesizer::Coin},
-        {AudioClipLibrary::kGlassClink, &ClipSynthesizer::GlassClink},
-        {AudioClipLibrary::kGlassCrash, &ClipSynthesizer::GlassCrash},
-        {AudioClipLibrary::kClick, &ClipSynthesizer::Click},
-        {AudioClipLibrary::kRollingHum, &ClipSynthesizer::RollingHum},
-    };
-    return recipes;
-}
-
 // Clip names come from config files; keep them to plain relative names inside the audio folder.
 bool IsSafeName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
@@ -46,16 +31,9 @@ bool IsSafeName(const std::string& name) {
 
 } // namespace
 
-const std::vector<std::string>& AudioClipLibrary::BuiltInNames() {
-    static const std::vector<std::string> names = {kChime,      kCoin,  kGlassClink,
-                                                   kGlassCrash, kClick, kRollingHum};
-    return names;
-}
-
 std::shared_ptr<const AudioClip> AudioClipLibrary::Resolve(const std::string& name, std::string* error) {
     auto& clips = Clips();
     if (auto it = clips.find(name); it != clips.end()) return it->second;
-    if (auto it = Recipes().find(name); it != Recipes().end()) return clips[name] = it->second(name);
     if (!IsSafeName(name)) {
         if (error) *error = "'" + name + "' is not a valid audio clip name";
         return nullptr;

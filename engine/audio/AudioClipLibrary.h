@@ -1,11 +1,10 @@
 #pragma once
-// Audio clips by name, for the whole process: the synthesised effects (built on first use), clips
-// registered by code, and WAV files found as <assets>/audio/<name>.wav. Config assets name their clips and
+// Audio clips by name, for the whole process: clips registered by code (a game's synthesised sounds) and
+// WAV files found as <assets>/audio/<name>.wav. Config assets name their clips and
 // resolve them here when they load, so an unknown clip is an error of that asset, raised at once.
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -15,22 +14,13 @@ class AssetReader;
 
 class AudioClipLibrary {
 public:
-    // The synthesised effects.
-    static inline const std::string kChime = "Chime";
-    static inline const std::string kCoin = "Coin";
-    static inline const std::string kGlassClink = "GlassClink";
-    static inline const std::string kGlassCrash = "GlassCrash";
-    static inline const std::string kClick = "Click";
-    static inline const std::string kRollingHum = "RollingHum";
-    static const std::vector<std::string>& BuiltInNames();
-
     /// The clip `name`, or nullptr (with an error logged once) when there is none or its file is unreadable.
     static std::shared_ptr<const AudioClip> Find(const std::string& name);
     /// Whether Find would succeed, without logging.
     static bool Exists(const std::string& name);
     /// Adds or replaces a clip under its own name.
     static void Register(std::shared_ptr<const AudioClip> clip);
-    /// Forgets registered and loaded clips (tests); built-ins are made again on demand.
+    /// Forgets registered and loaded clips (tests).
     static void Clear();
 
     /// Reads the clip name at `key` of a config asset into `out`: null or absent leaves no clip; a name the

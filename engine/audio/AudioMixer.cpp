@@ -19,7 +19,8 @@ float Clamp(float v, float lo, float hi) {
 } // namespace
 
 AudioMixer::AudioMixer(int sampleRate, int channels)
-    : _sampleRate(sampleRate > 0 ? sampleRate : 48000), _channels(channels > 0 ? channels : 2) {
+    : _sampleRate(sampleRate > 0 ? sampleRate : 48000), _channels(channels > 0 ? channels : 2),
+      _limiter(_sampleRate) {
     _voices.reserve(kMaxVoices);
 }
 
@@ -218,6 +219,7 @@ bool AudioMixer::AdvanceVoice(Voice& v, int frames) {
 
 void AudioMixer::Advance(int frames) {
     if (frames <= 0) return;
+    _limiter.Rest(frames);
     for (std::size_t i = 0; i < _voices.size();) {
         if (AdvanceVoice(_voices[i], frames))
             ++i;
@@ -313,15 +315,20 @@ void AudioMixer::Mix(float* out, int frames) {
     const std::size_t count = static_cast<std::size_t>(frames) * _channels;
     std::fill(out, out + count, 0.0f);
     // Silence stays silence: a headless run with nothing playing pays for the fill only.
-    if (_voices.empty()) return;
+    if (_voices.empty()) {
+        _limiter.Rest(frames);
+        return;
+    }
     for (std::size_t i = 0; i < _voices.size();) {
         if (MixVoice(_voices[i], out, frames))
             ++i;
         else
             RemoveVoiceAt(i);
     }
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = std::clamp(out[i] * _master, -1.0f, 1.0f);
+    if (_master != 1.0f)
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] *= _master;
+    _limiter.Process(out, frames, _channels);
 }
 
 } // namespace engine

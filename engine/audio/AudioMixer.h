@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioLimiter.h"
+
 namespace engine {
 
 class AudioClip;
@@ -62,7 +64,8 @@ public:
     void SetMasterVolume(float volume);
     float MasterVolume() const { return _master; }
 
-    /// Overwrites `frames` interleaved frames of `out` with the mix (clamped to -1..1) and advances playback.
+    /// Overwrites `frames` interleaved frames of `out` with the mix (through the limiter, so always below
+    /// full scale) and advances playback.
     void Mix(float* out, int frames);
     /// Advances playback by `frames` exactly as Mix does (positions, ramps, ends), without the samples: for
     /// a listener nobody hears.
@@ -111,6 +114,7 @@ private:
     int _channels;
     int _rampFrames = 64;
     float _master = 1.0f;
+    AudioLimiter _limiter;
     SourceId _nextSource = 1;
     VoiceId _nextVoice = 1;
     // Node-based, so Voice::source stays valid while other sources come and go.

@@ -2,8 +2,8 @@
 // Scene-wide physics queries and settings, the way gameplay code asks for them: ray casts and sphere
 // overlaps against the worlds of the active scene and of the objects kept between scenes, and the layer
 // collision matrix shared by every world (a change takes effect at once). Physics starts with the matrix of
-// the project's PhysicsSettings, when the app first creates a world or touches the matrix, whichever is first;
-// changes made after that last for the app's life.
+// the project's PhysicsSettings, when the app first creates a world or touches the matrix, whichever is
+// first; changes made after that last for the app's life.
 
 #include <vector>
 

@@ -6,16 +6,19 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BodyEntry.h"
+#include "engine/physics/BodyProperties.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderEntry.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsSubsystem.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -27,12 +30,10 @@ using bullet::ToVec3;
 
 namespace {
 
-constexpr int kOwnObject = 1;  // user index of a collider's own collision object
-constexpr int kBodyObject = 2; // user index of a Rigidbody's btRigidBody
+constexpr int kOwnObject = ColliderEntry::kUserIndex;
+constexpr int kBodyObject = BodyEntry::kUserIndex;
 // Bullet needs a finite ray; nothing in a scene is this far away.
 constexpr float kLongestRay = 1e5f;
-// A recorded transform version that no transform has: the next sync looks at the pose again.
-constexpr std::uint64_t kUnsynced = std::numeric_limits<std::uint64_t>::max();
 
 struct Side {
     const Rigidbody* body = nullptr;
@@ -45,9 +46,9 @@ Side Describe(const btCollisionObject* o) {
     if (o->getUserIndex() == kBodyObject) {
         s.body = static_cast<const Rigidbody*>(o->getUserPointer());
     } else if (o->getUserIndex() == kOwnObject) {
-        auto* c = static_cast<const Collider*>(o->getUserPointer());
-        s.body = c->AttachedRigidbody();
-        s.trigger = c->IsTrigger();
+        auto* c = static_cast<const ColliderEntry*>(o->getUserPointer());
+        s.body = c->body ? c->body->rigidbody : nullptr;
+        s.trigger = c->collider->IsTrigger();
     }
     s.dynamic = s.body && !s.body->IsKinematic();
     return s;
@@ -63,23 +64,6 @@ struct LayerFilter : btOverlapFilterCallback {
     }
 };
 
-int GroupOf(int layer) {
-    return static_cast<int>(1u << layer);
-}
-int MaskOf(int layer) {
-    return static_cast<int>(Physics::CollisionMaskOf(layer).value);
-}
-
-bool Settled(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->Parent())
-        if (!o->ActiveInHierarchy()) return false;
-    return true;
-}
-
-Vec3 AbsScale(const Transform& t) {
-    return glm::abs(t.LossyScale());
-}
-
 // Whether a query on `mask` with `triggers` may report this collider.
 bool Accepts(const Collider& c, LayerMask mask, QueryTriggerInteraction triggers) {
     if (c.IsTrigger() && triggers == QueryTriggerInteraction::Ignore) return false;
@@ -88,7 +72,7 @@ bool Accepts(const Collider& c, LayerMask mask, QueryTriggerInteraction triggers
 
 bool MayAccept(const btCollisionObject* o, LayerMask mask, QueryTriggerInteraction triggers) {
     if (o->getUserIndex() == kOwnObject)
-        return Accepts(*static_cast<const Collider*>(o->getUserPointer()), mask, triggers);
+        return Accepts(*static_cast<const ColliderEntry*>(o->getUserPointer())->collider, mask, triggers);
     if (o->getUserIndex() != kBodyObject) return false;
     for (const Collider* c : static_cast<const Rigidbody*>(o->getUserPointer())->SolidColliders())
         if (Accepts(*c, mask, triggers)) return true;
@@ -173,29 +157,18 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(scene) {
     _filter = std::make_unique<LayerFilter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _contacts = std::make_unique<ContactReporter>();
-    _layerToken = SceneObject::onLayerChanged.SubscribeUnowned([this](SceneObject& o) { OnLayerChanged(o); });
-    _matrixToken = Physics::onLayerCollisionsChanged.SubscribeUnowned([this] { RefilterAll(); });
+    _registry = std::make_unique<PhysicsRegistry>(*this, *_world);
+    _layerToken = SceneObject::onLayerChanged.SubscribeUnowned([this](SceneObject& o) {
+        if (o.GetScene() == &_scene) _registry->Refilter(o);
+    });
+    _matrixToken = Physics::onLayerCollisionsChanged.SubscribeUnowned([this] { _registry->RefilterAll(); });
     Runtime::Current().GetOrAddSubsystem<PhysicsSubsystem>();
 }
 
 PhysicsWorld::~PhysicsWorld() {
     SceneObject::onLayerChanged.Unsubscribe(_layerToken);
     Physics::onLayerCollisionsChanged.Unsubscribe(_matrixToken);
-    // Whatever is still registered (a scene torn down without hooks) is let go, never left pointing here.
-    for (Collider* c : _colliders) {
-        RemoveOwn(*c);
-        c->_world = nullptr;
-        c->_body = nullptr;
-    }
-    for (Rigidbody* b : _bodies) {
-        RemoveFromBullet(*b);
-        b->_body->setCollisionShape(b->_placeholder.get());
-        b->_compound.reset();
-        b->_direct = nullptr;
-        b->_solids.clear();
-        b->_triggers.clear();
-        b->_world = nullptr;
-    }
+    _registry.reset();
     _world.reset();
     _solver.reset();
     _broadphase.reset();
@@ -210,23 +183,38 @@ PhysicsWorld& PhysicsWorld::Of(const SceneObject& object) {
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     _gravity = gravity;
     _world->setGravity(ToBt(gravity));
-    for (Rigidbody* b : _bodies) {
-        b->ApplyGravityFlag();
-        b->WakeUp();
+    for (auto& b : _registry->Bodies()) {
+        BodyProperties::ApplyGravity(*b->bullet, *b->rigidbody, gravity);
+        b->rigidbody->WakeUp();
     }
+}
+
+std::size_t PhysicsWorld::BodyCount() const {
+    return _registry->Bodies().size();
+}
+
+std::size_t PhysicsWorld::ColliderCount() const {
+    return _registry->Colliders().size();
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
-    if (object->getUserIndex() == kOwnObject) return static_cast<Collider*>(object->getUserPointer());
-    if (object->getUserIndex() == kBodyObject)
-        return static_cast<Rigidbody*>(object->getUserPointer())->ColliderAtChild(childIndex);
+    if (object->getUserIndex() == kOwnObject)
+        return static_cast<ColliderEntry*>(object->getUserPointer())->collider;
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    const BodyEntry* body = static_cast<Rigidbody*>(object->getUserPointer())->Entry();
+    if (!body) return nullptr;
+    // Without a compound the body's shape is its one collider's, whatever child Bullet names.
+    if (!body->compound) return body->solids.empty() ? nullptr : body->solids.front();
+    if (childIndex >= 0 && childIndex < static_cast<int>(body->solids.size()))
+        return body->solids[childIndex];
     return nullptr;
 }
 
 bool PhysicsWorld::IsCompound(const btCollisionObject* object) {
-    return object->getUserIndex() == kBodyObject &&
-           static_cast<const Rigidbody*>(object->getUserPointer())->_compound != nullptr;
+    if (object->getUserIndex() != kBodyObject) return false;
+    const BodyEntry* body = static_cast<const Rigidbody*>(object->getUserPointer())->Entry();
+    return body && body->compound;
 }
 
 bool PhysicsWorld::PairWanted(const btCollisionObject* a, const btCollisionObject* b) {
@@ -237,445 +225,171 @@ bool PhysicsWorld::PairWanted(const btCollisionObject* a, const btCollisionObjec
     return sa.dynamic || sb.dynamic;
 }
 
-// ---- registration ----
-
-void PhysicsWorld::Add(Collider& c) {
-    if (c._world == this) return;
-    if (c._world) c._world->Remove(c);
-    c._world = this;
-    _colliders.push_back(&c);
-    Attach(c);
-}
-
-void PhysicsWorld::Remove(Collider& c) {
-    if (c._world != this) return;
-    Detach(c);
-    std::erase(_colliders, &c);
-    c._world = nullptr;
-}
-
-void PhysicsWorld::Reattach(Collider& c) {
-    Detach(c);
-    Attach(c);
-}
-
-Rigidbody* PhysicsWorld::FindBodyFor(const Collider& c) const {
-    for (const SceneObject* o = &c.GetObject(); o; o = o->Parent())
-        for (auto& comp : o->Components())
-            if (auto* b = ComponentCast::To<Rigidbody>(comp.get()); b && b->IsAlive() && b->_world == this)
-                return b;
-    return nullptr;
-}
-
-void PhysicsWorld::Attach(Collider& c) {
-    Touch();
-    c._body = nullptr;
-    // While an ancestor is switching off, the collider's own disable follows at once; nothing to build.
-    if (!Settled(c.GetObject())) return;
-    Vec3 scale = AbsScale(c.GetTransform());
-    if (!c._shape || scale != c._builtScale) {
-        c._shape = c.MakeShape(scale);
-        c._builtScale = scale;
-    }
-    Rigidbody* body = FindBodyFor(c);
-    c._body = body;
-    if (body && !c._isTrigger) {
-        body->_solids.push_back(&c);
-        RebuildShape(*body);
-        return;
-    }
-    if (body) body->_triggers.push_back(&c);
-    if (!c._own) c._own = std::make_unique<btCollisionObject>();
-    btCollisionObject& o = *c._own;
-    o.setCollisionShape(c._shape.get());
-    o.setUserPointer(&c);
-    o.setUserIndex(kOwnObject);
-    int flags = c._isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
-    // A trigger riding on a body is moved with it and must never fall asleep on its own. A static collider
-    // sleeps for good, as Bullet's own static bodies do: a pair of it and a sleeping body is then skipped
-    // by the narrowphase and the islands, instead of testing every settled body against the ground in each
-    // step. Whatever moves or wakes (a body, a kinematic mover) keeps its pairs with it tested.
-    flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    o.setCollisionFlags(flags);
-    o.forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    c._syncedPosition = c.WorldCenter();
-    c._syncedRotation = c.GetTransform().Rotation();
-    c._syncedVersion = kUnsynced;
-    o.setWorldTransform(ToBt(c._syncedPosition, c._syncedRotation));
-    o.setInterpolationWorldTransform(o.getWorldTransform());
-    AddOwn(c);
-}
-
-void PhysicsWorld::Detach(Collider& c) {
-    Touch();
-    RemoveOwn(c);
-    if (Rigidbody* body = c._body) {
-        c._body = nullptr;
-        std::erase(body->_triggers, &c);
-        auto it = std::find(body->_solids.begin(), body->_solids.end(), &c);
-        if (it != body->_solids.end()) {
-            body->_solids.erase(it);
-            RebuildShape(*body);
-        }
-    }
-}
-
-void PhysicsWorld::AddOwn(Collider& c) {
-    if (c._ownInWorld || !c._own) return;
-    int layer = c.GetObject().Layer();
-    _world->addCollisionObject(c._own.get(), GroupOf(layer), MaskOf(layer));
-    c._ownInWorld = true;
-}
-
-void PhysicsWorld::RemoveOwn(Collider& c) {
-    if (!c._ownInWorld) return;
-    _world->removeCollisionObject(c._own.get());
-    c._ownInWorld = false;
-}
-
-void PhysicsWorld::Add(Rigidbody& b) {
-    if (b._world == this) return;
-    if (b._world) b._world->Remove(b);
-    b._world = this;
-    _bodies.push_back(&b);
-    Transform& t = b.GetTransform();
-    b.SetSimulatedPose(t.Position(), t.Rotation());
-    btTransform pose = ToBt(b._syncedPosition, b._syncedRotation);
-    b._body->setWorldTransform(pose);
-    b._body->setInterpolationWorldTransform(pose);
-    b._body->clearForces();
-    b._movePosition.reset();
-    b._moveRotation.reset();
-    b.ApplyGravityFlag();
-    RebuildShape(b);
-    AddToBullet(b);
-    // Live colliders below that now have this as their nearest body move over to it.
-    for (Collider* c : b.GetObject().GetComponentsInChildren<Collider>())
-        if (c->_world == this && c->_body != &b && FindBodyFor(*c) == &b) Reattach(*c);
-}
-
-void PhysicsWorld::Remove(Rigidbody& b) {
-    if (b._world != this) return;
-    // Out of the world, the transform is the body's pose again: the simulated one, not a shown one.
-    Restore(b);
-    RemoveFromBullet(b);
-    std::vector<Collider*> attached = b._solids;
-    attached.insert(attached.end(), b._triggers.begin(), b._triggers.end());
-    b._solids.clear();
-    b._triggers.clear();
-    for (Collider* c : attached) {
-        RemoveOwn(*c);
-        c->_body = nullptr;
-    }
-    b._body->setCollisionShape(b._placeholder.get());
-    b._compound.reset();
-    b._direct = nullptr;
-    std::erase(_bodies, &b);
-    b._world = nullptr;
-    Touch();
-    // Its colliders fall back to an ancestor's body, or stand still as static colliders.
-    for (Collider* c : attached)
-        Attach(*c);
-}
-
-void PhysicsWorld::Forget(Collider& c) {
-    RemoveOwn(c);
-    if (Rigidbody* body = c._body) {
-        std::erase(body->_triggers, &c);
-        if (std::find(body->_solids.begin(), body->_solids.end(), &c) != body->_solids.end()) {
-            // The body's shape refers to this collider's shape; it stands as a speck until rebuilt.
-            RemoveFromBullet(*body);
-            std::erase(body->_solids, &c);
-            body->_body->setCollisionShape(body->_placeholder.get());
-            body->_compound.reset();
-            body->_direct = nullptr;
-        }
-    }
-    c._body = nullptr;
-    std::erase(_colliders, &c);
-    c._world = nullptr;
-}
-
-void PhysicsWorld::Forget(Rigidbody& b) {
-    RemoveFromBullet(b);
-    for (Collider* c : b._solids)
-        c->_body = nullptr;
-    for (Collider* c : b._triggers) {
-        RemoveOwn(*c);
-        c->_body = nullptr;
-    }
-    b._solids.clear();
-    b._triggers.clear();
-    b._body->setCollisionShape(b._placeholder.get());
-    b._compound.reset();
-    b._direct = nullptr;
-    std::erase(_bodies, &b);
-    b._world = nullptr;
-    Touch();
-}
-
-void PhysicsWorld::AddToBullet(Rigidbody& b) {
-    if (b._inBullet) return;
-    bool solid = !b._solids.empty();
-    int layer = b.GetObject().Layer();
-    _world->addRigidBody(b._body.get(), solid ? GroupOf(layer) : 0, solid ? MaskOf(layer) : 0);
-    b._inBullet = true;
-}
-
-void PhysicsWorld::RemoveFromBullet(Rigidbody& b) {
-    if (!b._inBullet) return;
-    _world->removeRigidBody(b._body.get());
-    b._inBullet = false;
-}
-
-void PhysicsWorld::Readd(Rigidbody& b) {
-    if (b._world != this) return;
-    Touch();
-    RemoveFromBullet(b);
-    AddToBullet(b);
-    for (Collider* c : b._triggers) {
-        RemoveOwn(*c);
-        AddOwn(*c);
-    }
-}
-
-namespace {
-btTransform LocalPose(const Rigidbody& body, const Collider& c, Vec3& position, Quat& rotation) {
-    const Transform& bt = body.GetTransform();
-    Quat inv = glm::inverse(bt.Rotation());
-    position = inv * (c.WorldCenter() - bt.Position());
-    rotation = glm::normalize(inv * c.GetTransform().Rotation());
-    return ToBt(position, rotation);
-}
-} // namespace
-
-void PhysicsWorld::RebuildShape(Rigidbody& b) {
-    bool wasIn = b._inBullet;
-    // Out of the broadphase while the shape changes: its pairs and cached contact algorithms go with it.
-    RemoveFromBullet(b);
-    std::unique_ptr<btCompoundShape> old = std::move(b._compound);
-    b._direct = nullptr;
-    if (b._solids.empty()) {
-        b._body->setCollisionShape(b._placeholder.get());
-    } else if (b._solids.size() == 1 && &b._solids[0]->GetObject() == &b.GetObject() &&
-               b._solids[0]->Center() == Vec3(0)) {
-        // One collider at the body's origin is the body's shape itself: no compound to walk in every test.
-        b._direct = b._solids[0];
-        b._body->setCollisionShape(b._direct->_shape.get());
-    } else {
-        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b._solids.size()));
-        for (Collider* c : b._solids) {
-            compound->addChildShape(LocalPose(b, *c, c->_syncedPosition, c->_syncedRotation),
-                                    c->_shape.get());
-            c->_syncedVersion = kUnsynced;
-        }
-        b._body->setCollisionShape(compound.get());
-        b._compound = std::move(compound);
-    }
-    b.ApplyMassAndType();
-    if (wasIn) AddToBullet(b);
-    Touch();
-}
-
-// ---- layers ----
-
-void PhysicsWorld::OnLayerChanged(SceneObject& object) {
-    if (object.GetScene() != &_scene) return;
-    for (Collider* c : object.GetComponents<Collider>())
-        if (c->_world == this && c->_ownInWorld) {
-            RemoveOwn(*c);
-            AddOwn(*c);
-        }
-    for (Rigidbody* b : object.GetComponents<Rigidbody>())
-        if (b->_world == this && b->_inBullet) {
-            RemoveFromBullet(*b);
-            AddToBullet(*b);
-        }
-}
-
-void PhysicsWorld::RefilterAll() {
-    for (Rigidbody* b : _bodies)
-        if (b->_inBullet) {
-            RemoveFromBullet(*b);
-            AddToBullet(*b);
-        }
-    for (Collider* c : _colliders)
-        if (c->_ownInWorld) {
-            RemoveOwn(*c);
-            AddOwn(*c);
-        }
-}
-
 // ---- stepping ----
 
-void PhysicsWorld::MigrateStrays() {
-    // Objects moved to another scene (kept between scenes) belong to that scene's world.
-    std::vector<Collider*> strayColliders;
-    for (Collider* c : _colliders)
-        if (c->GetObject().GetScene() != &_scene) strayColliders.push_back(c);
-    std::vector<Rigidbody*> strayBodies;
-    for (Rigidbody* b : _bodies)
-        if (b->GetObject().GetScene() != &_scene) strayBodies.push_back(b);
-    for (Rigidbody* b : strayBodies) {
-        Remove(*b);
-        if (b->GetObject().GetScene()) Of(b->GetObject()).Add(*b);
-    }
-    for (Collider* c : strayColliders) {
-        Remove(*c);
-        if (c->GetObject().GetScene()) Of(c->GetObject()).Add(*c);
-    }
+bool PhysicsWorld::InSync() const {
+    return !_registry->Changed() && _syncedChangeCount == Transform::ChangeCount();
+}
+
+void PhysicsWorld::MarkInSync() {
+    _syncedChangeCount = Transform::ChangeCount();
+    _registry->ClearChanged();
 }
 
 void PhysicsWorld::SyncTransforms() {
     // Nothing moved anywhere and nothing joined or left since the last sync: every query of a step after the
     // first one (and the step after queries) costs one comparison.
-    if (_syncedChangeCount == Transform::ChangeCount()) return;
+    if (InSync()) return;
     ++_syncs;
-    MigrateStrays();
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        Collider* c = _colliders[i];
-        if (c->_shape && c->GetTransform().WorldVersion() != c->_syncedVersion &&
-            AbsScale(c->GetTransform()) != c->_builtScale)
-            Reattach(*c);
+    _registry->MigrateStrays();
+    SyncScales();
+    for (auto& b : _registry->Bodies()) {
+        SyncBody(*b);
+        if (b->compound) SyncCompound(*b);
     }
-    for (Rigidbody* b : _bodies) {
-        Transform& t = b->GetTransform();
-        if (t.WorldVersion() != b->_syncedVersion) {
-            // Whatever the transform showed before, it holds what someone wrote now.
-            b->_shown = false;
-            Vec3 p = t.Position();
-            Quat r = t.Rotation();
-            if (p != b->_syncedPosition || r != b->_syncedRotation) {
-                // Moved by hand: a teleport, velocity kept, nothing to interpolate from.
-                btTransform pose = ToBt(p, r);
-                b->_body->setWorldTransform(pose);
-                b->_body->setInterpolationWorldTransform(pose);
-                b->SetSimulatedPose(p, r);
-                b->WakeUp();
-                if (b->_inBullet) _world->updateSingleAabb(b->_body.get());
-            }
-            b->_syncedVersion = t.WorldVersion();
-        }
-        if (b->_compound) {
-            bool changed = false;
-            for (int i = 0; i < static_cast<int>(b->_solids.size()); ++i) {
-                Collider* c = b->_solids[i];
-                // The pose relative to the body changes only with the child's world pose, whose version
-                // follows every ancestor's change too, the body's object included.
-                const std::uint64_t version = c->GetTransform().WorldVersion();
-                if (version == c->_syncedVersion) continue;
-                Vec3 lp;
-                Quat lr;
-                btTransform local = LocalPose(*b, *c, lp, lr);
-                c->_syncedVersion = c->GetTransform().WorldVersion();
-                if (lp == c->_syncedPosition && lr == c->_syncedRotation) continue;
-                c->_syncedPosition = lp;
-                c->_syncedRotation = lr;
-                b->_compound->updateChildTransform(i, local, false);
-                changed = true;
-            }
-            if (changed) {
-                b->_compound->recalculateLocalAabb();
-                if (b->_inBullet) _world->updateSingleAabb(b->_body.get());
-            }
-        }
+    for (auto& c : _registry->Colliders())
+        if (c->ownInWorld) SyncOwnObject(*c);
+    MarkInSync();
+}
+
+void PhysicsWorld::SyncScales() {
+    // By index: a rebuilt collider keeps its place in the list.
+    const auto& colliders = _registry->Colliders();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderEntry& c = *colliders[i];
+        if (c.shape && c.collider->GetTransform().WorldVersion() != c.syncedVersion &&
+            c.CurrentScale() != c.builtScale)
+            _registry->Reattach(c);
     }
-    for (Collider* c : _colliders) {
-        if (!c->_ownInWorld) continue;
-        const Transform& t = c->GetTransform();
-        if (t.WorldVersion() == c->_syncedVersion) continue;
-        Vec3 p;
-        Quat r;
-        if (c->_body && c->_body->_shown) {
-            // A trigger riding on a body that shows an interpolated pose sits where the simulated body puts
-            // it.
-            LocalPose(*c->_body, *c, p, r);
-            p = c->_body->_syncedPosition + c->_body->_syncedRotation * p;
-            r = glm::normalize(c->_body->_syncedRotation * r);
-        } else {
-            p = c->WorldCenter();
-            r = t.Rotation();
-        }
-        c->_syncedVersion = t.WorldVersion();
-        if (p == c->_syncedPosition && r == c->_syncedRotation) continue;
-        c->_syncedPosition = p;
-        c->_syncedRotation = r;
-        c->_own->setWorldTransform(ToBt(p, r));
-        _world->updateSingleAabb(c->_own.get());
+}
+
+void PhysicsWorld::SyncBody(BodyEntry& b) {
+    Transform& t = b.GetTransform();
+    if (t.WorldVersion() == b.syncedVersion) return;
+    // Whatever the transform showed before, it holds what someone wrote now.
+    b.shown = false;
+    Vec3 p = t.Position();
+    Quat r = t.Rotation();
+    if (p != b.syncedPosition || r != b.syncedRotation) {
+        // Moved by hand: a teleport, velocity kept, nothing to interpolate from.
+        btTransform pose = ToBt(p, r);
+        b.bullet->setWorldTransform(pose);
+        b.bullet->setInterpolationWorldTransform(pose);
+        b.SetSimulatedPose(p, r);
+        b.rigidbody->WakeUp();
+        if (b.inBullet) _world->updateSingleAabb(b.bullet);
     }
-    _syncedChangeCount = Transform::ChangeCount();
+    b.syncedVersion = t.WorldVersion();
+}
+
+void PhysicsWorld::SyncCompound(BodyEntry& b) {
+    bool changed = false;
+    for (int i = 0; i < static_cast<int>(b.solidEntries.size()); ++i) {
+        ColliderEntry& c = *b.solidEntries[i];
+        // The pose relative to the body changes only with the child's world pose, whose version follows
+        // every ancestor's change too, the body's object included.
+        const std::uint64_t version = c.collider->GetTransform().WorldVersion();
+        if (version == c.syncedVersion) continue;
+        Vec3 lp;
+        Quat lr;
+        btTransform local = b.LocalPose(c, lp, lr);
+        c.syncedVersion = c.collider->GetTransform().WorldVersion();
+        if (lp == c.syncedPosition && lr == c.syncedRotation) continue;
+        c.syncedPosition = lp;
+        c.syncedRotation = lr;
+        b.compound->updateChildTransform(i, local, false);
+        changed = true;
+    }
+    if (changed) {
+        b.compound->recalculateLocalAabb();
+        if (b.inBullet) _world->updateSingleAabb(b.bullet);
+    }
+}
+
+void PhysicsWorld::SyncOwnObject(ColliderEntry& c) {
+    const Transform& t = c.collider->GetTransform();
+    if (t.WorldVersion() == c.syncedVersion) return;
+    Vec3 p;
+    Quat r;
+    if (c.body && c.body->shown) {
+        // A trigger riding on a body that shows an interpolated pose sits where the simulated body puts it.
+        c.body->LocalPose(c, p, r);
+        p = c.body->syncedPosition + c.body->syncedRotation * p;
+        r = glm::normalize(c.body->syncedRotation * r);
+    } else {
+        p = c.collider->WorldCenter();
+        r = t.Rotation();
+    }
+    c.syncedVersion = t.WorldVersion();
+    if (p == c.syncedPosition && r == c.syncedRotation) return;
+    c.syncedPosition = p;
+    c.syncedRotation = r;
+    c.own->setWorldTransform(ToBt(p, r));
+    _world->updateSingleAabb(c.own.get());
 }
 
 void PhysicsWorld::RestoreSimulatedPoses() {
-    const bool inSync = _syncedChangeCount == Transform::ChangeCount();
-    for (Rigidbody* b : _bodies)
-        Restore(*b);
+    const bool inSync = InSync();
+    for (auto& b : _registry->Bodies())
+        b->RestoreSimulatedPose();
     // Putting the simulated poses back changes nothing Bullet has.
-    if (inSync) _syncedChangeCount = Transform::ChangeCount();
-}
-
-void PhysicsWorld::Restore(Rigidbody& b) {
-    if (!b._shown) return;
-    b._shown = false;
-    Transform& t = b.GetTransform();
-    // Moved by hand since it was shown: the next sync teleports the body there.
-    if (t.WorldVersion() != b._syncedVersion) return;
-    t.SetPositionAndRotation(b._syncedPosition, b._syncedRotation);
-    b.AgreeWithTransform();
+    if (inSync) MarkInSync();
 }
 
 void PhysicsWorld::ShowInterpolated(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    const bool inSync = _syncedChangeCount == Transform::ChangeCount();
-    for (Rigidbody* b : _bodies) {
-        if (!b->Interpolates()) continue;
-        Transform& t = b->GetTransform();
-        if (t.WorldVersion() != b->_syncedVersion) continue;
+    const bool inSync = InSync();
+    for (auto& entry : _registry->Bodies()) {
+        BodyEntry& b = *entry;
+        if (!b.rigidbody->Interpolates()) continue;
+        Transform& t = b.GetTransform();
+        if (t.WorldVersion() != b.syncedVersion) continue;
         // At rest over the last step: the transform already holds the only pose there is.
-        if (!b->_shown && b->_previousPosition == b->_syncedPosition &&
-            b->_previousRotation == b->_syncedRotation)
+        if (!b.shown && b.previousPosition == b.syncedPosition && b.previousRotation == b.syncedRotation)
             continue;
-        t.SetPositionAndRotation(glm::mix(b->_previousPosition, b->_syncedPosition, alpha),
-                                 glm::slerp(b->_previousRotation, b->_syncedRotation, alpha));
+        t.SetPositionAndRotation(glm::mix(b.previousPosition, b.syncedPosition, alpha),
+                                 glm::slerp(b.previousRotation, b.syncedRotation, alpha));
         t.Position();
-        b->_syncedVersion = t.WorldVersion();
-        b->_shown = true;
+        b.syncedVersion = t.WorldVersion();
+        b.shown = true;
     }
     // Neither does showing them: the bodies keep their simulated pose, and what rides on them (compound
     // parts, triggers) keeps its pose relative to the body. A world in sync before stays so.
-    if (inSync) _syncedChangeCount = Transform::ChangeCount();
+    if (inSync) MarkInSync();
 }
 
 void PhysicsWorld::ApplyKinematicMoves() {
-    for (Rigidbody* b : _bodies) {
-        if (!b->_isKinematic || (!b->_movePosition && !b->_moveRotation)) continue;
-        btTransform before = b->_body->getWorldTransform();
+    for (auto& entry : _registry->Bodies()) {
+        BodyEntry& b = *entry;
+        if (!b.rigidbody->IsKinematic() || (!b.movePosition && !b.moveRotation)) continue;
+        btTransform before = b.bullet->getWorldTransform();
         btTransform after = before;
-        if (b->_movePosition) after.setOrigin(ToBt(*b->_movePosition));
-        if (b->_moveRotation) after.setRotation(ToBt(*b->_moveRotation));
+        if (b.movePosition) after.setOrigin(ToBt(*b.movePosition));
+        if (b.moveRotation) after.setRotation(ToBt(*b.moveRotation));
         // Only the current pose changes: Bullet derives the push velocity from the previous one.
-        b->_body->setWorldTransform(after);
+        b.bullet->setWorldTransform(after);
         btTransform delta = after * before.inverse();
-        for (Collider* c : b->_triggers)
-            if (c->_ownInWorld) c->_own->setWorldTransform(delta * c->_own->getWorldTransform());
+        for (ColliderEntry* c : b.triggers)
+            if (c->ownInWorld) c->own->setWorldTransform(delta * c->own->getWorldTransform());
     }
 }
 
 void PhysicsWorld::WriteBack() {
-    for (Rigidbody* b : _bodies) {
-        const btTransform& pose = b->_body->getWorldTransform();
+    for (auto& entry : _registry->Bodies()) {
+        BodyEntry& b = *entry;
+        const btTransform& pose = b.bullet->getWorldTransform();
         bool moved = false;
-        if (b->_isKinematic)
-            moved = b->_movePosition || b->_moveRotation;
-        else if (b->_inBullet)
+        if (b.rigidbody->IsKinematic())
+            moved = b.movePosition || b.moveRotation;
+        else if (b.inBullet)
             // A body that fell asleep in this step still moved during it.
-            moved = b->_body->isActive() || ToVec3(pose.getOrigin()) != b->_syncedPosition;
+            moved = b.bullet->isActive() || ToVec3(pose.getOrigin()) != b.syncedPosition;
         if (!moved) continue;
-        b->GetTransform().SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
-        b->_shown = false;
-        b->AgreeWithTransform();
-        b->_movePosition.reset();
-        b->_moveRotation.reset();
+        b.GetTransform().SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+        b.shown = false;
+        b.AgreeWithTransform();
+        b.movePosition.reset();
+        b.moveRotation.reset();
     }
 }
 
@@ -688,10 +402,13 @@ void PhysicsWorld::Step(float dt) {
     _stepping = true;
     RestoreSimulatedPoses();
     SyncTransforms();
-    for (Rigidbody* b : _bodies) {
-        b->ApplyDamping(dt);
-        b->_previousPosition = b->_syncedPosition;
-        b->_previousRotation = b->_syncedRotation;
+    for (auto& b : _registry->Bodies()) {
+        if (b->dampingDt != dt) {
+            BodyProperties::ApplyDamping(*b->bullet, *b->rigidbody, dt);
+            b->dampingDt = dt;
+        }
+        b->previousPosition = b->syncedPosition;
+        b->previousRotation = b->syncedRotation;
     }
     ApplyKinematicMoves();
     _world->stepSimulation(dt, 0, dt);
@@ -734,23 +451,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
 bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask mask,
                                QueryTriggerInteraction triggers) {
-    if (mask.IsEmpty()) return false;
-    SyncTransforms();
-    btSphereShape shape(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(ToBt(center, Quat(1, 0, 0, 0)));
-    SphereQuery q;
-    q.probe = &probe;
-    q.mask = mask;
-    q.triggers = triggers;
-    q.firstOnly = true;
-    _world->contactTest(&probe, q);
-    return !q.found.empty();
+    return !SphereTest(center, radius, mask, triggers, true).empty();
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                                        QueryTriggerInteraction triggers) {
+    return SphereTest(center, radius, mask, triggers, false);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::SphereTest(const Vec3& center, float radius, LayerMask mask,
+                                                    QueryTriggerInteraction triggers, bool firstOnly) {
     if (mask.IsEmpty()) return {};
     SyncTransforms();
     btSphereShape shape(std::max(radius, 1e-4f));
@@ -761,6 +471,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const Vec3& center, float
     q.probe = &probe;
     q.mask = mask;
     q.triggers = triggers;
+    q.firstOnly = firstOnly;
     _world->contactTest(&probe, q);
     return std::move(q.found);
 }

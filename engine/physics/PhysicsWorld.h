@@ -37,6 +37,9 @@ class SceneObject;
 class Collider;
 class Rigidbody;
 class ContactReporter;
+class PhysicsRegistry;
+class BodyEntry;
+class ColliderEntry;
 
 class PhysicsWorld {
 public:
@@ -88,8 +91,8 @@ public:
     OverlapSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
-    std::size_t BodyCount() const { return _bodies.size(); }
-    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::size_t BodyCount() const;
+    std::size_t ColliderCount() const;
     /// Steps taken so far.
     long StepCount() const { return _steps; }
     /// Syncs that had to look at transforms (something had changed since the one before).
@@ -105,35 +108,22 @@ public:
     /// one body, at least one of them moves, and two solids need a dynamic side.
     static bool PairWanted(const btCollisionObject* a, const btCollisionObject* b);
 
-private:
-    friend class Collider;
-    friend class Rigidbody;
+    /// The colliders and bodies of this world.
+    PhysicsRegistry& Registry() const { return *_registry; }
 
-    void Add(Collider& collider);
-    void Remove(Collider& collider);
-    void Reattach(Collider& collider);
-    void Attach(Collider& collider);
-    void Detach(Collider& collider);
-    void Add(Rigidbody& body);
-    void Remove(Rigidbody& body);
-    // From destructors, when the hooks never ran: let go without touching transforms, which may be gone.
-    void Forget(Collider& collider);
-    void Forget(Rigidbody& body);
-    void RebuildShape(Rigidbody& body);
-    void AddToBullet(Rigidbody& body);
-    void RemoveFromBullet(Rigidbody& body);
-    void AddOwn(Collider& collider);
-    void RemoveOwn(Collider& collider);
-    void Readd(Rigidbody& body);
-    void Restore(Rigidbody& body);
-    // Something joined, left or was rebuilt: the next sync looks at everything again.
-    void Touch() { _syncedChangeCount = ~std::uint64_t{0}; }
-    Rigidbody* FindBodyFor(const Collider& collider) const;
-    void OnLayerChanged(SceneObject& object);
-    void RefilterAll();
-    void MigrateStrays();
+private:
+    // No transform changed and nothing joined, left or was rebuilt since the last sync.
+    bool InSync() const;
+    void MarkInSync();
+    void SyncScales();
+    void SyncBody(BodyEntry& body);
+    void SyncCompound(BodyEntry& body);
+    void SyncOwnObject(ColliderEntry& collider);
     void ApplyKinematicMoves();
     void WriteBack();
+    // A sphere of `radius` at `center` tested against the world; `firstOnly` stops at the first collider.
+    std::vector<Ref<Collider>> SphereTest(const Vec3& center, float radius, LayerMask mask,
+                                          QueryTriggerInteraction triggers, bool firstOnly);
 
     Scene& _scene;
     Vec3 _gravity{0, -9.81f, 0};
@@ -144,9 +134,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::unique_ptr<ContactReporter> _contacts;
-    // Registration order is the iteration order everywhere, so equal inputs give equal runs.
-    std::vector<Collider*> _colliders;
-    std::vector<Rigidbody*> _bodies;
+    std::unique_ptr<PhysicsRegistry> _registry;
     EventToken _layerToken = 0;
     EventToken _matrixToken = 0;
     std::uint64_t _syncedChangeCount = ~std::uint64_t{0};

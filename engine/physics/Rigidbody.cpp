@@ -7,8 +7,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BodyEntry.h"
+#include "engine/physics/BodyProperties.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -22,14 +25,14 @@ Rigidbody::Rigidbody() {
     btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, _placeholder.get(), btVector3(0, 0, 0));
     _body = std::make_unique<btRigidBody>(info);
     _body->setUserPointer(this);
-    _body->setUserIndex(2);
+    _body->setUserIndex(BodyEntry::kUserIndex);
     ApplyMassAndType();
-    ApplyDamping(0.02f);
+    BodyProperties::ApplyDamping(*_body, *this, 0.02f);
 }
 
 Rigidbody::~Rigidbody() {
     // Normally gone already through OnDisable.
-    if (_world) _world->Forget(*this);
+    if (_entry) _entry->registry->Forget(*_entry);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -39,12 +42,12 @@ void Rigidbody::SetMass(float mass) {
 
 void Rigidbody::SetDrag(float drag) {
     _drag = std::max(drag, 0.0f);
-    _dampingDt = -1;
+    if (_entry) _entry->dampingDt = -1;
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
     _angularDrag = std::max(drag, 0.0f);
-    _dampingDt = -1;
+    if (_entry) _entry->dampingDt = -1;
 }
 
 void Rigidbody::SetFriction(float friction) {
@@ -55,10 +58,12 @@ void Rigidbody::SetFriction(float friction) {
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (_isKinematic == kinematic) return;
     // A kinematic body follows its transform: it must hold the simulated pose, not a shown one.
-    if (kinematic && _world) _world->Restore(*this);
+    if (kinematic && _entry) _entry->RestoreSimulatedPose();
     _isKinematic = kinematic;
-    _movePosition.reset();
-    _moveRotation.reset();
+    if (_entry) {
+        _entry->movePosition.reset();
+        _entry->moveRotation.reset();
+    }
     if (!kinematic) {
         // A piece let go from its parent starts exactly where its object stands now.
         Vec3 p = GetTransform().Position();
@@ -66,16 +71,16 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
         btTransform t = ToBt(p, r);
         _body->setWorldTransform(t);
         _body->setInterpolationWorldTransform(t);
-        SetSimulatedPose(p, r);
+        if (_entry) _entry->SetSimulatedPose(p, r);
     }
     ApplyMassAndType();
-    if (_world) _world->Readd(*this);
+    if (_entry) _entry->registry->Readd(*_entry);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
     if (_useGravity == use) return;
     _useGravity = use;
-    ApplyGravityFlag();
+    BodyProperties::ApplyGravity(*_body, *this, Gravity());
     WakeUp();
 }
 
@@ -101,39 +106,32 @@ void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
 // body's pose as of now, unless it shows an interpolated pose that nobody has overwritten.
 Vec3 Rigidbody::Position() const {
     const Transform& t = GetTransform();
-    return _shown && t.WorldVersion() == _syncedVersion ? _syncedPosition : t.Position();
+    return _entry && _entry->ShowsInterpolated() ? _entry->syncedPosition : t.Position();
 }
 
 Quat Rigidbody::Rotation() const {
     const Transform& t = GetTransform();
-    return _shown && t.WorldVersion() == _syncedVersion ? _syncedRotation : t.Rotation();
+    return _entry && _entry->ShowsInterpolated() ? _entry->syncedRotation : t.Rotation();
 }
 
 void Rigidbody::SetInterpolation(Interpolation mode) {
     _interpolation = mode;
-    if (mode == Interpolation::None && _world) _world->Restore(*this);
+    if (mode == Interpolation::None && _entry) _entry->RestoreSimulatedPose();
 }
 
 bool Rigidbody::Interpolates() const {
-    return _world && _inBullet && !_isKinematic && _interpolation == Interpolation::Interpolate;
+    return _entry && _entry->inBullet && !_isKinematic && _interpolation == Interpolation::Interpolate;
 }
 
-void Rigidbody::SetSimulatedPose(const Vec3& position, const Quat& rotation) {
-    _syncedPosition = _previousPosition = position;
-    _syncedRotation = _previousRotation = rotation;
-    _syncedVersion = std::numeric_limits<std::uint64_t>::max();
-}
-
-void Rigidbody::AgreeWithTransform() {
-    const Transform& t = GetTransform();
-    _syncedPosition = t.Position();
-    _syncedRotation = t.Rotation();
-    _syncedVersion = t.WorldVersion();
+const std::vector<Collider*>& Rigidbody::SolidColliders() const {
+    static const std::vector<Collider*> kNone;
+    return _entry ? _entry->solids : kNone;
 }
 
 void Rigidbody::MovePosition(const Vec3& position) {
     if (_isKinematic) {
-        _movePosition = position;
+        // Outside a world there is no next step to reach it in.
+        if (_entry) _entry->movePosition = position;
         return;
     }
     GetTransform().SetPosition(position);
@@ -141,7 +139,7 @@ void Rigidbody::MovePosition(const Vec3& position) {
 
 void Rigidbody::MoveRotation(const Quat& rotation) {
     if (_isKinematic) {
-        _moveRotation = glm::normalize(rotation);
+        if (_entry) _entry->moveRotation = glm::normalize(rotation);
         return;
     }
     GetTransform().SetRotation(rotation);
@@ -224,70 +222,26 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Of(GetObject()).Add(*this);
+    PhysicsWorld::Of(GetObject()).Registry().Add(*this, *_body, *_placeholder, _entry);
 }
 
 void Rigidbody::OnDisable() {
-    if (_world) _world->Remove(*this);
+    if (_entry) _entry->registry->Remove(*_entry);
 }
 
 void Rigidbody::OnTransformParentChanged() {
-    if (_world && &_world->GetScene() != GetObject().GetScene()) {
-        _world->Remove(*this);
-        PhysicsWorld::Of(GetObject()).Add(*this);
+    if (_entry && &_entry->registry->World().GetScene() != GetObject().GetScene()) {
+        _entry->registry->Remove(*_entry);
+        PhysicsWorld::Of(GetObject()).Registry().Add(*this, *_body, *_placeholder, _entry);
     }
 }
 
 void Rigidbody::ApplyMassAndType() {
-    int flags = _body->getCollisionFlags();
-    if (_isKinematic) {
-        _body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-        _body->setMassProps(0, btVector3(0, 0, 0));
-        _body->forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        _body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        btVector3 inertia(0, 0, 0);
-        const btCollisionShape* shape = _body->getCollisionShape();
-        if (shape == _placeholder.get()) {
-            // The inertia of a solid ball of radius 0.5, so a body without colliders turns sensibly.
-            float i = 0.4f * _mass * 0.25f;
-            inertia.setValue(i, i, i);
-        } else {
-            shape->calculateLocalInertia(_mass, inertia);
-        }
-        _body->setMassProps(_mass, inertia);
-        if (_body->getActivationState() == DISABLE_DEACTIVATION) _body->forceActivationState(ACTIVE_TAG);
-        _body->activate(true);
-    }
-    _body->updateInertiaTensor();
-    ApplyGravityFlag();
+    BodyProperties::ApplyMassAndType(*_body, *_placeholder, *this, Gravity());
 }
 
-void Rigidbody::ApplyGravityFlag() {
-    int flags = _body->getFlags();
-    if (_isKinematic || !_useGravity) {
-        _body->setFlags(flags | BT_DISABLE_WORLD_GRAVITY);
-        _body->setGravity(btVector3(0, 0, 0));
-    } else {
-        _body->setFlags(flags & ~BT_DISABLE_WORLD_GRAVITY);
-        _body->setGravity(ToBt(_world ? _world->Gravity() : Vec3(0, -9.81f, 0)));
-    }
-}
-
-void Rigidbody::ApplyDamping(float dt) {
-    if (dt == _dampingDt || dt <= 0) return;
-    _dampingDt = dt;
-    // Bullet scales velocity by (1 - damping)^dt per step; this damping makes that 1 / (1 + drag * dt).
-    auto toDamping = [dt](float drag) {
-        return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
-    };
-    _body->setDamping(toDamping(_drag), toDamping(_angularDrag));
-}
-
-Collider* Rigidbody::ColliderAtChild(int index) const {
-    if (_direct) return _direct;
-    if (index >= 0 && index < static_cast<int>(_solids.size())) return _solids[index];
-    return nullptr;
+Vec3 Rigidbody::Gravity() const {
+    return _entry ? _entry->registry->World().Gravity() : BodyProperties::kDefaultGravity;
 }
 
 } // namespace engine

@@ -18,10 +18,7 @@
 // Position()/Rotation() of the body and every physics query always answer with the simulated pose. Writing
 // the transform while it shows an interpolated pose is a teleport to what was written, as at any other time.
 
-#include <cstdint>
-#include <limits>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,13 +27,11 @@
 
 class btRigidBody;
 class btCollisionShape;
-class btCompoundShape;
-class btTransform;
 
 namespace engine {
 
+class BodyEntry;
 class Collider;
-class PhysicsWorld;
 
 class Rigidbody final : public Component {
 public:
@@ -106,8 +101,10 @@ public:
     void WakeUp();
 
     /// The colliders that make up this body's shape (triggers excluded), in the order they joined.
-    const std::vector<Collider*>& SolidColliders() const { return _solids; }
-    bool IsInWorld() const { return _world != nullptr; }
+    const std::vector<Collider*>& SolidColliders() const;
+    bool IsInWorld() const { return _entry != nullptr; }
+    /// What its world keeps of it (made, read and written by the world's registry), none outside a world.
+    BodyEntry* Entry() const { return _entry; }
 
 protected:
     void OnEnable() override;
@@ -115,46 +112,19 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
-    friend class PhysicsWorld;
-    friend class ContactReporter;
-
     void ApplyMassAndType();
-    // Bullet's pose is set to this (a teleport, joining a world): nothing to interpolate from.
-    void SetSimulatedPose(const Vec3& position, const Quat& rotation);
-    // The transform was just written with the simulated pose: remember what it reads back, so only a change
-    // made by someone else counts as a teleport.
-    void AgreeWithTransform();
-    void ApplyGravityFlag();
-    void ApplyDamping(float dt);
-    Collider* ColliderAtChild(int index) const;
+    Vec3 Gravity() const;
 
-    PhysicsWorld* _world = nullptr;
+    BodyEntry* _entry = nullptr;
     std::unique_ptr<btRigidBody> _body;
     std::unique_ptr<btCollisionShape> _placeholder;
-    std::unique_ptr<btCompoundShape> _compound;
-    std::vector<Collider*> _solids;
-    std::vector<Collider*> _triggers;
-    Collider* _direct = nullptr; // the one collider used as the body's shape without a compound
-    std::optional<Vec3> _movePosition;
-    std::optional<Quat> _moveRotation;
-    // The pose Bullet has as of the last sync or step, and the transform's WorldVersion() that agreed with it
-    // (or showed its interpolated pose): while that version holds, the transform was not moved by hand.
-    Vec3 _syncedPosition{0, 0, 0};
-    Quat _syncedRotation{1, 0, 0, 0};
-    std::uint64_t _syncedVersion = std::numeric_limits<std::uint64_t>::max();
-    // The simulated pose before the last step: the start of the interpolation.
-    Vec3 _previousPosition{0, 0, 0};
-    Quat _previousRotation{1, 0, 0, 0};
     Interpolation _interpolation = Interpolation::Interpolate;
-    bool _shown = false; // the transform holds an interpolated pose
-    float _dampingDt = -1;
     float _mass = 1;
     float _drag = 0;
     float _angularDrag = 0.05f;
     float _friction = kDefaultFriction;
     bool _isKinematic = false;
     bool _useGravity = true;
-    bool _inBullet = false;
 };
 
 } // namespace engine

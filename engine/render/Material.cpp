@@ -74,37 +74,34 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     auto* t = FindProp(_textures, name);
     return t ? *t : nullptr;
 }
-void Material::SetTextureOffset(const std::string& name, Vec2 offset) {
+void Material::SetTextureHalf(const std::string& name, Vec2& mainHalf, int first, Vec2 value) {
     if (name == kMainTex) {
-        _mainOffset = offset;
+        mainHalf = value;
         return;
     }
     Vec4 st(1, 1, 0, 0);
     if (auto* cur = FindProp(_textureST, name)) st = *cur;
-    st.z = offset.x;
-    st.w = offset.y;
+    st[first] = value.x;
+    st[first + 1] = value.y;
     SetProp(_textureST, name, st);
+}
+Vec2 Material::GetTextureHalf(const std::string& name, const Vec2& mainHalf, int first) const {
+    if (name == kMainTex) return mainHalf;
+    const Vec4* cur = FindProp(_textureST, name);
+    const Vec4 st = cur ? *cur : Vec4(1, 1, 0, 0);
+    return {st[first], st[first + 1]};
+}
+void Material::SetTextureOffset(const std::string& name, Vec2 offset) {
+    SetTextureHalf(name, _mainOffset, 2, offset);
 }
 Vec2 Material::GetTextureOffset(const std::string& name) const {
-    if (name == kMainTex) return _mainOffset;
-    auto* st = FindProp(_textureST, name);
-    return st ? Vec2(st->z, st->w) : Vec2(0);
+    return GetTextureHalf(name, _mainOffset, 2);
 }
 void Material::SetTextureScale(const std::string& name, Vec2 scale) {
-    if (name == kMainTex) {
-        _mainScale = scale;
-        return;
-    }
-    Vec4 st(1, 1, 0, 0);
-    if (auto* cur = FindProp(_textureST, name)) st = *cur;
-    st.x = scale.x;
-    st.y = scale.y;
-    SetProp(_textureST, name, st);
+    SetTextureHalf(name, _mainScale, 0, scale);
 }
 Vec2 Material::GetTextureScale(const std::string& name) const {
-    if (name == kMainTex) return _mainScale;
-    auto* st = FindProp(_textureST, name);
-    return st ? Vec2(st->x, st->y) : Vec2(1);
+    return GetTextureHalf(name, _mainScale, 0);
 }
 
 bool Material::HasProperty(const std::string& name) const {

@@ -77,6 +77,9 @@ private:
     static const T* FindProp(const Props<T>& props, const std::string& name);
     template <class T>
     static void SetProp(Props<T>& props, const std::string& name, T value);
+    // A texture's scale and offset are one vector (scale.xy, offset.xy); `first` picks the half.
+    void SetTextureHalf(const std::string& name, Vec2& mainHalf, int first, Vec2 value);
+    Vec2 GetTextureHalf(const std::string& name, const Vec2& mainHalf, int first) const;
 
     std::string _name;
     Color _color;

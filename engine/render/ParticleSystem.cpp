@@ -56,6 +56,9 @@ Vec3 ParticleSystem::RandomDirection() {
         d = {sr * std::cos(a), cy, sr * std::sin(a)};
         break;
     }
+    case Shape::Ring:
+        d = {std::cos(a), 0, std::sin(a)};
+        break;
     }
     return d;
 }

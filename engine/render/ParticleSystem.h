@@ -29,7 +29,8 @@ public:
         float time = 0;
         int count = 10;
     };
-    enum class Shape { Sphere, Hemisphere, Cone };
+    /// Ring: directions flat around the up axis, so a burst spreads as a ring in the object's XZ plane.
+    enum class Shape { Sphere, Hemisphere, Cone, Ring };
     struct Particle {
         Vec3 position{0};
         Vec3 velocity{0};

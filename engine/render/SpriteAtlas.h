@@ -1,8 +1,7 @@
 #pragma once
-// The game's pictures, painted by code into one atlas texture the first time they are asked for: "White",
-// "RoundedRect" (sliced panels and buttons), "RoundedRectSmall", "Circle", "Ring", "SoftCircle" (particles),
-// "Coin", "Bucket", "Hand", "HandPressing", "HandUp", "Lock", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown".
-// Interface elements and sprite renderers share the sprites by name.
+// Pictures painted by code into one atlas texture: the plain shapes every interface needs (below), painted
+// the first time the atlas is asked for, and whatever a game adds to it (Add). Interface elements and sprite
+// renderers share the sprites by name.
 
 #include <functional>
 #include <memory>
@@ -18,7 +17,20 @@ class SpritePainter;
 
 class SpriteAtlas {
 public:
-    /// The built-in atlas, painted on first use.
+    static constexpr const char* kWhite = "White";
+    /// Sliced panels and buttons.
+    static constexpr const char* kRoundedRect = "RoundedRect";
+    static constexpr const char* kRoundedRectSmall = "RoundedRectSmall";
+    static constexpr const char* kCircle = "Circle";
+    static constexpr const char* kRing = "Ring";
+    /// Particles.
+    static constexpr const char* kSoftCircle = "SoftCircle";
+    static constexpr const char* kArrowLeft = "ArrowLeft";
+    static constexpr const char* kArrowRight = "ArrowRight";
+    static constexpr const char* kArrowUp = "ArrowUp";
+    static constexpr const char* kArrowDown = "ArrowDown";
+
+    /// The shared atlas, with the plain shapes painted on first use.
     static SpriteAtlas& Default();
 
     SpriteAtlas(int width, int height);

@@ -23,6 +23,7 @@ void WorldText::Config::Read(AssetReader& r) {
     r.Field("size", size);
     r.Field("color", color);
     r.Field("liftTowardsCamera", liftTowardsCamera);
+    r.Field("outline", outline);
 }
 
 Vec3 WorldText::AnchorFor(const Vec3& cameraPosition) const {
@@ -66,21 +67,34 @@ void WorldText::Submit(RenderQueue& queue, const Camera& camera) {
     }
     if (glyphs.empty()) return;
 
-    const Vec4 c{_config.color.r, _config.color.g, _config.color.b, _config.color.a};
-    auto at = [&](float x, float y) { return anchor + right * (x * unit) + up * (y * unit); };
     std::vector<DynamicVertex> vertices;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(glyphs.size() * 4);
-    indices.reserve(glyphs.size() * 6);
-    for (const Font::GlyphQuad& g : glyphs) {
-        const auto base = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({at(g.min.x, g.min.y), {g.uvMin.x, g.uvMin.y}, c});
-        vertices.push_back({at(g.max.x, g.min.y), {g.uvMax.x, g.uvMin.y}, c});
-        vertices.push_back({at(g.max.x, g.max.y), {g.uvMax.x, g.uvMax.y}, c});
-        vertices.push_back({at(g.min.x, g.max.y), {g.uvMin.x, g.uvMax.y}, c});
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(base + i);
+    const TextOutline& outline = _config.outline;
+    const std::size_t copies = outline.Visible() ? TextOutline::Directions().size() + 1 : 1;
+    vertices.reserve(glyphs.size() * 4 * copies);
+    indices.reserve(glyphs.size() * 6 * copies);
+    // One draw keeps its order: the rim's copies first, the text over them.
+    auto add = [&](const Color& color, Vec2 shift) {
+        const Vec4 c{color.r, color.g, color.b, color.a};
+        auto at = [&](float x, float y) {
+            return anchor + right * ((x + shift.x) * unit) + up * ((y + shift.y) * unit);
+        };
+        for (const Font::GlyphQuad& g : glyphs) {
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back({at(g.min.x, g.min.y), {g.uvMin.x, g.uvMin.y}, c});
+            vertices.push_back({at(g.max.x, g.min.y), {g.uvMax.x, g.uvMin.y}, c});
+            vertices.push_back({at(g.max.x, g.max.y), {g.uvMax.x, g.uvMax.y}, c});
+            vertices.push_back({at(g.min.x, g.max.y), {g.uvMin.x, g.uvMax.y}, c});
+            for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+                indices.push_back(base + i);
+        }
+    };
+    if (outline.Visible()) {
+        const float reach = outline.width * (ascent - descent);
+        for (const Vec2& d : TextOutline::Directions())
+            add(outline.color, d * reach);
     }
+    add(_config.color, {0, 0});
     queue.AddDynamic(vertices, indices, _font->Atlas()->Handle(queue.Server()), BlendMode::Alpha, anchor);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/TextOutline.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
         Color color = Color::White();
         /// World units from the object's position towards the camera, times the object's largest world scale.
         float liftTowardsCamera = 0.0f;
+        /// A rim behind the glyphs, its width a share of the line height.
+        TextOutline outline{};
 
         /// From a scene or config asset, strictly, under the field names above.
         void Read(AssetReader& reader);

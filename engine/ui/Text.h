@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextOutline.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -20,6 +21,8 @@ public:
     bool richText = true;
     /// Long lines break between words to fit the rectangle's width.
     bool wordWrap = true;
+    /// A rim behind the glyphs (not the inline sprites), its width in reference pixels; faded with the text.
+    TextOutline outline{};
     /// Atlas sprite names for <sprite=N>.
     std::vector<std::string> spriteSheet;
 

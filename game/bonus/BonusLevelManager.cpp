@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/rx/Observable.h"
 #include "game/bonus/InputHandler.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/run/BallBouncer.h"
@@ -41,6 +42,9 @@ engine::Vec3 RootScaleOf(const engine::Prefab& prefab) {
     return scale;
 }
 
+// Seconds after a launch before the next ball waits on the start line.
+constexpr float kIdleReturnSeconds = 0.8f;
+
 } // namespace
 
 void BonusLevelManager::Inject(engine::Context& context) {
@@ -68,6 +72,7 @@ void BonusLevelManager::Start() {
     if (!_ballsFabric)
         engine::Log::Error("BonusLevelManager: no BallsFabric is bound; nothing can be launched");
     _inited = true;
+    ShowIdle(true);
     onInited.Invoke();
 }
 
@@ -107,18 +112,11 @@ void BonusLevelManager::OnDown(engine::Vec2 screenPosition) {
     const std::optional<engine::Vec3> position = TryGetPosition(screenPosition);
     if (!position) return;
     _lastPosition = *position;
-    const BallConfig& ball = _container->GetConfig(_ballLevelForSpawn);
-    const engine::PrefabRef& model = ball.VisualTemplate();
-    if (!model) {
-        engine::Log::Error("BonusLevelManager: ball level " + std::to_string(_ballLevelForSpawn) +
-                           " names no visual template; no ghost to aim with");
-        return;
-    }
-    engine::SceneObject& ghost =
-        engine::Instantiator::Instantiate(*model.Get(), _lastPosition, engine::Quat(1, 0, 0, 0));
-    if (const engine::PrefabRef& entity = ball.Template())
-        ghost.GetTransform().SetLocalScale(RootScaleOf(*entity.Get()));
-    _ballModel = ghost;
+    engine::SceneObject* ghost = MakeModel(_lastPosition);
+    if (!ghost) return;
+    _idleReturn.Dispose();
+    ShowIdle(false);
+    _ballModel = *ghost;
     ShowLine(true);
     UpdateLinePositions();
 }
@@ -141,9 +139,38 @@ void BonusLevelManager::OnUp(engine::Vec2) {
     // A launch that built no ball still counts, so a broken template cannot leave the level waiting for
     // launches that never come.
     ++_attempts;
+    // Back once the launched ball has rolled clear of the start line.
+    _idleReturn.Dispose();
+    _idleReturn = engine::rx::Timer(*this, kIdleReturnSeconds, [this] { ShowIdle(true); });
     if (!ball) return;
     if (auto* bouncer = ball->GetComponent<BallBouncer>()) bouncer->SetCanBounce(false);
     onBallCreated.Invoke(*ball);
+}
+
+engine::SceneObject* BonusLevelManager::MakeModel(const engine::Vec3& position) const {
+    if (!_container) return nullptr;
+    const BallConfig& ball = _container->GetConfig(_ballLevelForSpawn);
+    const engine::PrefabRef& model = ball.VisualTemplate();
+    if (!model) {
+        engine::Log::Error("BonusLevelManager: ball level " + std::to_string(_ballLevelForSpawn) +
+                           " names no visual template; no ghost to aim with");
+        return nullptr;
+    }
+    engine::SceneObject& ghost =
+        engine::Instantiator::Instantiate(*model.Get(), position, engine::Quat(1, 0, 0, 0));
+    if (const engine::PrefabRef& entity = ball.Template())
+        ghost.GetTransform().SetLocalScale(RootScaleOf(*entity.Get()));
+    return &ghost;
+}
+
+void BonusLevelManager::ShowIdle(bool shown) {
+    if (!shown || !HasAttempts() || !_config.spawnPoint) {
+        if (engine::SceneObject* idle = _idleModel.Get()) engine::SceneObject::Destroy(idle);
+        _idleModel = {};
+        return;
+    }
+    if (_idleModel) return;
+    if (engine::SceneObject* idle = MakeModel(_config.spawnPoint->Position())) _idleModel = *idle;
 }
 
 void BonusLevelManager::ShowLine(bool shown) {

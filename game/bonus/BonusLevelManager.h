@@ -1,8 +1,10 @@
 #pragma once
 // The bonus level's launcher: a fixed number of launches of one ball, the best ball level on the player's
-// board (level 0 when the board holds none). A press on the drag surface shows a ghost ball on the start
-// line, sliding follows the finger sideways within a range around the launch point while an aiming line
-// traces the ground ahead, and the release launches a rolling ball from the last valid aiming position.
+// board (level 0 when the board holds none). While a launch is left and nothing is aimed, an idle ball
+// waits on the start line at the launch point, so the player sees what to drag. A press on the drag surface
+// swaps it for a ghost ball on the start line, sliding follows the finger sideways within a range around the
+// launch point while an aiming line traces the ground ahead, and the release launches a rolling ball from the
+// last valid aiming position.
 
 #include <functional>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/rx/Disposable.h"
 
 namespace engine {
 class Camera;
@@ -60,6 +63,8 @@ public:
     bool IsInited() const { return _inited; }
     /// The ghost ball while aiming, else none.
     engine::SceneObject* Ghost() const { return _ballModel.Get(); }
+    /// The ball waiting at the launch point while a launch is left and none is aimed, else none.
+    engine::SceneObject* IdleBall() const { return _idleModel.Get(); }
     /// The last valid aiming position (where the next release launches from).
     const engine::Vec3& LastPosition() const { return _lastPosition; }
 
@@ -83,12 +88,17 @@ protected:
 private:
     void UpdateLinePositions();
     void ShowLine(bool shown);
+    /// The launched level's look at `position`, scaled as the launched ball; none without a look.
+    engine::SceneObject* MakeModel(const engine::Vec3& position) const;
+    void ShowIdle(bool shown);
 
     Config _config;
     const BallsContainer* _container = nullptr;
     const BallsFabric* _ballsFabric = nullptr;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::SceneObject> _ballModel;
+    engine::Ref<engine::SceneObject> _idleModel;
+    engine::rx::Disposable _idleReturn;
     engine::Vec3 _lastPosition{0, 0, 0};
     int _attempts = 0;
     int _ballLevelForSpawn = 0;

@@ -25,6 +25,10 @@ DraggableObject* DraggableFabric::CreateObject(const ItemData& data) {
     return nullptr;
 }
 
+const engine::Prefab* DraggableFabric::GetTemplate(ItemType type) const {
+    return _config.draggableTemplates.GetValue(type);
+}
+
 DraggableObject* DraggableFabric::CreateBall(const ItemData& data) {
     return Create(data);
 }

@@ -8,10 +8,6 @@
 #include "game/catalogues/BallsContainer.h"
 #include "game/merge/DraggableObject3D.h"
 
-const engine::Prefab* DraggableFabric3D::GetTemplate(ItemType type) const {
-    return _config.draggableTemplates.GetValue(type);
-}
-
 DraggableObject* DraggableFabric3D::CreateBall(const ItemData& data) {
     DraggableObject* item = DraggableFabric::CreateBall(data);
     if (!item) return nullptr;

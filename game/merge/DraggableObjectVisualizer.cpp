@@ -35,6 +35,11 @@ void DraggableObjectVisualizer::Click() {
     PlayPunchTween(_visualizerConfig->ClickSettings);
 }
 
+void DraggableObjectVisualizer::Merged() {
+    CheckScaleTween(true);
+    PlayPunchTween(_visualizerConfig->MergeSettings);
+}
+
 void DraggableObjectVisualizer::EndMove() {
     CheckScaleTween(true);
     PlayPunchTween(_visualizerConfig->EndMoveSettings);

@@ -23,6 +23,8 @@ public:
     /// Shrinks back to 1 from wherever it is (the board's own drops return to 1 through EndMove).
     void EndDrag();
     void Click();
+    /// The ball a merge made, appearing: the merge punch.
+    void Merged();
     /// The arrival: back to scale 1, the arrival punch, no longer moving.
     void EndMove();
     /// Flies to a world position; on arrival EndMove, then `action`. The flight is never cut short.

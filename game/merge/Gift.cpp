@@ -9,10 +9,12 @@
 #include "game/merge/MergeManager.h"
 #include "game/save/GameSaver.h"
 #include "game/services/haptics/HapticsManager.h"
+#include "game/services/sounds/SoundsManager.h"
 
 void Gift::Inject(engine::Context& context) {
     _ballsContainer = &context.Resolve<BallsContainer>();
     _mergeManager = context.TryResolve<MergeManager>();
+    _soundsManager = context.TryResolve<SoundsManager>();
 }
 
 void Gift::OnCreate() {
@@ -37,5 +39,6 @@ void Gift::OnClicked() {
     DraggableObject* self = _object.Get();
     if (!board || !self) return;
     board->ReplaceItem(*self, ItemData(ItemType::Ball, BallLevel()));
+    if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::GiftOpen);
     HapticsManager::DoHaptic(_config.hapticType);
 }

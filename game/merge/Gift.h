@@ -12,6 +12,7 @@
 class BallsContainer;
 class DraggableObject;
 class MergeManager;
+class SoundsManager;
 
 class Gift : public engine::Component {
 public:
@@ -38,4 +39,5 @@ private:
     const BallsContainer* _ballsContainer = nullptr;
     engine::Ref<MergeManager> _mergeManager;
     engine::Ref<DraggableObject> _object;
+    engine::Ref<SoundsManager> _soundsManager;
 };

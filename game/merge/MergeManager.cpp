@@ -152,7 +152,11 @@ bool MergeManager::TryMerge(DraggableObject& item, Cell& cell) {
     Free(cell);
     engine::SceneObject::Destroy(&item.GetObject());
     engine::SceneObject::Destroy(&other->GetObject());
-    AddItemAtCell(ItemData(ItemType::Ball, level + 1), cell);
+    DraggableObject* merged = AddItemAtCell(ItemData(ItemType::Ball, level + 1), cell);
+    if (merged) {
+        if (DraggableObjectVisualizer* visualizer = merged->Visualizer()) visualizer->Merged();
+        onMergedInto(*merged);
+    }
     onItemMerged(level + 1);
     PlayMergeFeedback();
     return true;

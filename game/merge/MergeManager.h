@@ -49,6 +49,8 @@ public:
     engine::Event<DraggableObject&> onItemAdded;
     /// Raised after a merge, with the level of the new ball.
     engine::Event<int> onItemMerged;
+    /// Raised after a merge with the new ball, already in its cell (for the merge's burst).
+    engine::Event<DraggableObject&> onMergedInto;
 
     // Views, each a fresh list in cell index order (live cells only).
     std::vector<Cell*> Cells() const;

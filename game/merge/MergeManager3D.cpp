@@ -37,6 +37,14 @@ void MergeManager3D::Start() {
     }
 }
 
+void MergeManager3D::OnEnable() {
+    if (engine::Transform* sellArea = _config.sellArea.Get()) sellArea->GetObject().SetActive(true);
+}
+
+void MergeManager3D::OnDisable() {
+    if (engine::Transform* sellArea = _config.sellArea.Get()) sellArea->GetObject().SetActive(false);
+}
+
 std::vector<engine::Vec3> MergeManager3D::GetCellsPositions(int rows, int columns) const {
     const engine::Vec3 p = _config.cellsParent ? _config.cellsParent->Position() : GetTransform().Position();
     const float s = _config.step;
@@ -81,8 +89,15 @@ bool MergeManager3D::RaycastFromScreen(engine::Vec2 screen, engine::LayerMask ma
 
 void MergeManager3D::UpdatePosition(DraggableObject& obj, engine::Vec2 pointerPosition) {
     engine::Vec3 point;
-    if (RaycastFromScreen(pointerPosition, _config.dragMask, point, nullptr))
-        obj.GetTransform().SetPosition(point);
+    if (!RaycastFromScreen(pointerPosition, _config.dragMask, point, nullptr)) return;
+    const engine::Camera* camera = _camera ? _camera.Get() : engine::Camera::Main();
+    if (camera && _config.dragLift > 0) {
+        // Back along the same ray, so the item stays under the finger while it rises off the board.
+        const engine::Vec3 toCamera = camera->GetTransform().Position() - point;
+        const float distance = glm::length(toCamera);
+        if (distance > 1e-4f) point += toCamera / distance * std::min(_config.dragLift, distance * 0.5f);
+    }
+    obj.GetTransform().SetPosition(point);
 }
 
 engine::Vec3 MergeManager3D::GetWorldPositionOnGridFromUIPosition(engine::Vec2 uiPosition) {

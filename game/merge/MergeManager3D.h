@@ -1,7 +1,8 @@
 #pragma once
 // The board of the game scene: a vertical grid of cells around the cells' parent, facing the merge camera,
-// `step` apart both across and down (cell 0 top left). A dragged item follows the pointer over the drag
-// surface, and a drop lands on the 3D target the camera ray meets at the release point.
+// `step` apart both across and down (cell 0 top left). A dragged item follows the pointer, lifted off the
+// drag surface towards the camera, and a drop lands on the 3D target the camera ray meets at the release
+// point.
 
 #include <vector>
 
@@ -31,9 +32,12 @@ public:
         float step = 1.0f;
         /// The board's backing, one unit high per row in its own space: its height scale is the row count.
         engine::Ref<engine::Transform> background{};
-        /// Moved to `sellAreaYOffset` above cell 0 once the cells exist.
+        /// Moved to `sellAreaYOffset` above cell 0 once the cells exist; shown while the board is.
         engine::Ref<engine::Transform> sellArea{};
         float sellAreaYOffset = 0.0f;
+        /// World units a dragged item is held off the drag surface towards the camera, on the pointer's
+        /// ray, so it stays under the finger and is drawn over the items it passes.
+        float dragLift = 0.0f;
     };
     using MergeManager::Configure;
     void Configure(const Config& config) { _config = config; }
@@ -51,6 +55,9 @@ public:
 
 protected:
     void Start() override;
+    /// The sell area is not under the board's object; it goes and comes back with the board.
+    void OnEnable() override;
+    void OnDisable() override;
     void DoCells(int rows, int columns) override;
 
 private:

@@ -9,6 +9,7 @@ void MergeVisualizerConfig::Read(engine::AssetReader& r) {
     r.Field("EndMoveSettings", EndMoveSettings);
     r.Field("ClickSettings", ClickSettings);
     r.Field("MoveToCellSettings", MoveToCellSettings);
+    r.Field("MergeSettings", MergeSettings);
 }
 
 void MergeVisualizerConfig::OnLoaded(engine::AssetReader& r) {
@@ -18,6 +19,7 @@ void MergeVisualizerConfig::OnLoaded(engine::AssetReader& r) {
     EndMoveSettings.Check(r, "EndMoveSettings");
     ClickSettings.Check(r, "ClickSettings");
     MoveToCellSettings.Check(r, "MoveToCellSettings");
+    MergeSettings.Check(r, "MergeSettings");
 }
 
 void MergeVisualizerConfig::InstallBindings(engine::Context& context) {

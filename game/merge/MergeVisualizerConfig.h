@@ -1,7 +1,7 @@
 #pragma once
 // The board items' animations (assets/config/MergeVisualizerConfig.json): how an item pops up in a cell,
-// grows while dragged, flies to a cell and settles, and answers a click. Binds itself as the context's
-// MergeVisualizerConfig.
+// grows while dragged, flies to a cell and settles, answers a click, and punches out of a merge. Binds itself
+// as the context's MergeVisualizerConfig.
 
 #include "engine/assets/ConfigAsset.h"
 #include "engine/di/Installer.h"
@@ -15,6 +15,8 @@ public:
     PunchTweenSettings EndMoveSettings;
     PunchTweenSettings ClickSettings;
     TweenSettings MoveToCellSettings;
+    /// The ball a merge made: a bigger punch than a plain arrival, so the merge lands.
+    PunchTweenSettings MergeSettings{{{engine::tween::Ease::OutSine, 0.4f}, 0.45f}, 8, 0.7f};
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;

@@ -15,6 +15,7 @@
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
 #include "game/services/haptics/HapticsManager.h"
+#include "game/services/sounds/SoundsManager.h"
 
 using Gearbox::Utilities::TextFormatter;
 
@@ -22,6 +23,7 @@ void SellArea::Inject(engine::Context& context) {
     _ballsContainer = &context.Resolve<BallsContainer>();
     _mergeManager = context.Resolve<MergeManager>();
     _pool = context.TryResolve<Gearbox::ObjectPool::IObjectPool>();
+    _soundsManager = context.TryResolve<SoundsManager>();
 }
 
 void SellArea::Start() {
@@ -67,6 +69,7 @@ void SellArea::Take(DraggableObject& item) {
     Currency::IncreaseValue(CurrencyType::Coins, price);
     engine::SceneObject::Destroy(&item.GetObject());
     ShowCoins(price);
+    if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::SellBall);
     HapticsManager::DoHaptic(_config.hapticType);
 }
 

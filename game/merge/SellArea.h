@@ -26,6 +26,7 @@ class PoolableObjectData;
 } // namespace Gearbox::ObjectPool
 class BallsContainer;
 class MergeManager;
+class SoundsManager;
 
 class SellArea : public engine::Component, public IDropInteractable {
 public:
@@ -68,5 +69,6 @@ private:
     Config _config;
     const BallsContainer* _ballsContainer = nullptr;
     engine::Ref<MergeManager> _mergeManager;
+    engine::Ref<SoundsManager> _soundsManager;
     Gearbox::ObjectPool::IObjectPool* _pool = nullptr;
 };

@@ -105,17 +105,21 @@ void UIBuyButton::UpdateBallVisual() {
 
 void UIBuyButton::OnButtonClick() {
     MergeManager* board = _mergeManager.Get();
-    if (!board || !HasSpace()) return;
+    // A tap that buys nothing still answers, so that the player hears it was taken and refused.
+    auto refuse = [this] {
+        if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::BuyRefused);
+    };
+    if (!board || !HasSpace()) return refuse();
     // The coins, the counter and the ball are written together when this ends, or not at all.
     GameSaver::Batch purchase;
     const int price = _ballsContainer->GetBuyPrice();
     int level = 0;
-    if (!_ballsContainer->TryBuyBall(level)) return;
+    if (!_ballsContainer->TryBuyBall(level)) return refuse();
     const engine::Vec3 from = board->GetWorldPositionOnGridFromUIPosition(ScreenCentre());
     // Whoever heard of the coins may have filled the board meanwhile; then the purchase is taken back.
     if (!board->AddItemAtFirstFreeCell(ItemData(ItemType::Ball, level), from)) {
         _ballsContainer->RefundBall(level, price);
-        return;
+        return refuse();
     }
     if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::BuyBall);
     UpdateBallVisual();

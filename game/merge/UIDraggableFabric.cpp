@@ -11,7 +11,3 @@ DraggableObject* UIDraggableFabric::CreateBall(const ItemData& data) {
     engine::SceneObject::Destroy(&item->GetObject());
     return nullptr;
 }
-
-const engine::Prefab* UIDraggableFabric::GetTemplate(ItemType type) const {
-    return _config.draggableTemplates.GetValue(type);
-}

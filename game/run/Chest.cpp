@@ -19,10 +19,12 @@
 #include "game/run/BallEntity.h"
 #include "game/run/BallsDestroyer.h"
 #include "game/save/GameSaver.h"
+#include "game/services/sounds/SoundsManager.h"
 
 void Chest::Inject(engine::Context& context) {
     _container = context.TryResolve<BallsContainer>();
     _mergeManager = context.TryResolve<MergeManager>();
+    _soundsManager = context.TryResolve<SoundsManager>();
 }
 
 void Chest::SetZPosition(float z) {
@@ -64,6 +66,7 @@ void Chest::Open(BallEntity& ball) {
         return;
     }
     _rewardGiven = true;
+    if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::ChestOpen);
     onOpened.Invoke();
     if (health) health->ApplyDamage(BallsDestroyer::kKillDamage);
     _ballLevel = RewardLevel(GameSaver::Save().LevelProgress.LevelNumber());

@@ -21,6 +21,7 @@ class AbstractTween;
 class BallEntity;
 class BallsContainer;
 class MergeManager;
+class SoundsManager;
 
 class Chest : public engine::Component {
 public:
@@ -60,6 +61,7 @@ private:
     Config _config;
     const BallsContainer* _container = nullptr;
     engine::Ref<MergeManager> _mergeManager;
+    engine::Ref<SoundsManager> _soundsManager;
     engine::EventToken _capToken = 0;
     int _ballLevel = 0;
     bool _rewardGiven = false;

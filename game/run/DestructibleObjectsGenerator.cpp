@@ -76,16 +76,15 @@ void DestructibleObjectsGenerator::BuildLines() {
                                                                     gifts[static_cast<std::size_t>(i)],
                                                                     _levelConfig->ObjectsCountAtLine(),
                                                                     _config.fixingCount, PlannerCatalogue()));
-        StartRoutine(Spawn(i));
+        Spawn(i);
     }
 }
 
-engine::Routine DestructibleObjectsGenerator::Spawn(int lineIndex) {
+void DestructibleObjectsGenerator::Spawn(int lineIndex) {
     ++_spawning;
     const engine::Ref<LevelLine> line = _config.lines[static_cast<std::size_t>(lineIndex)];
     for (std::size_t i = 0;; ++i) {
-        // Looked up again every frame: the saved line is the one place the entries live, and a completed
-        // level clears it.
+        // Looked up for every object: the saved line is the one place the entries live.
         std::vector<DestructibleObjectData>* entries = _levelConfig->GetSavedLine(lineIndex);
         if (!entries || i >= entries->size() || !line || !_fabric) break;
         DestructibleObjectData& entry = (*entries)[i];
@@ -93,7 +92,6 @@ engine::Routine DestructibleObjectsGenerator::Spawn(int lineIndex) {
         engine::Vec3 position = line->GetTransform().Position();
         position.z = LinePlanner::ObjectZ(_config.startZPosition, _config.step, static_cast<int>(i));
         _fabric->CreateObject(entry, position, &line->GetTransform());
-        co_await engine::NextFrame();
     }
     --_spawning;
 }

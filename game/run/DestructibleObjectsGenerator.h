@@ -1,7 +1,8 @@
 #pragma once
 // Fills the track's lines on the game scene's first frame: moves the finish behind the last object
-// position and the chests behind the finish, gives every line its health budget, and builds each line's
-// objects, one per frame per line, either from the line saved in the profile for the level in progress or
+// position and the chests behind the finish, gives every line its health budget, and builds every line's
+// objects at once, before the scene's first frame is drawn (built over frames they would pop in lane by
+// lane), either from the line saved in the profile for the level in progress or
 // from a newly generated line, which is stored in the profile (and written) before any object is built
 // from it, so every object is set up from its saved entry. Sits beside a DestructibleObjectsFabric.
 
@@ -9,7 +10,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "game/run/Finish.h"
 #include "game/run/LevelLine.h"
 #include "game/run/LinePlanner.h"
@@ -36,7 +36,7 @@ public:
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }
 
-    /// Lines still building their objects (0 once every object of the level stands).
+    /// Lines still building their objects (0 once every object of the level stands, which is from Start on).
     int SpawningLines() const { return _spawning; }
 
 protected:
@@ -47,7 +47,7 @@ private:
     void PlaceFinishAndChests();
     void GiveHealth();
     void BuildLines();
-    engine::Routine Spawn(int lineIndex);
+    void Spawn(int lineIndex);
     LinePlanner::Catalogue PlannerCatalogue() const;
 
     Config _config;

@@ -1,6 +1,7 @@
 #include "game/run/DestructionLiquidSplash.h"
 
 #include "Gearbox/ObjectPool/IObjectPool.h"
+#include "LiquidSplashEffect/LiquidRandomizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -31,5 +32,8 @@ void DestructionLiquidSplash::OnDestructed() {
         engine::Log::Error("DestructionLiquidSplash on '" + GetObject().Name() + "' found no object pool");
         return;
     }
-    _pool->GetObject(*_config.splash, _object->GetTransform().Position(), true);
+    engine::SceneObject* splash = _pool->GetObject(*_config.splash, _object->GetTransform().Position(), true);
+    if (!splash || !_config.liquid) return;
+    if (auto* randomizer = splash->GetComponentInChildren<LiquidSplashEffect::LiquidRandomizer>())
+        randomizer->Pour(*_config.liquid);
 }

@@ -1,8 +1,12 @@
 #pragma once
-// Spills the bottle's liquid where it stood when it breaks: a splash from the object pool, coloured and
-// animated anew each time by its LiquidRandomizer.
+// Spills the bottle's liquid where it stood when it breaks: a splash from the object pool, animated anew
+// each time by its LiquidRandomizer and poured in the bottle's own liquid when it has one (else the
+// randomizer's colour).
+
+#include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace Gearbox::ObjectPool {
@@ -16,6 +20,7 @@ public:
     struct Config {
         /// The pooled splash.
         const Gearbox::ObjectPool::PoolableObjectData* splash = nullptr;
+        std::optional<engine::Color> liquid{};
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

@@ -8,11 +8,13 @@
 #include "game/run/LevelRewardManager.h"
 #include "game/save/GameSaver.h"
 #include "game/services/analytics/AnalyticsEventSender.h"
+#include "game/services/sounds/SoundsManager.h"
 
 void EndLevelHandler::Inject(engine::Context& context) {
     _windowsManager = context.TryResolve<Gearbox::UserInterfaceManager::IWindowsManager>();
     _spawner = context.TryResolve<BallsManager>();
     _rewardManager = context.TryResolve<LevelRewardManager>();
+    _soundsManager = context.TryResolve<SoundsManager>();
 }
 
 void EndLevelHandler::Start() {
@@ -42,6 +44,7 @@ engine::Routine EndLevelHandler::WaitForEnd() {
 }
 
 void EndLevelHandler::Win() {
+    if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::LevelWon);
     GameSaver::CompleteLevel();
     int bottleLevel = -1;
     const bool newBottle = _rewardManager && _rewardManager->TryGetNewBottleLevel(bottleLevel);
@@ -50,6 +53,7 @@ void EndLevelHandler::Win() {
 }
 
 void EndLevelHandler::Lose() {
+    if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::LevelLost);
     AnalyticsEventSender::SendLevelFailed(GameSaver::Save().LevelProgress.Index + 1);
     engine::SceneManager::LoadScene(engine::SceneManager::ActiveBuildIndex());
 }

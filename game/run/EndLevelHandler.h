@@ -15,6 +15,7 @@ class WindowData;
 } // namespace Gearbox::UserInterfaceManager
 class BallsManager;
 class LevelRewardManager;
+class SoundsManager;
 
 class EndLevelHandler : public engine::Component {
 public:
@@ -48,6 +49,7 @@ private:
     Gearbox::UserInterfaceManager::IWindowsManager* _windowsManager = nullptr;
     engine::Ref<BallsManager> _spawner;
     engine::Ref<LevelRewardManager> _rewardManager;
+    engine::Ref<SoundsManager> _soundsManager;
     bool _isWin = false;
     bool _waiting = false;
     bool _ended = false;

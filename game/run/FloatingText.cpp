@@ -8,11 +8,12 @@
 
 namespace FloatingText {
 
-void Spawn(Gearbox::ObjectPool::IObjectPool* pool, const Gearbox::ObjectPool::PoolableObjectData* kind,
-           const std::string& text, const engine::Vec3& position) {
+Gearbox::UserInterfaceManager::TextEffect* Spawn(Gearbox::ObjectPool::IObjectPool* pool,
+                                                 const Gearbox::ObjectPool::PoolableObjectData* kind,
+                                                 const std::string& text, const engine::Vec3& position) {
     if (!pool || !kind) {
         engine::Log::Error("FloatingText: no object pool or no text kind for \"" + text + "\"");
-        return;
+        return nullptr;
     }
     engine::SceneObject* instance = pool->GetObject(*kind, true);
     auto* effect = instance
@@ -20,9 +21,10 @@ void Spawn(Gearbox::ObjectPool::IObjectPool* pool, const Gearbox::ObjectPool::Po
                        : nullptr;
     if (!effect) {
         engine::Log::Error("FloatingText: the pooled text for \"" + text + "\" has no TextEffect");
-        return;
+        return nullptr;
     }
     effect->Spawn(text, position);
+    return effect;
 }
 
 } // namespace FloatingText

@@ -12,9 +12,15 @@ class IObjectPool;
 class PoolableObjectData;
 } // namespace Gearbox::ObjectPool
 
+namespace Gearbox::UserInterfaceManager {
+class TextEffect;
+}
+
 namespace FloatingText {
 
-void Spawn(Gearbox::ObjectPool::IObjectPool* pool, const Gearbox::ObjectPool::PoolableObjectData* kind,
-           const std::string& text, const engine::Vec3& position);
+/// The text shown, or null when it could not be.
+Gearbox::UserInterfaceManager::TextEffect* Spawn(Gearbox::ObjectPool::IObjectPool* pool,
+                                                 const Gearbox::ObjectPool::PoolableObjectData* kind,
+                                                 const std::string& text, const engine::Vec3& position);
 
 } // namespace FloatingText

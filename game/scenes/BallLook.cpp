@@ -74,6 +74,7 @@ void BallLook::Read(engine::AssetReader& r) {
     r.Field("_flatShading", _flatShading);
     r.Field("_numberSize", _numberSize);
     r.Field("_numberColor", _numberColor);
+    r.Field("_numberOutline", _numberOutline);
 }
 
 void BallLook::OnLoaded(engine::AssetReader& r) {
@@ -92,4 +93,6 @@ void BallLook::OnLoaded(engine::AssetReader& r) {
     if (!(_shininess >= 1)) r.Fail("_shininess", "must be at least 1");
     AssetChecks::Positive(r, "_numberSize", _numberSize);
     AssetChecks::Colour(r, "_numberColor", _numberColor);
+    AssetChecks::Colour(r, "_numberOutline.color", _numberOutline.color);
+    AssetChecks::AtLeast(r, "_numberOutline.width", _numberOutline.width, 0.0f);
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextOutline.h"
 
 class BallLook : public engine::ConfigAsset {
 public:
@@ -44,6 +45,8 @@ public:
     engine::Color NumberColor() const { return _numberColor; }
     /// The digits' colour on level `index + 1`.
     engine::Color NumberColorOf(int index) const;
+    /// The number's dark rim (its width a share of the line height), so it reads on the palest ball.
+    const engine::TextOutline& NumberOutline() const { return _numberOutline; }
 
     void Read(engine::AssetReader& reader) override;
     void OnLoaded(engine::AssetReader& reader) override;
@@ -55,4 +58,6 @@ private:
     bool _flatShading = true;
     float _numberSize = 0.45f;
     engine::Color _numberColor = engine::Color::White();
+    // Black and partly see-through, so the rim darkens the ball's own colour instead of adding a hue.
+    engine::TextOutline _numberOutline{engine::Color(0, 0, 0, 0.8f), 0.07f};
 };

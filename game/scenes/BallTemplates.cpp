@@ -7,7 +7,6 @@
 
 #include "Gearbox/HealthSystem/HealthComponent.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -34,6 +33,8 @@
 #include "game/scenes/RunBallSettings.h"
 #include "game/scenes/ShatterConfig.h"
 #include "game/scenes/TemplateParts.h"
+#include "game/services/sounds/SoundPlace.h"
+#include "game/services/sounds/SoundsContainer.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void BallTemplates::BuildModel(engine::SceneObject& root, const BallLook& look, 
                        {.text = std::to_string(index + 1),
                         .size = look.NumberSize() * level.diameter,
                         .color = look.NumberColorOf(index),
-                        .liftTowardsCamera = level.diameter * 0.6f},
+                        .liftTowardsCamera = level.diameter * 0.6f,
+                        .outline = look.NumberOutline()},
                        {0, 0, 0}, "Number");
 }
 
@@ -202,8 +204,11 @@ void BallTemplates::Register() {
     auto settings = std::make_shared<const RunBallSettings>(
         engine::AssetDatabase::Get<RunBallSettings>(RunBallSettings::kAssetName));
     const int count = static_cast<int>(look->Levels().size());
-    // Made here, once: a ball is first built on the frame the run starts, which must not synthesise a second.
-    auto hum = engine::AudioClipLibrary::Find(engine::AudioClipLibrary::kRollingHum);
+    // Made with the sounds table, once: a ball is first built on the frame the run starts, which must not
+    // synthesise a clip.
+    auto hum = engine::AssetDatabase::Get<SoundsContainer>(SoundsContainer::kAssetName)
+                   .GetSound(SoundPlace::BallRolling)
+                   .Clip;
     engine::PrefabRegistry::RegisterFamily(
         TemplateParts::LevelNames(&ModelName, count),
         [look](engine::SceneObject& root, int i) { BuildModel(root, *look, i); });

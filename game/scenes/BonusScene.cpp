@@ -41,6 +41,7 @@
 #include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GameSceneEffects.h"
 #include "game/scenes/GameSceneHud.h"
+#include "game/scenes/GameSceneMenuButton.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/PreviewTemplates.h"
@@ -225,6 +226,8 @@ void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
     touch.GetObject().AddComponent<engine::ui::Image>().SetColor({1, 1, 1, 0});
     touch.GetObject().AddComponent<InputHandler>();
     GameSceneHud::Build(canvas.GetTransform(), config.GetHud());
+    // The way out of a bonus level, where the game scene has it.
+    GameSceneMenuButton::Build(canvas.GetTransform());
 
     const auto& title = config.GetTitle();
     auto& titleRect = TopLine(canvas.GetTransform(), "Title", title.top, title.fontSize * 1.6f);

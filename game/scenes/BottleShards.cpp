@@ -47,9 +47,11 @@ void HeldBottles(std::vector<Shard>& shards, const BottleLook& look, const Bottl
 
 std::vector<std::vector<Shard>> BottleShards::Variants(const BottleLook& look, const BottleKind& k,
                                                        const ShatterConfig& shatter, int index) {
-    // The shards share the intact look's colours.
+    // The shards are the intact glass's colour, see-through; a body of its own colour (a crate's wood) and
+    // the whole bottles a crate holds stay solid.
     const auto tint = look.Tints().at(static_cast<std::size_t>(index));
-    const auto glass = TemplateParts::Glossy(tint, look.Specular(), look.Shininess());
+    const auto glass = TemplateParts::Glass(tint, 0.55f);
+    const auto solid = TemplateParts::Glossy(tint, look.Specular(), look.Shininess());
     const auto body = k.ownBodyColor ? TemplateParts::Glossy(k.bodyColor, 0.1f, 4) : glass;
     const auto cork = TemplateParts::Glossy(look.CorkColor(), 0, 1);
     const float thickness = shatter.Thickness() * k.breaks.thickness;
@@ -61,7 +63,7 @@ std::vector<std::vector<Shard>> BottleShards::Variants(const BottleLook& look, c
         else
             BreakableParts::AddPanes(shards, around, k.breaks.rows, k.bodyDiameter, k.BodyBottom(),
                                      k.NeckBottom(), thickness, body);
-        HeldBottles(shards, look, k, glass);
+        HeldBottles(shards, look, k, solid);
         if (k.footHeight > 0)
             shards.push_back({.position = {0, k.footHeight * 0.5f, 0},
                               .scale = {k.footDiameter, k.footHeight, k.footDiameter},

@@ -1,8 +1,11 @@
 #include "game/scenes/BottleTemplates.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "Gearbox/ObjectPool/PoolableObjectData.h"
+#include "LiquidSplashEffect/LiquidConfig.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -26,10 +29,11 @@ void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook
     engine::SceneObject& model = engine::SceneObject::Create("Model", &root.GetTransform());
     BuildModel(model, look, kind, index);
     const float height = kind.Height();
+    const engine::Color tint = look.Tints().at(static_cast<std::size_t>(index));
     BreakableParts::Build(root, model,
                           {.level = index,
                            .top = height,
-                           .ballsColor = look.Tints().at(static_cast<std::size_t>(index)),
+                           .ballsColor = tint,
                            .triggerSize = {kind.Width(), height, std::max(kind.Width(), kind.Depth())},
                            .triggerCenter = {0, height * 0.5f, 0},
                            .shading = TemplateParts::ShadingOf(look.FlatShading()),
@@ -37,11 +41,27 @@ void BottleTemplates::BuildBreakable(engine::SceneObject& root, const BottleLook
                            .lift = kind.breaks.lift,
                            .variants = BottleShards::Variants(look, kind, shatter, index)},
                           shatter);
-    // The liquid it held spills where it stood.
-    if (kind.breaks.splash)
-        root.AddComponent<DestructionLiquidSplash>().Configure(
-            {.splash = &engine::AssetDatabase::Get<Gearbox::ObjectPool::PoolableObjectData>(
-                 EffectTemplates::kLiquidSplashData)});
+    if (!kind.breaks.splash) return;
+    // The liquid it held spills where it stood: the palette's liquid nearest in hue to what its glass looks
+    // filled with.
+    const auto& liquids =
+        engine::AssetDatabase::Get<LiquidSplashEffect::LiquidConfig>("LiquidConfig").AvailableColors();
+    auto hue = [](const engine::Color& c) {
+        const engine::Vec3 v(c.r, c.g, c.b);
+        const engine::Vec3 grey(glm::dot(v, engine::Vec3(1.0f / 3)));
+        return glm::length(v - grey) > 1e-4f ? glm::normalize(v - grey) : v - grey;
+    };
+    std::optional<engine::Color> liquid;
+    float best = -2;
+    for (const engine::Color& c : liquids)
+        if (const float d = glm::dot(hue(c), hue(tint)); d > best) {
+            best = d;
+            liquid = c;
+        }
+    root.AddComponent<DestructionLiquidSplash>().Configure(
+        {.splash = &engine::AssetDatabase::Get<Gearbox::ObjectPool::PoolableObjectData>(
+             EffectTemplates::kLiquidSplashData),
+         .liquid = liquid});
 }
 
 void BottleTemplates::Register() {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/CheatsConfig.h"
+#include "game/scenes/GameSprites.h"
 #include "game/services/cheats/AddBallPanel.h"
 #include "game/services/cheats/AddCurrencyButton.h"
 #include "game/services/cheats/BallsMoveTypeDropdown.h"
@@ -65,7 +66,8 @@ engine::ui::Text& Label(RectTransform& rect, const std::string& text, const Chea
     label.fontSize = look.fontSize;
     label.SetColor(color);
     label.wordWrap = false;
-    label.spriteSheet = {"Coin"};
+    GameSprites::Ensure();
+    label.spriteSheet = {GameSprites::kCoin};
     label.SetRaycastTarget(false);
     return label;
 }

@@ -21,6 +21,7 @@ void FloatingTextLook::Read(engine::AssetReader& r) {
     r.Field("_coinsColor", _coinsColor);
     r.Field("_giftColor", _giftColor);
     r.Field("_fontSize", _fontSize);
+    r.Field("_outline", _outline);
     r.Field("_rise", _rise);
     r.Field("_riseSeconds", _riseSeconds);
     r.Field("_lifeSeconds", _lifeSeconds);
@@ -31,6 +32,8 @@ void FloatingTextLook::OnLoaded(engine::AssetReader& r) {
     AssetChecks::Colour(r, "_coinsColor", _coinsColor);
     AssetChecks::Colour(r, "_giftColor", _giftColor);
     AssetChecks::Positive(r, "_fontSize", _fontSize);
+    AssetChecks::Colour(r, "_outline.color", _outline.color);
+    AssetChecks::AtLeast(r, "_outline.width", _outline.width, 0.0f);
     AssetChecks::AtLeast(r, "_rise", _rise, 0.0f);
     AssetChecks::Positive(r, "_riseSeconds", _riseSeconds);
     AssetChecks::Above(r, "_lifeSeconds", _lifeSeconds, 0.0f);

@@ -1,13 +1,14 @@
 #pragma once
 // How the track's floating texts look and move (assets/config/FloatingTextLook.json): the coins a broken
-// bottle pays ("+N") and the mark of a collected gift ("+"): their colours, the font size, how far they
-// rise on the screen and for how long they show; and the health bar that shows over a bottle a hit did not
-// break (its size, colours, its lift above the bottle and the bar's own timing).
+// bottle pays ("+N") and the mark of a collected gift ("+"): their colours and dark rim, the font size, how
+// far they rise on the screen and for how long they show; and the health bar that shows over a bottle a hit
+// did not break (its size, colours, its lift above the bottle and the bar's own timing).
 
 #include "Gearbox/HealthSystem/HealthBarView.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextOutline.h"
 
 class FloatingTextLook : public engine::ConfigAsset {
 public:
@@ -16,6 +17,8 @@ public:
     engine::Color CoinsColor() const { return _coinsColor; }
     engine::Color GiftColor() const { return _giftColor; }
     float FontSize() const { return _fontSize; }
+    /// The dark rim of every floating text, so a yellow "+N" still reads on the pale track.
+    const engine::TextOutline& Outline() const { return _outline; }
     /// Reference pixels up the screen over the rise.
     float Rise() const { return _rise; }
     float RiseSeconds() const { return _riseSeconds; }
@@ -42,6 +45,7 @@ private:
     engine::Color _coinsColor = engine::Color::FromHex(0xFFD23F);
     engine::Color _giftColor = engine::Color::FromHex(0xFF6B8B);
     float _fontSize = 64;
+    engine::TextOutline _outline{engine::Color::FromHex(0x3A2A12, 0.95f), 4};
     float _rise = 160;
     float _riseSeconds = 0.8f;
     float _lifeSeconds = 0.9f;

@@ -24,6 +24,7 @@ void Build(engine::SceneObject& root, const FloatingTextLook& look, const engine
     auto& text = label.GetObject().AddComponent<engine::ui::Text>();
     text.fontSize = look.FontSize();
     text.SetColor(color);
+    text.outline = look.Outline();
     auto& rise = label.GetObject().AddComponent<Gearbox::Tweens::MoveAnchoredTween>();
     rise.Configure(
         {.duration = look.RiseSeconds(), .easeType = engine::tween::Ease::OutQuad, .executeOnEnable = true});
@@ -64,9 +65,8 @@ void FloatingTextTemplates::Register() {
         engine::AssetDatabase::Get<FloatingTextLook>(FloatingTextLook::kAssetName));
     engine::PrefabRegistry::Register(
         kCoinsName, [look](engine::SceneObject& root) { Build(root, *look, look->CoinsColor()); });
-    engine::PrefabRegistry::Register(kHealthBarName, [look](engine::SceneObject& root) {
-        BuildHealthBar(root, look->GetHealthBar());
-    });
+    engine::PrefabRegistry::Register(
+        kHealthBarName, [look](engine::SceneObject& root) { BuildHealthBar(root, look->GetHealthBar()); });
     engine::PrefabRegistry::Register(
         kGiftName, [look](engine::SceneObject& root) { Build(root, *look, look->GiftColor()); });
 }

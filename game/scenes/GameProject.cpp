@@ -8,6 +8,7 @@
 #include "engine/di/Context.h"
 #include "engine/di/Instantiator.h"
 #include "engine/di/Prefab.h"
+#include "game/scenes/GameSprites.h"
 #include "game/scenes/SaveNoticeOverlay.h"
 #include "game/services/sounds/ProjectInstaller.h"
 #include "game/services/sounds/SoundPlaces.h"
@@ -30,5 +31,6 @@ void GameProject::Install() {
     root.GetComponent<ProjectInstaller>()->InstallBindings(project);
     // Loaded now, so a broken table is reported at start-up rather than at the first sound.
     engine::AssetDatabase::Get<SoundsContainer>(SoundsContainer::kAssetName);
+    GameSprites::Ensure();
     SaveNoticeOverlay::Build();
 }

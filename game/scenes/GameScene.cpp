@@ -15,6 +15,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -25,10 +28,12 @@
 #include "game/catalogues/LevelsContainer.h"
 #include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableFabric3D.h"
+#include "game/merge/MergeBurst.h"
 #include "game/merge/MergeManager3D.h"
 #include "game/merge/MergeManager3DInstaller.h"
 #include "game/merge/MergeVisualizerConfig.h"
 #include "game/save/navigation/LevelView.h"
+#include "game/scenes/BallLook.h"
 #include "game/scenes/BoardTemplates.h"
 #include "game/scenes/GameSceneCheats.h"
 #include "game/scenes/GameSceneConfig.h"
@@ -42,6 +47,7 @@
 #include "game/scenes/GameSceneTutorial.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
+#include "game/scenes/SceneAnchors.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -88,12 +94,46 @@ void BuildCameras(engine::Scene& scene, const GameSceneConfig& config, int rows)
     // the world behind the board.
     raycaster.eventMask = engine::LayerMask(~engine::LayerMask::GetMask("Board").value);
 
-    engine::SceneObject& mergeObject = scene.CreateObject("Merge Camera");
+    engine::SceneObject& mergeObject = SceneAnchors::Create(scene, SceneAnchors::kMergeCamera);
     SetPose(mergeObject, merge.pose);
     mergeObject.GetTransform().SetPosition(cameraTransform.Position());
     auto& virtualCamera = mergeObject.AddComponent<engine::VirtualCamera>();
     virtualCamera.fieldOfView = merge.fieldOfView;
     virtualCamera.priority = merge.priority;
+}
+
+// The merge's flash and ring of sparks, one of each for the board, sized to its items.
+void BuildMergeBurst(engine::SceneObject& anchor, MergeManager& board, float itemSize) {
+    auto flashMaterial = engine::Material::Unlit(engine::Color::FromHex(0xFFF6D8));
+    flashMaterial->renderMode = engine::Material::RenderMode::Additive;
+    engine::MeshRenderer& flash =
+        engine::PrimitivePart::Add(anchor.GetTransform(), {.name = "Merge Flash",
+                                                           .type = engine::PrimitiveType::Sphere,
+                                                           .shading = engine::Shading::Smooth,
+                                                           .material = flashMaterial});
+    engine::SceneObject& sparks = engine::SceneObject::Create("Merge Sparks", &anchor.GetTransform());
+    auto& ring = sparks.AddComponent<engine::ParticleSystem>();
+    ring.playOnAwake = false;
+    ring.bursts.clear();
+    ring.shape = engine::ParticleSystem::Shape::Ring;
+    ring.shapeRadius = itemSize * 0.3f;
+    ring.startSpeed = {itemSize * 2.2f, itemSize * 3.2f};
+    ring.startLifetime = {0.35f, 0.5f};
+    ring.startSize = {itemSize * 0.12f, itemSize * 0.2f};
+    ring.endSizeScale = 0.3f;
+    ring.gravityModifier = 0;
+    ring.fadeOut = 0.5f;
+    ring.additive = false; // in the ball's own colour, which adding would wash out on the pale board
+    const auto& look = engine::AssetDatabase::Get<BallLook>(BallLook::kAssetName);
+    std::vector<engine::Color> colours;
+    for (const auto& level : look.Levels())
+        colours.push_back(level.color);
+    anchor.AddComponent<MergeBurst>().Configure({.board = board,
+                                                 .flash = flash,
+                                                 .ring = ring,
+                                                 .levelColors = std::move(colours),
+                                                 .flashFrom = itemSize * 0.9f,
+                                                 .flashTo = itemSize * 1.9f});
 }
 
 // The board hangs at "Board" and moves "Sell Area" above its top row; the sell area starts where the board
@@ -109,7 +149,7 @@ void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, i
     const engine::Vec3& centre = anchorPose.position;
     const float topRowY = centre.y + (static_cast<float>(rows) - 1) * 0.5f * step;
     sellAreaPose.position = {centre.x + board.sellAreaX, topRowY + board.sellAreaYOffset, centre.z};
-    engine::SceneObject& sellArea = scene.CreateObject("Sell Area");
+    engine::SceneObject& sellArea = SceneAnchors::Create(scene, SceneAnchors::kSellArea);
     SetPose(sellArea, sellAreaPose);
 
     // One row high in its own space; the board stretches it to its rows.
@@ -145,8 +185,10 @@ void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, i
                                .step = step,
                                .background = background,
                                .sellArea = sellArea.GetTransform(),
-                               .sellAreaYOffset = board.sellAreaYOffset});
+                               .sellAreaYOffset = board.sellAreaYOffset,
+                               .dragLift = board.dragLift * step});
     anchor.AddComponent<MergeManager3DInstaller>().Configure({.mergeManager = layout});
+    BuildMergeBurst(anchor, layout, board.ItemRadius(step) * 2.0f);
 }
 
 engine::Transform& BuildInterface(engine::Scene& scene, const GameSceneConfig& config) {

@@ -63,6 +63,7 @@ void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     r.Field("_itemSize", itemSize);
     r.Field("_dragSurfaceSize", dragSurfaceSize);
     r.Field("_clickDuration", clickDuration);
+    r.Field("_dragLift", dragLift);
     AtLeast(r, "_centredRows", centredRows, 1);
     Above(r, "_cellSize", cellSize, 0.0f);
     if (cellSize > 1.0f) r.Fail("_cellSize", "must be at most 1 (a plate as wide as the cell step)");
@@ -74,6 +75,7 @@ void GameSceneConfig::Board::Read(engine::AssetReader& r) {
     Above(r, "_dragSurfaceSize", dragSurfaceSize.y, 0.0f);
     // At zero every press would drag at once and a tap could never click a gift open.
     Above(r, "_clickDuration", clickDuration, 0.0f);
+    AtLeast(r, "_dragLift", dragLift, 0.0f);
 }
 
 void GameSceneConfig::Track::Read(engine::AssetReader& r) {

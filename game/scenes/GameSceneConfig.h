@@ -81,6 +81,9 @@ public:
         engine::Vec2 dragSurfaceSize{12.0f, 9.0f};
         /// Seconds of game time a press on an item must last before it drags; released sooner, a click.
         float clickDuration = 0.1f;
+        /// How far a dragged item comes off the board towards the camera, as a share of the cell step:
+        /// enough to pass in front of its neighbours and their numbers.
+        float dragLift = 0.9f;
         void Read(engine::AssetReader& r);
     };
     struct Track {

@@ -13,7 +13,9 @@
 #include "game/menu/hud/HapticToggle.h"
 #include "game/menu/hud/SoundToggle.h"
 #include "game/scenes/GameSceneHudConfig.h"
+#include "game/scenes/GameSprites.h"
 #include "game/scenes/HudSprites.h"
+#include "game/services/sounds/ToggleSound.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinC
     text.fontSize = config.fontSize;
     text.SetColor(config.color);
     text.wordWrap = false;
-    text.spriteSheet = {"Coin"};
+    GameSprites::Ensure();
+    text.spriteSheet = {GameSprites::kCoin};
     text.SetRaycastTarget(false);
     amount.GetObject().AddComponent<CurrencyView>().Configure(
         {.tween = pop, .parent = {}, .str = config.text});
@@ -73,6 +76,7 @@ void BuildToggle(const std::string& name, engine::Transform& canvas,
                                                   .icon = icon,
                                                   .onIcon = onIcon,
                                                   .offIcon = offIcon});
+    rect.GetObject().AddComponent<ToggleSound>();
 }
 
 } // namespace

@@ -14,15 +14,27 @@
 #include "game/run/DestructibleObjectsFabric.h"
 #include "game/run/DestructibleObjectsGenerator.h"
 #include "game/run/Finish.h"
+#include "game/run/FloatingCoinsTally.h"
 #include "game/run/LevelLine.h"
 #include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/GiftTemplates.h"
+#include "game/scenes/SceneAnchors.h"
 
 namespace GameSceneLines {
 
 namespace {
+
+void Part(engine::Transform& parent, const char* name, const engine::Color& color,
+          const engine::Vec3& position, const engine::Vec3& scale) {
+    engine::PrimitivePart::Add(parent, {.name = name,
+                                        .type = engine::PrimitiveType::Box,
+                                        .shading = engine::Shading::Flat,
+                                        .color = color,
+                                        .position = position,
+                                        .scale = scale});
+}
 
 engine::SceneObject& BuildChest(engine::Scene& scene, const GameSceneConfig& config, int index, float x) {
     const auto& lines = config.GetLines();
@@ -45,6 +57,22 @@ engine::SceneObject& BuildChest(engine::Scene& scene, const GameSceneConfig& con
                                 .color = lines.lidColor,
                                 .position = {0, lines.lidHeight * 0.5f, -lines.chestDepth * 0.5f},
                                 .scale = {width * 1.04f, lines.lidHeight, lines.chestDepth * 1.04f}});
+    // Two iron bands round body and lid (the lid's half turns with it) and a gold lock on the front, so it
+    // reads as a chest from the far end of the track.
+    const float band = width * 0.1f;
+    for (const float x : {-width * 0.3f, width * 0.3f}) {
+        Part(chest.GetTransform(), "Band", lines.bandColor, {x, lines.chestHeight * 0.5f, 0},
+             {band, lines.chestHeight * 1.01f, lines.chestDepth * 1.03f});
+        Part(hinge.GetTransform(), "Lid Band", lines.bandColor,
+             {x, lines.lidHeight * 0.5f, -lines.chestDepth * 0.5f},
+             {band, lines.lidHeight * 1.06f, lines.chestDepth * 1.07f});
+    }
+    const float lock = width * 0.16f;
+    Part(hinge.GetTransform(), "Lock", lines.lockColor, {0, 0, -lines.chestDepth * 1.04f - lock * 0.1f},
+         {lock, lock * 1.1f, lock * 0.25f});
+    Part(hinge.GetTransform(), "Keyhole", lines.bandColor,
+         {0, -lock * 0.1f, -lines.chestDepth * 1.04f - lock * 0.25f},
+         {lock * 0.25f, lock * 0.4f, lock * 0.1f});
     return chest;
 }
 
@@ -62,8 +90,9 @@ void Build(engine::Scene& scene, const GameSceneConfig& config, int columns, flo
     canvas.AddComponent<engine::ui::Canvas>();
     canvas.AddComponent<Gearbox::WorldUI::WorldUIRenderer>().Configure(
         {.id = FloatingTextTemplates::kRendererId});
+    canvas.AddComponent<FloatingCoinsTally>().Configure({.laneReach = 0.5f * config.GetTrack().laneWidth});
 
-    engine::SceneObject& root = scene.CreateObject(kRootName);
+    engine::SceneObject& root = SceneAnchors::Create(scene, kRootName);
     std::vector<engine::Ref<LevelLine>> levelLines;
     for (int c = 0; c < columns; ++c) {
         const float x = GameTrack::LaneX(c, columns, config.GetTrack().laneWidth, centreX);

@@ -16,6 +16,7 @@ class GameSceneConfig;
 
 namespace GameSceneLines {
 
+/// The lines' root: its name, and the identifier it is bound under in the scene's context.
 inline constexpr const char* kRootName = "Level Lines";
 
 /// Builds the lines of `columns` lanes centred at `centreX`; `finishLine` is the track's finish strip.

@@ -14,6 +14,8 @@ void GameSceneLinesConfig::Read(engine::AssetReader& r) {
     r.Field("_lidHeight", lidHeight);
     r.Field("_chestColor", chestColor);
     r.Field("_lidColor", lidColor);
+    r.Field("_bandColor", bandColor);
+    r.Field("_lockColor", lockColor);
     AssetChecks::Positive(r, "_step", step);
     AssetChecks::Positive(r, "_finishOffset", finishOffset);
     AssetChecks::AtLeast(r, "_fixingCount", fixingCount, 0);
@@ -25,4 +27,6 @@ void GameSceneLinesConfig::Read(engine::AssetReader& r) {
     AssetChecks::Positive(r, "_lidHeight", lidHeight);
     AssetChecks::Colour(r, "_chestColor", chestColor);
     AssetChecks::Colour(r, "_lidColor", lidColor);
+    AssetChecks::Colour(r, "_bandColor", bandColor);
+    AssetChecks::Colour(r, "_lockColor", lockColor);
 }

@@ -20,6 +20,9 @@ struct GameSceneLinesConfig {
     float lidHeight = 0.16f;
     engine::Color chestColor = engine::Color::FromHex(0xB5733B);
     engine::Color lidColor = engine::Color::FromHex(0xE0A54A);
+    /// The iron bands over body and lid, and the lock on the front.
+    engine::Color bandColor = engine::Color::FromHex(0x5A4A3C);
+    engine::Color lockColor = engine::Color::FromHex(0xFFD34D);
 
     void Read(engine::AssetReader& r);
 };

@@ -5,10 +5,12 @@
 #include "game/save/navigation/GoToMenuButton.h"
 #include "game/scenes/MenuSceneConfig.h"
 #include "game/scenes/TextButton.h"
+#include "game/services/sounds/UIClickButton.h"
 
 void GameSceneMenuButton::Build(engine::Transform& canvas) {
     const auto& look =
         engine::AssetDatabase::Get<MenuSceneConfig>(MenuSceneConfig::kAssetName).GetGameSceneMenuButton();
-    TextButton::Build(canvas, "Menu Button", look, {1, 1}, {-look.offset.x, -look.offset.y})
-        .AddComponent<GoToMenuButton>();
+    auto& button = TextButton::Build(canvas, "Menu Button", look, {1, 1}, {-look.offset.x, -look.offset.y});
+    button.AddComponent<UIClickButton>().Configure({.place = SoundPlace::Menu});
+    button.AddComponent<GoToMenuButton>();
 }

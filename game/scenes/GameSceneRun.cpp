@@ -7,7 +7,6 @@
 #include "Gearbox/UserInterfaceManager/OpenWindowOnCreate.h"
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -31,18 +30,12 @@
 #include "game/scenes/PreviewLook.h"
 #include "game/scenes/PreviewTemplates.h"
 #include "game/scenes/RunWindowTemplates.h"
+#include "game/scenes/SceneAnchors.h"
 #include "game/scenes/TemplateParts.h"
 
 using Gearbox::UserInterfaceManager::WindowData;
 
 namespace {
-
-engine::SceneObject* FindRoot(engine::Scene& scene, const std::string& name) {
-    for (const auto& root : scene.Roots())
-        if (root->Name() == name) return root.get();
-    engine::Log::Error("GameSceneRun: the game scene has no \"" + name + "\" object");
-    return nullptr;
-}
 
 WindowData* Window(const char* name) {
     return &engine::AssetDatabase::Get<WindowData>(name);
@@ -109,7 +102,8 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
     // The lines in the generator's order, and the chests at their ends.
     std::vector<engine::Ref<engine::Transform>> lines;
     std::vector<engine::Ref<Chest>> chests;
-    if (engine::SceneObject* linesRoot = FindRoot(scene, GameSceneLines::kRootName))
+    if (engine::SceneObject* linesRoot =
+            SceneAnchors::Resolve(scene, GameSceneLines::kRootName, "GameSceneRun"))
         for (LevelLine* line : linesRoot->GetComponentsInChildren<LevelLine>(true)) {
             lines.emplace_back(line->GetTransform());
             if (engine::SceneObject* chest = line->Chest()) chests.emplace_back(MakeChest(*chest, run));
@@ -129,7 +123,8 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
         camera.fieldOfView = c.fieldOfView;
         followCameras.emplace_back(camera);
     }
-    engine::SceneObject* mergeObject = FindRoot(scene, "Merge Camera");
+    engine::SceneObject* mergeObject =
+        SceneAnchors::Resolve(scene, SceneAnchors::kMergeCamera, "GameSceneRun");
     cameraController.Configure(
         {.mergeCamera = mergeObject ? mergeObject->GetComponent<engine::VirtualCamera>() : nullptr,
          .followCameras = std::move(followCameras)});

@@ -6,18 +6,18 @@
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "Gearbox/WorldUI/WorldUIRenderer.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/merge/NewTierItemListener.h"
 #include "game/merge/SellArea.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameSprites.h"
+#include "game/scenes/SceneAnchors.h"
 #include "game/scenes/ShopTemplates.h"
 #include "game/scenes/TemplateParts.h"
 
@@ -25,16 +25,8 @@ using engine::ui::RectTransform;
 
 namespace {
 
-constexpr const char* kSellAreaName = "Sell Area";
 // The board's floating texts draw under the rest of the interface.
 constexpr int kBoardTextsSortingOrder = -1;
-
-engine::SceneObject* Root(engine::Scene& scene, const std::string& name) {
-    for (const auto& root : scene.Roots())
-        if (root && root->Name() == name) return root.get();
-    engine::Log::Error("GameSceneShop: the game scene has no '" + name + "'; the shop is built without it");
-    return nullptr;
-}
 
 // The bucket faces the merge camera; its drop target sits on the Board layer like the cells', in front of
 // the drag surface, so a release over the bucket meets it.
@@ -46,7 +38,7 @@ void BuildSellArea(engine::SceneObject& anchor, const GameSceneConfig& config) {
     auto& bucket = engine::SceneObject::Create("Bucket", &anchor.GetTransform());
     bucket.GetTransform().SetLocalEulerAngles({config.GetMergeCamera().pose.eulerAngles.x, 0, 0});
     auto& icon = bucket.AddComponent<engine::SpriteRenderer>();
-    icon.sprite = engine::SpriteAtlas::Default().Get("Bucket");
+    icon.sprite = GameSprites::Get(GameSprites::kBucket);
     icon.color = c.normalColor;
     if (icon.sprite && icon.sprite->size.x > 0) {
         const float scale = c.bucketSize * icon.sprite->pixelsPerUnit / icon.sprite->size.x;
@@ -78,7 +70,9 @@ void BuildBoardTexts(engine::Scene& scene, const ShopSceneConfig& shop) {
 
 void GameSceneShop::Build(engine::Scene& scene, const GameSceneConfig& config) {
     const ShopSceneConfig& shop = config.GetShop();
-    if (engine::SceneObject* sellArea = Root(scene, kSellAreaName)) BuildSellArea(*sellArea, config);
+    if (engine::SceneObject* sellArea =
+            SceneAnchors::Resolve(scene, SceneAnchors::kSellArea, "GameSceneShop"))
+        BuildSellArea(*sellArea, config);
     BuildBoardTexts(scene, shop);
     scene.CreateObject("New Tier Listener")
         .AddComponent<NewTierItemListener>()

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/GameSprites.h"
 #include "game/tutorial/HandPointer.h"
 #include "game/tutorial/ShadowingComplex.h"
 #include "game/tutorial/TutorialController.h"
@@ -46,7 +47,8 @@ HandPointer& Hand(engine::Transform& parent, const TutorialSceneConfig& c) {
     auto& rect = RectTransform::Create("Hand", &parent);
     rect.SetPivot(c.handPivot);
     rect.SetSizeDelta(c.handSize);
-    auto& image = Picture(rect, "Hand", engine::Color::White());
+    GameSprites::Ensure();
+    auto& image = Picture(rect, GameSprites::kHand, engine::Color::White());
     // Anchored at the fingertip, so it stays under the finger whichever way the hand is mirrored.
     auto& effect = RectTransform::Create("Press Effect", &rect.GetTransform());
     effect.SetAnchors(c.handPivot, c.handPivot);
@@ -54,7 +56,11 @@ HandPointer& Hand(engine::Transform& parent, const TutorialSceneConfig& c) {
     Picture(effect, "Ring", c.pressEffectColor);
     effect.GetObject().SetActive(false);
     auto& hand = rect.GetObject().AddComponent<HandPointer>();
-    hand.Configure({.image = image, .particlesPressGO = effect.GetObject()});
+    hand.Configure({.spritePointing = GameSprites::kHand,
+                    .spritePressing = GameSprites::kHandPressing,
+                    .spriteUp = GameSprites::kHandUp,
+                    .image = image,
+                    .particlesPressGO = effect.GetObject()});
     rect.GetObject().SetActive(false);
     return hand;
 }
@@ -93,10 +99,10 @@ void GameSceneTutorial::Build(engine::Scene& scene, const GameSceneConfig& confi
 
     root.AddComponent<TutorialController>().Configure({.shadowing = shadowing,
                                                        .hand = hand,
-                                                       .buyButtonName = c.buyButton,
+                                                       .buyButtonId = c.buyButton,
                                                        .cutout1 = marker1,
                                                        .cutout2 = marker2,
-                                                       .playButtonName = c.playButton,
+                                                       .playButtonId = c.playButton,
                                                        .buyHoleDelay = c.buyHoleDelay,
                                                        .tapPoses = PosesOf(c.tapPoses),
                                                        .dragPoses = PosesOf(c.dragPoses),

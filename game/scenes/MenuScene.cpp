@@ -27,6 +27,7 @@
 #include "game/scenes/MenuTemplates.h"
 #include "game/scenes/PreviewTemplates.h"
 #include "game/scenes/TextButton.h"
+#include "game/services/sounds/UIClickButton.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void BuildInterface(engine::Scene& scene, const MenuSceneConfig& config) {
 
     const MenuSceneConfig::Button& playLook = config.GetPlayButton();
     engine::SceneObject& play = TextButton::Build(root, "Play Button", playLook, {0.5f, 0}, playLook.offset);
+    play.AddComponent<UIClickButton>().Configure({.place = SoundPlace::Play});
     auto& playButton = play.AddComponent<PlayButton>();
     playButton.Configure({.delay = config.PlayDelay()});
 

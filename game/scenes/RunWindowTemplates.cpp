@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/IdBinding.h"
 #include "engine/di/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/RunSceneConfig.h"
 #include "game/scenes/ShopTemplates.h"
+#include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -76,8 +78,12 @@ Gearbox::UserInterfaceManager::WindowData* Data(const char* name) {
 
 void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSceneConfig& config) {
     WindowRoot(root);
-    auto& button = ButtonElement("Start Button", root.GetTransform(), config.startButton);
+    auto& button = ButtonElement(kStartButtonName, root.GetTransform(), config.startButton);
+    button.GetObject().AddComponent<engine::IdBinding<engine::ui::Button>>().Configure(
+        {.id = kStartButtonName});
     button.GetObject().AddComponent<engine::ui::Grayscale>();
+    // Heard first: the start closes the window the button is in.
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::StartRun});
     button.GetObject().AddComponent<UIStartButton>().Configure({.gameWindow = Data(kGameWindow)});
     // The board's window: the shop's button at the other corner goes with it when the run starts.
     ShopTemplates::BuildBuyButton(
@@ -88,6 +94,7 @@ void RunWindowTemplates::BuildStartWindow(engine::SceneObject& root, const RunSc
 void RunWindowTemplates::BuildGameWindow(engine::SceneObject& root, const RunSceneConfig& config) {
     WindowRoot(root);
     auto& button = ButtonElement("Camera Button", root.GetTransform(), config.cameraButton);
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::CameraSwitch});
     button.GetObject().AddComponent<CameraSwitchButton>();
 }
 
@@ -134,6 +141,7 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
               w.newBottleText, w.titleFontSize * 0.7f, w.textColor);
     }
     auto& next = ButtonElement("Next Button", card.GetTransform(), w.nextButton);
+    next.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::NextLevel});
     next.GetObject().AddComponent<NextLevelButton>();
     root.AddComponent<WinWindow>().Configure({.parent = balls.GetTransform(),
                                               .ballTemplate = engine::PrefabRegistry::Find(kWinWindowBall),

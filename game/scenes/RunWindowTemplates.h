@@ -19,6 +19,8 @@ public:
     static constexpr const char* kWinWindow = "WinWindow";
     static constexpr const char* kWinWindowWithBottle = "WinWindowWithBottle";
     static constexpr const char* kWinWindowBall = "WinWindowBall";
+    /// The start button's object name, and the identifier its Button is bound under in the scene's context.
+    static constexpr const char* kStartButtonName = "Start Button";
 
     static void Register();
     static void BuildStartWindow(engine::SceneObject& root, const RunSceneConfig& config);

@@ -56,6 +56,7 @@ void ShopSceneConfig::BuyButton::Read(engine::AssetReader& r) {
     r.Field("_counterFormat", counterFormat);
     r.Field("_canBuyColor", canBuyColor);
     r.Field("_cannotBuyColor", cannotBuyColor);
+    r.Field("_textOutline", textOutline);
     Positive(r, "_size", size);
     Above(r, "_iconSize", iconSize, 0.0f);
     // The picture shares the button with the texts: it may not take all of it.
@@ -71,8 +72,10 @@ void ShopSceneConfig::BuyButton::Read(engine::AssetReader& r) {
                                  {"_textColor", textColor},
                                  {"_badgeColor", badgeColor},
                                  {"_canBuyColor", canBuyColor},
-                                 {"_cannotBuyColor", cannotBuyColor}})
+                                 {"_cannotBuyColor", cannotBuyColor},
+                                 {"_textOutline.color", textOutline.color}})
         Colour(r, key, c);
+    AtLeast(r, "_textOutline.width", textOutline.width, 0.0f);
 }
 
 void ShopSceneConfig::SellArea::Read(engine::AssetReader& r) {

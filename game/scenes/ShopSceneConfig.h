@@ -8,6 +8,7 @@
 
 #include "Gearbox/Formula/Formula.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextOutline.h"
 #include "engine/platform/services/IHaptics.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ struct ShopSceneConfig {
         std::string counterFormat = "{0}/{1}";
         engine::Color canBuyColor = engine::Color::White();
         engine::Color cannotBuyColor{1, 0, 0, 1};
+        /// The dark rim of the button's texts: they stay readable when a refusal greys the button.
+        engine::TextOutline textOutline{engine::Color::FromHex(0x14301F, 0.9f), 3};
         void Read(engine::AssetReader& r);
     };
     struct SellArea {

@@ -12,6 +12,7 @@
 #include "Gearbox/UserInterfaceManager/WindowInstaller.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/IdBinding.h"
 #include "engine/di/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,8 +24,10 @@
 #include "engine/ui/Text.h"
 #include "game/merge/NewTierItemWindow.h"
 #include "game/merge/UIBuyButton.h"
+#include "game/scenes/FloatingTextLook.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
 using engine::ui::RectTransform;
@@ -98,6 +101,8 @@ engine::ui::Text& Caption(RectTransform& rect, float fontSize, const engine::Col
 void ShopTemplates::BuildBuyButton(engine::Transform& parent, const ShopSceneConfig::BuyButton& c) {
     auto& button = Placed(kBuyButtonName, parent, {0, 0}, {0, 0}, c.position, c.size);
     button.GetObject().AddComponent<engine::ui::Button>();
+    button.GetObject().AddComponent<engine::IdBinding<engine::ui::Button>>().Configure(
+        {.id = kBuyButtonName});
 
     auto& body = RectTransform::Create("Body", &button.GetTransform());
     body.SetAnchors({0, 0}, {1, 1});
@@ -136,6 +141,8 @@ void ShopTemplates::BuildBuyButton(engine::Transform& parent, const ShopSceneCon
     auto& price =
         Caption(Placed("Price", button.GetTransform(), {0, 0.5f}, {0, 1}, {textsLeft, 0}, textsSize),
                 c.priceFontSize, c.canBuyColor, engine::ui::TextAnchor::MiddleCenter);
+    for (engine::ui::Text* text : {&level, &counter, &price})
+        text->outline = c.textOutline;
 
     button.GetObject().AddComponent<UIBuyButton>().Configure({.ballIcon = icon,
                                                               .priceText = price,
@@ -186,6 +193,7 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     buttonImage.type = engine::ui::Image::Type::Sliced;
     buttonImage.SetColor(c.buttonColor);
     button.GetObject().AddComponent<engine::ui::Button>();
+    button.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::Claim});
     button.GetObject().AddComponent<UI::CloseCurrentWindowButton>();
     auto& buttonLabel = RectTransform::Create("Label", &button.GetTransform());
     Stretch(buttonLabel);
@@ -210,6 +218,8 @@ void ShopTemplates::BuildSellCoinsText(engine::SceneObject& root, const ShopScen
     auto& labelRect = RectTransform::Create("Label", &root.GetTransform());
     Stretch(labelRect);
     auto& label = Label(labelRect, "", c.coinsFontSize, c.coinsColor);
+    // The rim every floating "+N" wears, so the sale's coins read over the track as the bottles' do.
+    label.outline = engine::AssetDatabase::Get<FloatingTextLook>(FloatingTextLook::kAssetName).Outline();
     root.AddComponent<UI::TextEffect>().Configure({.text = label, .worldRenderer = shop.worldRenderer});
     root.AddComponent<Gearbox::ObjectPool::ObjectReturnerAtPool>().Configure({.lifeTime = c.coinsLifetime});
     // Each time it is handed out: rise over the whole lifetime, fade over its second half.

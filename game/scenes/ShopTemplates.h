@@ -17,6 +17,7 @@ class ShopTemplates {
 public:
     static constexpr const char* kNewTierWindowName = "NewTierItemWindow";
     static constexpr const char* kSellCoinsTextName = "SellCoinsText";
+    /// The buy button's object name, and the identifier its Button is bound under in the scene's context.
     static constexpr const char* kBuyButtonName = "Buy Button";
 
     /// Registers both; each reads the game scene's asset when an instance is made.

@@ -23,6 +23,13 @@ std::shared_ptr<engine::Material> Glossy(const engine::Color& color, float specu
     return material;
 }
 
+std::shared_ptr<engine::Material> Glass(const engine::Color& color, float opacity) {
+    // A thin pane: brighter than the body's colour, so the shards glint against the track.
+    auto material = Glossy({color.r, color.g, color.b, opacity}, 1.4f, 64);
+    material->renderMode = engine::Material::RenderMode::Transparent;
+    return material;
+}
+
 void PutOnLayer(engine::SceneObject& object, std::string_view layer) {
     const int index = engine::LayerMask::NameToLayer(layer);
     if (index < 0) {

@@ -22,6 +22,9 @@ namespace TemplateParts {
 std::vector<std::string> LevelNames(const std::function<std::string(int shownLevel)>& name, int count);
 
 std::shared_ptr<engine::Material> Glossy(const engine::Color& color, float specular, float shininess);
+/// Broken glass: the colour seen through at `opacity`, with a sharp bright highlight where it catches the
+/// light.
+std::shared_ptr<engine::Material> Glass(const engine::Color& color, float opacity);
 
 inline engine::Shading ShadingOf(bool flat) {
     return flat ? engine::Shading::Flat : engine::Shading::Smooth;

@@ -37,7 +37,7 @@ struct TutorialSceneConfig {
     /// The ring flashed under the fingertip while pressing, in reference pixels.
     float pressEffectSize = 90.0f;
     engine::Color pressEffectColor{1, 1, 1, 0.85f};
-    /// Names of the interface elements the buy and play steps point at.
+    /// The identifiers the buy and play steps' buttons are bound under in the scene's context.
     std::string buyButton = "Buy Button";
     std::string playButton = "Start Button";
     float buyHoleDelay = 1.0f;

@@ -1,6 +1,8 @@
 #include "game/tutorial/TutorialController.h"
 
-#include "engine/core/FindObjects.h"
+#include <tuple>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
@@ -30,8 +32,22 @@ void PlaceOver(engine::ui::Image& marker, const Cell& cell) {
 } // namespace
 
 void TutorialController::Inject(engine::Context& context) {
+    _context = &context;
     _ballsContainer = &context.Resolve<BallsContainer>();
     _mergeManager = context.Resolve<MergeManager>();
+}
+
+// The start window, which holds both buttons, opens as the run part of the scene is created, and that part
+// is built before the tutorial: by now its buttons are bound.
+void TutorialController::OnCreate() {
+    _buttonsBound = true;
+    for (auto [button, id, step] : {std::tuple{&_config.buyButton, &_config.buyButtonId, "buy"},
+                                    std::tuple{&_config.playButton, &_config.playButtonId, "play"}}) {
+        if (ResolveButton(*button, *id)) continue;
+        engine::Log::Error("TutorialController on '" + GetObject().Name() + "': no button is bound under '" +
+                           *id + "' for the " + step + " step; the tutorial is not shown");
+        _buttonsBound = false;
+    }
 }
 
 void TutorialController::Start() {
@@ -55,7 +71,7 @@ engine::Routine TutorialController::DoTutorial() {
     // The board places the saved balls on its first frame; every step reads them.
     while (_mergeManager && !_mergeManager->IsInited())
         co_await engine::NextFrame();
-    if (!_mergeManager || !_config.shadowing || !_config.hand) co_return;
+    if (!_mergeManager || !_config.shadowing || !_config.hand || !_buttonsBound) co_return;
     bool canGoOn = true;
     co_await WaitBuy(canGoOn);
     if (!canGoOn) co_return;
@@ -65,8 +81,8 @@ engine::Routine TutorialController::DoTutorial() {
 
 engine::Routine TutorialController::WaitBuy(bool& canGoOn) {
     if (IsCompleted(TutorialType::Buy)) co_return;
-    // The button lives in the board's window, which opens after the scene has started.
-    while (!ResolveButton(_config.buyButton, _config.buyButtonName))
+    // The button lives in the board's window: a window made again brings a new one.
+    while (!ResolveButton(_config.buyButton, _config.buyButtonId))
         co_await engine::NextFrame();
     MergeManager& board = *_mergeManager;
     // A full board cannot take the purchase the step asks for; it would never end.
@@ -183,7 +199,7 @@ engine::Routine TutorialController::WaitMerge() {
 engine::Routine TutorialController::WaitPlay() {
     if (IsCompleted(TutorialType::Play)) co_return;
     _current = TutorialType::Play;
-    while (!ResolveButton(_config.playButton, _config.playButtonName))
+    while (!ResolveButton(_config.playButton, _config.playButtonId))
         co_await engine::NextFrame();
     engine::ui::Button& button = *_config.playButton;
     // Followed rather than pointed at once: the button arrives with its window's opening animation.
@@ -211,12 +227,7 @@ void TutorialController::HideHand() {
 }
 
 engine::ui::Button* TutorialController::ResolveButton(engine::Ref<engine::ui::Button>& button,
-                                                      const std::string& name) {
-    if (!button && !name.empty())
-        for (engine::ui::Button* candidate : engine::FindObjectsOfType<engine::ui::Button>())
-            if (candidate->GetObject().Name() == name) {
-                button = candidate;
-                break;
-            }
+                                                      const std::string& id) const {
+    if (!button && _context && !id.empty()) button = _context->TryResolveId<engine::ui::Button>(id);
     return button.Get();
 }

@@ -33,17 +33,17 @@ public:
     struct Config {
         engine::Ref<ShadowingComplex> shadowing{};
         engine::Ref<HandPointer> hand{};
-        /// The buy step's button; none: the live button of object name `buyButtonName`, waited for when the
-        /// step begins (it lives in the board's window).
+        /// The buy step's button; none: the button bound under `buyButtonId` in the scene's context, resolved
+        /// when the scene is built (it lives in the board's window, which opens as the scene is built).
         engine::Ref<engine::ui::Button> buyButton{};
-        std::string buyButtonName;
+        std::string buyButtonId;
         /// The merge step's markers, placed over the two balls' cells.
         engine::Ref<engine::ui::Image> cutout1{};
         engine::Ref<engine::ui::Image> cutout2{};
-        /// The play step's button, the start button; none: the live button named `playButtonName`, waited
-        /// for (it lives in a window that opens after the scene has started).
+        /// The play step's button, the start button; none: the button bound under `playButtonId`, resolved
+        /// like the buy button.
         engine::Ref<engine::ui::Button> playButton{};
-        std::string playButtonName;
+        std::string playButtonId;
         /// Seconds of game time the buy step shows the bare overlay before the button's hole opens.
         float buyHoleDelay = 1.0f;
         /// The hand's pose loop over a button, and while miming the drag.
@@ -73,6 +73,9 @@ public:
 
 protected:
     void Inject(engine::Context& context) override;
+    /// Resolves the buttons given by identifier; a missing one is an error naming it, and the tutorial is
+    /// not shown (it would wait for ever on that step).
+    void OnCreate() override;
     void Start() override;
 
 private:
@@ -89,11 +92,14 @@ private:
     void ShowMergePair();
     void HideMergePair();
     void HideHand();
-    /// `button`, or else the live button on an object named `name` (kept in `button` once found).
-    static engine::ui::Button* ResolveButton(engine::Ref<engine::ui::Button>& button,
-                                             const std::string& name);
+    /// `button`, or else the one bound under `id` now (kept in `button`): a window made again binds its
+    /// new button.
+    engine::ui::Button* ResolveButton(engine::Ref<engine::ui::Button>& button, const std::string& id) const;
 
     Config _config;
+    engine::Context* _context = nullptr;
+    // Both buttons were there when the scene was built.
+    bool _buttonsBound = false;
     const BallsContainer* _ballsContainer = nullptr;
     engine::Ref<MergeManager> _mergeManager;
     std::optional<TutorialType> _current;

@@ -382,6 +382,9 @@ void GlesRenderServer::BindFramebuffer(RenderHandle target, int width, int heigh
     unsigned fbo = 0;
     if (target != 0 && target < _targetSlots.size() && _targetSlots[target].used)
         fbo = _targetSlots[target].fbo;
+    else if (target == 0)
+        fbo = _screen.FramebufferFor(_screenWidth > 0 ? _screenWidth : width,
+                                     _screenHeight > 0 ? _screenHeight : height);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, width, height);
 }
@@ -577,6 +580,7 @@ void GlesRenderServer::End2D() {
 }
 
 void GlesRenderServer::EndFrame() {
+    _screen.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -592,7 +596,13 @@ std::vector<std::uint8_t> GlesRenderServer::ReadPixels(RenderHandle target, int&
         height = _targetSlots[target].height;
     }
     if (width <= 0 || height <= 0) return {};
-    BindFramebuffer(target, width, height);
+    if (target == 0) {
+        // The window's pixels are the resolved ones: whatever was drawn since the frame's end first.
+        _screen.Resolve();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        BindFramebuffer(target, width, height);
+    }
     std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/RenderServer.h"
+#include "engine/render/gles/MultisampleScreen.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     /// False (with the reason in the log) when the shaders did not build: the context is unusable.
     bool Ok() const { return _ok; }
     bool DrawsPixels() const override { return true; }
+    /// Samples a pixel of what the screen's passes draw into (0 before the first or without multisampling).
+    int ScreenSamples() const { return _screen.Samples(); }
 
     RenderHandle CreateMesh(std::span<const MeshVertex> vertices,
                             std::span<const std::uint32_t> indices) override;
@@ -82,6 +85,7 @@ private:
     unsigned TextureId(RenderHandle h) const;
 
     bool _ok = false;
+    MultisampleScreen _screen;
     Program _lit, _dynamic, _ui;
     std::vector<MeshSlot> _meshSlots{1};
     std::vector<TextureSlot> _textureSlots{1};

@@ -177,6 +177,9 @@ void UIDrawer::DrawText(RenderServer& server, const UIDrawCommand& c) {
     const float top = c.rect.y + c.rect.height - (c.rect.height - blockHeight) * (1.0f - fy);
     const RenderHandle atlas = _font->Atlas()->Handle(server);
     std::vector<Font::GlyphQuad> glyphs;
+    // Laid out first and drawn after, so the rim of a later word never covers an earlier one.
+    std::vector<Quad2D> quads;
+    std::vector<bool> isGlyph;
     for (std::size_t li = 0; li < lines.size(); ++li) {
         float width = 0;
         for (const Piece& p : lines[li])
@@ -189,18 +192,39 @@ void UIDrawer::DrawText(RenderServer& server, const UIDrawCommand& c) {
                 const RenderHandle tex = p.sprite->texture ? p.sprite->texture->Handle(server) : 0;
                 // Inline sprites keep their own colours, faded with the label.
                 const Color white = colourOf(Color(1, 1, 1, p.color.a));
-                server.DrawQuad2D(MakeQuad({x, baseline + descent}, {x + p.width, baseline + descent + size},
-                                           uv.Min(), uv.Max(), tex, c, white));
+                quads.push_back(MakeQuad({x, baseline + descent}, {x + p.width, baseline + descent + size},
+                                         uv.Min(), uv.Max(), tex, c, white));
+                isGlyph.push_back(false);
             } else {
                 glyphs.clear();
                 _font->Layout(p.text, size, {x, baseline}, glyphs);
                 const Color col = colourOf(p.color);
-                for (const Font::GlyphQuad& g : glyphs)
-                    server.DrawQuad2D(MakeQuad(g.min, g.max, g.uvMin, g.uvMax, atlas, c, col));
+                for (const Font::GlyphQuad& g : glyphs) {
+                    quads.push_back(MakeQuad(g.min, g.max, g.uvMin, g.uvMax, atlas, c, col));
+                    isGlyph.push_back(true);
+                }
             }
             x += p.width;
         }
     }
+    if (text.outline.Visible()) {
+        const float reach = text.outline.width * c.scale;
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (!isGlyph[i]) continue;
+            Quad2D rim = quads[i];
+            // As see-through as the glyph it rims: a fading text takes its outline with it.
+            rim.color = Color(text.outline.color.r, text.outline.color.g, text.outline.color.b,
+                              text.outline.color.a * quads[i].color.a);
+            for (const Vec2& d : TextOutline::Directions()) {
+                Quad2D shifted = rim;
+                shifted.min += d * reach;
+                shifted.max += d * reach;
+                server.DrawQuad2D(shifted);
+            }
+        }
+    }
+    for (const Quad2D& q : quads)
+        server.DrawQuad2D(q);
 }
 
 } // namespace engine::ui

@@ -1,30 +1,39 @@
 #include "game/services/sounds/SoundPlaces.h"
 
-#include <array>
 #include <map>
 #include <string>
 
 #include "engine/assets/AssetReader.h"
 
 namespace {
-constexpr std::array<std::string_view, SoundPlaces::kCount> kNames = {"BottleDestroy", "BottleHit", "Merge",
-                                                                      "BuyBall", "UIClick"};
+constexpr std::array<std::string_view, SoundPlaces::kAll.size()> kNames = {
+#define SHATTERLANE_SOUND_PLACE_NAME(name) #name,
+    SHATTERLANE_SOUND_PLACES(SHATTERLANE_SOUND_PLACE_NAME)
+#undef SHATTERLANE_SOUND_PLACE_NAME
+};
 } // namespace
 
 std::string_view SoundPlaces::Name(SoundPlace place) {
-    const int i = static_cast<int>(place);
-    return i >= 0 && i < kCount ? kNames[static_cast<std::size_t>(i)] : "unknown";
+    const auto i = static_cast<std::size_t>(place);
+    return i < kNames.size() ? kNames[i] : "unknown";
 }
 
 std::optional<SoundPlace> SoundPlaces::FromName(std::string_view name) {
-    for (int i = 0; i < kCount; ++i)
-        if (kNames[static_cast<std::size_t>(i)] == name) return static_cast<SoundPlace>(i);
+    for (SoundPlace place : kAll)
+        if (Name(place) == name) return place;
     return std::nullopt;
+}
+
+std::string SoundPlaces::AllNames() {
+    std::string names;
+    for (SoundPlace place : kAll)
+        names += (names.empty() ? "" : ", ") + std::string(Name(place));
+    return names;
 }
 
 void SoundPlaces::RegisterAssetNames() {
     std::map<std::string, int> names;
-    for (int i = 0; i < kCount; ++i)
-        names[std::string(kNames[static_cast<std::size_t>(i)])] = i;
+    for (SoundPlace place : kAll)
+        names[std::string(Name(place))] = static_cast<int>(place);
     engine::AssetReader::SetEnumNames<SoundPlace>(std::move(names));
 }

@@ -6,8 +6,7 @@
 #include "engine/assets/AssetReader.h"
 #include "game/services/sounds/SoundPlaces.h"
 
-SoundsContainer::SoundsContainer()
-    : _sounds(std::vector<SoundInfo>(static_cast<std::size_t>(SoundPlaces::kCount))) {}
+SoundsContainer::SoundsContainer() : _sounds(std::vector<SoundInfo>(SoundPlaces::kAll.size())) {}
 
 void SoundsContainer::Read(engine::AssetReader& reader) {
     const std::string key = "_sounds";
@@ -16,20 +15,20 @@ void SoundsContainer::Read(engine::AssetReader& reader) {
     const nlohmann::json& table = reader.Json().at(key);
     if (!table.is_object()) reader.Fail(key, "expected an object keyed by sound place");
 
-    std::string places;
-    for (int i = 0; i < SoundPlaces::kCount; ++i)
-        places += (i ? ", " : "") + std::string(SoundPlaces::Name(static_cast<SoundPlace>(i)));
+    const std::string places = SoundPlaces::AllNames();
     for (auto it = table.begin(); it != table.end(); ++it)
         if (!SoundPlaces::FromName(it.key()))
             reader.Fail(key + "." + it.key(), "not a sound place (the places are " + places + ")");
 
     engine::AssetReader entries(table, reader.File(),
                                 reader.Path().empty() ? key : reader.Path() + "." + key);
-    std::vector<SoundInfo> sounds(static_cast<std::size_t>(SoundPlaces::kCount));
-    for (int i = 0; i < SoundPlaces::kCount; ++i) {
-        const std::string name(SoundPlaces::Name(static_cast<SoundPlace>(i)));
+    std::vector<SoundInfo> sounds(SoundPlaces::kAll.size());
+    for (SoundPlace place : SoundPlaces::kAll) {
+        const std::string name(SoundPlaces::Name(place));
         if (!entries.Has(name)) entries.Fail(name, "this place has no sound; every place needs one");
-        entries.Field(name, sounds[static_cast<std::size_t>(i)]);
+        SoundInfo& info = sounds[static_cast<std::size_t>(place)];
+        entries.Field(name, info);
+        if (info.Recipe) info.Clip = info.Recipe->Clip(name);
     }
     entries.Finish();
     _sounds = Quillon::EnumedArray::EnumedArray<SoundInfo, SoundPlace>(std::move(sounds));

@@ -1,9 +1,11 @@
 #pragma once
 // The sounds table (config asset "SoundsContainer"): the sound of every SoundPlace. In JSON the table is an
 // object keyed by place name, and it must name every place:
-//   {"_sounds": {"BottleDestroy": {"Clip": "GlassCrash", "Volume": 0.9, "Pitch": 1.0}, "Merge": {...}, ...}}
-// A key that is no place, a place left out or a clip the audio library does not have fails the asset with
-// the file and the key. The default table (what stands in for an asset that failed) has every place silent.
+//   {"_sounds": {"BottleDestroy": {"Recipe": {...}, "Volume": 0.9, "Pitch": 1.0}, "Merge": {...}, ...}}
+// Each entry's recipe (SoundRecipe) is synthesised when the table loads, into a clip named after its place.
+// A key that is no place, a place left out, a bad recipe or a clip the audio library does not have fails
+// the asset with the file and the key. The default table (what stands in for an asset that failed) has every
+// place silent.
 
 #include "Quillon/EnumedArray/EnumedArray.h"
 #include "engine/assets/ConfigAsset.h"

@@ -12,7 +12,7 @@ void UIClickButton::Inject(engine::Context& context) {
 
 void UIClickButton::OnButtonClick() {
     if (SoundsManager* sounds = _soundsManager.Get()) {
-        sounds->PlayOneShot(SoundPlace::UIClick);
+        sounds->PlayOneShot(_config.place);
     } else if (!_reportedMissing) {
         _reportedMissing = true;
         engine::Log::Error("UIClickButton on '" + GetObject().Name() + "': no SoundsManager is bound");

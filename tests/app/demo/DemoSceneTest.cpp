@@ -5,7 +5,6 @@
 
 #include "app/demo/DemoClickBurst.h"
 #include "app/demo/DemoScene.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
@@ -60,7 +59,7 @@ TEST(DemoScene, HeadlessTapBurstsParticlesAndPlaysTheClickThroughTheNullServers)
     EXPECT_GT(burst->ParticleCount(), 0);
     NullAudioServer* audio = AudioSystem::Current().NullServer();
     ASSERT_TRUE(audio);
-    EXPECT_EQ(audio->PlayCount(AudioClipLibrary::kGlassClink), 1);
+    EXPECT_EQ(audio->PlayCount(demo::DemoClickBurst::kClinkClip), 1);
 
     // Tapping the sky finds no ground: nothing happens.
     app.Tap({270, 950});

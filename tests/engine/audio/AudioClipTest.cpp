@@ -11,33 +11,11 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
 
 namespace {
-
-// What each effect must sound like, roughly: how long, and how high (zero crossings per second).
-struct Expectation {
-    std::string name;
-    double minSeconds, maxSeconds;
-    double minCrossings, maxCrossings;
-};
-
-double CrossingsPerSecond(const AudioClip& clip) {
-    int crossings = 0;
-    for (std::size_t i = 1; i < clip.Frames(); ++i)
-        if ((clip.Sample(i - 1, 0) < 0) != (clip.Sample(i, 0) < 0)) ++crossings;
-    return crossings / clip.Length();
-}
-
-double Rms(const AudioClip& clip) {
-    double sum = 0;
-    for (float s : clip.Samples())
-        sum += s * s;
-    return std::sqrt(sum / clip.Samples().size());
-}
 
 // A 16-bit PCM WAV with the given interleaved samples.
 void WriteWav(const std::filesystem::path& path, int rate, int channels,
@@ -83,46 +61,6 @@ public:
 
 } // namespace
 
-TEST(SynthesisedClips, EachIsShortCleanAndDistinct) {
-    const Expectation table[] = {
-        {AudioClipLibrary::kChime, 0.3, 1.0, 1500, 4000},
-        {AudioClipLibrary::kCoin, 0.2, 0.6, 1500, 3500},
-        {AudioClipLibrary::kGlassClink, 0.1, 0.4, 4000, 8000},
-        {AudioClipLibrary::kGlassCrash, 0.4, 1.2, 5000, 20000},
-        {AudioClipLibrary::kClick, 0.02, 0.1, 2500, 3500},
-        {AudioClipLibrary::kRollingHum, 1.0, 1.0, 60, 600},
-    };
-    for (const auto& e : table) {
-        SCOPED_TRACE(e.name);
-        auto clip = AudioClipLibrary::Find(e.name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->Name(), e.name);
-        EXPECT_GE(clip->Length(), e.minSeconds);
-        EXPECT_LE(clip->Length(), e.maxSeconds);
-        const double zc = CrossingsPerSecond(*clip);
-        EXPECT_GE(zc, e.minCrossings);
-        EXPECT_LE(zc, e.maxCrossings);
-        // Loud enough to hear, with headroom for several at once.
-        EXPECT_GT(clip->Peak(), 0.3f);
-        EXPECT_LE(clip->Peak(), 0.75f);
-        EXPECT_GT(Rms(*clip), 0.01);
-        // No click at the end; the loop's end runs into its start instead.
-        const float last = clip->Sample(clip->Frames() - 1, 0);
-        if (e.name == AudioClipLibrary::kRollingHum)
-            EXPECT_NEAR(last, clip->Sample(0, 0), 0.02f);
-        else
-            EXPECT_NEAR(last, 0.0f, 1e-3f);
-        EXPECT_NEAR(clip->Sample(0, 0), 0.0f, e.name == AudioClipLibrary::kRollingHum ? 0.4f : 1e-3f);
-    }
-    EXPECT_EQ(AudioClipLibrary::BuiltInNames().size(), std::size(table));
-}
-
-TEST(SynthesisedClips, AreTheSameOnEveryRun) {
-    auto a = ClipSynthesizer::GlassCrash("a");
-    auto b = ClipSynthesizer::GlassCrash("b");
-    EXPECT_EQ(a->Samples(), b->Samples());
-}
-
 TEST(ClipLibrary, FindsRegisteredClipsAndWavFilesInTheAssetsFolder) {
     TempDir dir;
     std::filesystem::create_directories(dir.path / "audio");
@@ -158,9 +96,10 @@ TEST(ClipLibrary, FindsRegisteredClipsAndWavFilesInTheAssetsFolder) {
 
 TEST(ClipLibrary, ConfigAssetsNameTheirClipsAndUnknownNamesFailTheAsset) {
     AssetDatabase::Clear();
-    auto& ok = AssetDatabase::LoadFromText<ClipHolder>("AudioOk", R"({"_clip": "GlassClink"})");
+    AudioClipLibrary::Register(std::make_shared<const AudioClip>("Clink", 8000, 1, std::vector<float>{0.2f}));
+    auto& ok = AssetDatabase::LoadFromText<ClipHolder>("AudioOk", R"({"_clip": "Clink"})");
     ASSERT_NE(ok.clip, nullptr);
-    EXPECT_EQ(ok.clip->Name(), "GlassClink");
+    EXPECT_EQ(ok.clip->Name(), "Clink");
     auto& none = AssetDatabase::LoadFromText<ClipHolder>("AudioNone", R"({"_clip": null})");
     EXPECT_EQ(none.clip, nullptr);
 
@@ -173,6 +112,7 @@ TEST(ClipLibrary, ConfigAssetsNameTheirClipsAndUnknownNamesFailTheAsset) {
     }
     EXPECT_THROW(AssetDatabase::LoadFromText<ClipHolder>("AudioType", R"({"_clip": 3})"), AssetError);
     AssetDatabase::Clear();
+    AudioClipLibrary::Clear();
 }
 
 TEST(WavFiles, UnreadableFilesSayWhichFileAndWhy) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLimiter.h"
 #include "engine/audio/AudioMixer.h"
 #include "tests/engine/audio/AudioTestClips.h"
 
@@ -75,7 +76,7 @@ TEST_F(MixerTest, ResamplingInterpolatesBetweenSamples) {
         EXPECT_NEAR(out[i * 2], expected[i], 1e-6f) << "frame " << i;
 }
 
-TEST_F(MixerTest, OverlappingOneShotsSumAndTheSumIsClamped) {
+TEST_F(MixerTest, OverlappingOneShotsSumAndTheSumStaysBelowFullScale) {
     auto other = mixer.CreateSource();
     mixer.Play(source, Constant(1000, 0.25f), 1.0f, false);
     mixer.Play(source, Constant(500, 0.25f), 0.5f, false); // same source, overlapping, half as loud
@@ -89,17 +90,18 @@ TEST_F(MixerTest, OverlappingOneShotsSumAndTheSumIsClamped) {
     for (int i = 0; i < 6; ++i)
         mixer.Play(source, Constant(100, 0.5f), 1.0f, false);
     out = Mix(50);
-    EXPECT_FLOAT_EQ(out[10], 1.0f) << "the mix never leaves -1..1";
+    EXPECT_GT(out[10], AudioLimiter::kThreshold) << "a loud sum stays loud";
+    EXPECT_LT(out[10], AudioLimiter::kCeiling) << "and never reaches full scale";
 }
 
 TEST_F(MixerTest, SourceVolumeAndPitchReachVoicesAlreadyPlaying) {
-    mixer.Play(source, Constant(4800, 0.5f), 1.0f, false);
-    mixer.Play(source, Constant(4800, 0.5f), 1.0f, false);
+    mixer.Play(source, Constant(4800, 0.3f), 1.0f, false);
+    mixer.Play(source, Constant(4800, 0.3f), 1.0f, false);
     Mix(1200); // a quarter of both clips at pitch 1
     mixer.SetSourceVolume(source, 0.5f);
     mixer.SetSourcePitch(source, 2.0f);
     auto out = Mix(3000);
-    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    EXPECT_FLOAT_EQ(out[0], 0.3f);
     // The remaining 3600 clip frames at double speed take 1800 output frames.
     EXPECT_EQ(SoundingFrames(out), 1800);
 }
@@ -165,17 +167,19 @@ TEST_F(MixerTest, StopEndsAVoiceOrAWholeSource) {
 
 TEST_F(MixerTest, GainChangesRampSoNothingClicks) {
     mixer.SetRampFrames(64);
-    auto voice = mixer.Play(source, Constant(100000, 1.0f), 1.0f, false);
+    // As loud as the limiter lets through untouched.
+    const float level = AudioLimiter::kThreshold;
+    auto voice = mixer.Play(source, Constant(100000, level), 1.0f, false);
     auto start = Mix(128);
     EXPECT_GT(start[0], 0.0f);
     EXPECT_LT(start[0], 0.05f) << "a new voice fades in";
-    EXPECT_FLOAT_EQ(start[100 * 2], 1.0f);
+    EXPECT_FLOAT_EQ(start[100 * 2], level);
     for (int i = 1; i < 128; ++i)
-        EXPECT_LE(start[i * 2] - start[(i - 1) * 2], 1.0f / 64 + 1e-6f);
+        EXPECT_LE(start[i * 2] - start[(i - 1) * 2], level / 64 + 1e-6f);
 
     mixer.StopVoice(voice);
     auto stop = Mix(128);
-    EXPECT_GT(stop[0], 0.9f);
+    EXPECT_GT(stop[0], 0.9f * level);
     EXPECT_EQ(SoundingFrames(stop), 63) << "fades out over the ramp, then ends";
     EXPECT_EQ(mixer.VoiceCount(), 0);
 }
@@ -288,4 +292,59 @@ TEST(MixerAdvance, MovesPlaybackExactlyAsMixingDoesWithoutTheSamples) {
         }
     EXPECT_EQ(advanced.VoiceCount(), 1)
         << "the one-shots ended, the stopped loop faded out, one loop plays on";
+}
+
+// Six voices of a 440 Hz sine at 0.5 each: a sum of 3, far over full scale, as when many bottles break at
+// once.
+struct LimiterTest : MixerTest {
+    static constexpr int kFrames = 48000 / 2;
+    void PlayLoudChord() {
+        for (int i = 0; i < 6; ++i)
+            mixer.Play(source, Sine(48000, 440, 0.5f), 1.0f, false);
+    }
+    static float Step(const std::vector<float>& out, int frame) {
+        return std::fabs(out[static_cast<std::size_t>(frame) * 2] -
+                         out[static_cast<std::size_t>(frame - 1) * 2]);
+    }
+};
+
+TEST_F(LimiterTest, ALoudSumIsTurnedDownSmoothlyNeverCutOff) {
+    PlayLoudChord();
+    auto out = Mix(kFrames);
+    // The first peak comes before the gain can follow (the knee bends it); from the second on the gain holds.
+    constexpr int kOnset = 480;
+    float peak = 0.0f, settledPeak = 0.0f, largestStep = 0.0f;
+    for (int i = 1; i < kFrames; ++i) {
+        const float v = std::fabs(out[static_cast<std::size_t>(i) * 2]);
+        peak = std::fmax(peak, v);
+        if (i > 4800) settledPeak = std::fmax(settledPeak, v);
+        if (i > kOnset) largestStep = std::fmax(largestStep, Step(out, i));
+    }
+    EXPECT_LT(peak, AudioLimiter::kCeiling) << "never full scale, not even at the first peak";
+    EXPECT_NEAR(settledPeak, AudioLimiter::kThreshold, 0.03f)
+        << "once the gain has come down it holds the level";
+    // The sum turned down to 0.8 moves at most 0.05 per sample; a larger step would be a corner in the wave.
+    EXPECT_LT(largestStep, 0.06f);
+    // Gain, not clipping: past the attack every sample is the sine scaled by one slowly moving gain.
+    for (int i = 4800; i < 4800 + 109; ++i) {
+        const double wave = 3.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / 48000.0);
+        if (std::fabs(wave) > 0.5) {
+            EXPECT_NEAR(out[static_cast<std::size_t>(i) * 2] / wave, AudioLimiter::kThreshold / 3.0, 0.01)
+                << "frame " << i;
+        }
+    }
+}
+
+TEST_F(LimiterTest, TheGainComesBackOnceTheLoudPartIsOver) {
+    PlayLoudChord();
+    Mix(48000 + 100); // the chord, to its end
+    Mix(48000);       // a second of silence
+    mixer.Play(source, Constant(1000, 0.25f), 1.0f, false);
+    EXPECT_FLOAT_EQ(Mix(10)[0], 0.25f) << "a quiet sound after a loud one is heard at its own level";
+
+    PlayLoudChord();
+    Mix(48000 + 100);
+    mixer.Advance(48000); // nobody listening: the gain recovers all the same
+    mixer.Play(source, Constant(1000, 0.25f), 1.0f, false);
+    EXPECT_FLOAT_EQ(Mix(10)[0], 0.25f);
 }

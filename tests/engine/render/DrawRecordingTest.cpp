@@ -46,7 +46,7 @@ protected:
 
         SceneObject::Create("box").AddComponent<MeshRenderer>(PrimitiveType::Box, Shading::Flat);
         SceneObject::Create("coin").AddComponent<SpriteRenderer>().sprite =
-            SpriteAtlas::Default().Get("Coin");
+            SpriteAtlas::Default().Get(SpriteAtlas::kCircle);
         SceneObject::Create("line").AddComponent<LineRenderer>().SetPositions({{-1, 0, 0}, {1, 0, 0}});
         particles = &SceneObject::Create("burst").AddComponent<ParticleSystem>();
         particles->startLifetime = {10.0f};

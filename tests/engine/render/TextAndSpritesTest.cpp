@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/AtlasCoverage.h"
 #include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 
@@ -48,24 +49,19 @@ TEST(Font, MissingOrBrokenFilesAreErrorsNotCrashes) {
 
 TEST(SpriteAtlas, BuiltInPicturesArePaintedIntoDistinctRegions) {
     auto& atlas = SpriteAtlas::Default();
-    const char* names[] = {"White",   "RoundedRect",  "Circle",    "Coin",      "Bucket",
-                           "Hand",    "HandPressing", "Lock",      "ArrowLeft", "ArrowRight",
-                           "ArrowUp", "ArrowDown",    "SoftCircle"};
+    const char* names[] = {SpriteAtlas::kWhite,     SpriteAtlas::kRoundedRect, SpriteAtlas::kRoundedRectSmall,
+                           SpriteAtlas::kCircle,    SpriteAtlas::kRing,        SpriteAtlas::kSoftCircle,
+                           SpriteAtlas::kArrowLeft, SpriteAtlas::kArrowRight,  SpriteAtlas::kArrowUp,
+                           SpriteAtlas::kArrowDown};
     const auto& tex = *atlas.Texture();
     for (const char* n : names) {
         auto s = atlas.Get(n);
         ASSERT_TRUE(s) << n;
         EXPECT_EQ(s->texture, atlas.Texture());
         // Some opaque pixel inside the region: the painter drew it.
-        int x0 = static_cast<int>(s->uv.x * tex.Width()), w = static_cast<int>(s->size.x);
-        int y0 = static_cast<int>((1 - s->uv.y - s->uv.height) * tex.Height()),
-            h = static_cast<int>(s->size.y);
-        int covered = 0;
-        for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x)
-                covered += tex.GetPixel(x, y).a > 0.5f;
-        EXPECT_GT(covered, w * h / 10) << n;
-        EXPECT_LT(covered, w * h + 1) << n;
+        const int area = static_cast<int>(s->size.x * s->size.y);
+        EXPECT_GT(testing_support::CoveredPixels(*s), area / 10) << n;
+        EXPECT_LT(testing_support::CoveredPixels(*s), area + 1) << n;
     }
     // The arrows point where their names say: more ink towards the tip.
     auto inkSide = [&](const char* n) {

@@ -60,7 +60,7 @@ TEST_F(WorldGeometry, SpriteQuadIsSizedByPixelsPerUnitAndPlacedByItsPivot) {
     auto& o = SceneObject::Create("coin");
     o.GetTransform().SetPosition({1, 2, 0});
     auto& sr = o.AddComponent<SpriteRenderer>();
-    sr.sprite = SpriteAtlas::Default().Get("Coin"); // 128 px at 100 px per unit
+    sr.sprite = SpriteAtlas::Default().Get(SpriteAtlas::kCircle); // 128 px at 100 px per unit
     sr.color = Color(1, 1, 1, 0.5f);
     const auto& d = OnlyDynamic();
     ASSERT_EQ(d.vertices.size(), 4u);

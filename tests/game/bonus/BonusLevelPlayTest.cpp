@@ -1,6 +1,7 @@
 // The bonus scene played through pointer events: slides along the start line aim the ghost ball and its
 // aiming line, releases launch rolling balls of the board's best level along the aimed lines while the
-// counter counts down; presses off the drag surface and presses with no launches left do nothing.
+// counter counts down; presses off the drag surface and presses with no launches left do nothing; a ball
+// waits on the start line before each launch.
 
 #include <gtest/gtest.h>
 
@@ -196,3 +197,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The level's first moment as a newcomer meets it: a ball already waits on the start line at the launch
+// point with the way back to the menu on screen; a press swaps it for the aiming ghost, the release
+// launches, and a moment later the next ball waits again, until no launch is left.
+TEST_F(BonusLevelPlayTest, ABallWaitsOnTheStartLineBeforeEveryLaunchAndTheMenuButtonShows) {
+    GivenBoard({ItemData(ItemType::Ball, 1)});
+    LoadBonus();
+    auto* menu = App().FindObject("Menu Button");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->ActiveInHierarchy());
+    const auto& launch = Config().GetLaunch();
+    ASSERT_NE(manager->IdleBall(), nullptr) << "waiting before the first touch";
+    EXPECT_LT(glm::distance(manager->IdleBall()->GetTransform().Position(), launch.spawnPoint), 1e-4f);
+    EXPECT_EQ(manager->Ghost(), nullptr);
+
+    for (int i = 0; i < manager->TotalAttempts(); ++i) {
+        SCOPED_TRACE(testing::Message() << "launch " << i + 1);
+        Press(OnStartLine(launch.spawnPoint.x + 1.0f));
+        EXPECT_EQ(manager->IdleBall(), nullptr) << "the aiming ghost takes its place";
+        EXPECT_NE(manager->Ghost(), nullptr);
+        Release(OnStartLine(launch.spawnPoint.x + 1.0f));
+        EXPECT_EQ(launched.size(), static_cast<std::size_t>(i + 1));
+        EXPECT_EQ(manager->IdleBall(), nullptr) << "not over the ball just launched";
+        App().StepSeconds(1.0f);
+        EXPECT_EQ(manager->IdleBall() != nullptr, manager->HasAttempts()) << "back while a launch is left";
+    }
+}

@@ -1,8 +1,10 @@
-// A bottle that breaks on the real game scene's track spills a coloured liquid splash where it stood.
+// A bottle that breaks on the real game scene's track spills a coloured liquid splash where it stood: the
+// liquid of its own level, every time.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,5 +145,33 @@ TEST(GameLiquidSplashScreenshot, ThePuddlesOfBrokenBottlesShowTheirLiquid) {
             }
         EXPECT_GE(matching, 10) << "the puddle at x " << splash->GetTransform().Position().x
                                 << " shows its liquid";
+    }
+}
+
+// Bottles of one level hold one liquid: broken one after another, all of a level's bottles spill the same
+// colour of the palette (a colour drawn at random would differ among six).
+TEST_F(GameLiquidSplashTest, EveryBottleOfALevelSpillsTheSameLiquid) {
+    App().LoadScene(GameScenes::Game);
+    App().Step();
+    ASSERT_TRUE(App().StepUntil(LinesStand, 2.0f));
+    std::map<int, std::vector<engine::Color>> spilt;
+    for (auto* bottle : Bottles()) {
+        const int level = bottle->Level();
+        Break(*bottle);
+        App().Step();
+        auto splashes = Splashes();
+        ASSERT_FALSE(splashes.empty());
+        const auto newest = std::min_element(splashes.begin(), splashes.end(), [&](auto* a, auto* b) {
+            return glm::distance(a->GetTransform().Position(), bottle->GetTransform().Position()) <
+                   glm::distance(b->GetTransform().Position(), bottle->GetTransform().Position());
+        });
+        spilt[level].push_back(LiquidOf(**newest));
+    }
+    ASSERT_FALSE(spilt.empty());
+    for (const auto& [level, colours] : spilt) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_GE(colours.size(), 4u);
+        for (const auto& c : colours)
+            EXPECT_EQ(c, colours.front());
     }
 }

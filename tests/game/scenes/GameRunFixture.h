@@ -7,10 +7,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/run/BallsManager.h"
 #include "game/run/EndLevelHandler.h"
 #include "tests/game/merge/BoardProfile.h"
@@ -30,6 +33,15 @@ protected:
 
     /// A whole drag of the item in cell `from` onto cell `to`.
     void DragItem(int from, int to) { Drag(ScreenOfItem(from), ScreenOfCell(to)); }
+
+    /// Bottles that end any ball on its first hit, so that no ball reaches a chest and the level is lost.
+    static void GivenBottlesThatEndEveryBall() {
+        auto bottles = nlohmann::json::parse(
+            *engine::Files::ReadAll(engine::AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
+        bottles["_damageFormula"] = "100000";
+        engine::AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig",
+                                                                       bottles.dump());
+    }
 
     void PressStart() {
         App().Tap(ScreenOfElement("Start Button"));

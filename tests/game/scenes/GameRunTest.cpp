@@ -13,8 +13,8 @@
 #include "Gearbox/Utilities/TextFormatter.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/NullAudioServer.h"
+#include "engine/audio/SynthBuffer.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Text.h"
@@ -32,6 +32,7 @@
 #include "game/run/RewardBallsView.h"
 #include "game/save/Currency.h"
 #include "game/save/DestructibleListWrapper.h"
+#include "game/services/sounds/SoundPlaces.h"
 #include "tests/support/Reconfigure.h"
 
 using merge_test::GivenBoardProfile;
@@ -74,6 +75,7 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     Manager().StartGame();
     EXPECT_EQ(Manager().Balls().size(), 1u);
     EXPECT_FALSE(board->GetObject().ActiveSelf()) << "the board hides";
+    EXPECT_FALSE(Shown("Sell Area")) << "the sell bucket leaves with the board";
     EXPECT_TRUE(Shown("Camera Button")) << "the camera switch shows during the run";
     EXPECT_FALSE(Shown("Start Button"));
 
@@ -129,26 +131,21 @@ TEST_F(GameRunTest, TheFirstStartPlaysItsSoundsWithoutSynthesisingAClip) {
     engine::AudioClipLibrary::Clear();
     engine::NullAudioServer& audio = *engine::AudioSystem::Current().NullServer();
     audio.ClearHistory();
-    const std::uint64_t made = engine::ClipSynthesizer::ClipsMade();
+    const std::uint64_t made = engine::SynthBuffer::ClipsMade();
     PressStart();
     ASSERT_TRUE(Manager().IsStarted());
-    EXPECT_EQ(engine::ClipSynthesizer::ClipsMade(), made) << "the start's frame synthesised a clip";
+    EXPECT_EQ(engine::SynthBuffer::ClipsMade(), made) << "the start's frame synthesised a clip";
     const auto humPlays = [&audio] {
         for (const engine::PlayedSound& played : audio.History())
-            if (played.clip == engine::AudioClipLibrary::kRollingHum && played.loop) return true;
+            if (played.clip == SoundPlaces::Name(SoundPlace::BallRolling) && played.loop) return true;
         return false;
     };
     EXPECT_TRUE(App().StepUntil(humPlays, 5.0f)) << "the ball rolls without its hum";
-    EXPECT_EQ(engine::ClipSynthesizer::ClipsMade(), made) << "a frame of the run synthesised a clip";
+    EXPECT_EQ(engine::SynthBuffer::ClipsMade(), made) << "a frame of the run synthesised a clip";
 }
 
 TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
-    // Bottles that end any ball on its first hit: no ball reaches a chest.
-    auto bottles = nlohmann::json::parse(
-        *engine::Files::ReadAll(engine::AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
-    bottles["_damageFormula"] = "100000";
-    engine::AssetDatabase::LoadFromText<DestructibleObjectsConfig>("DestructibleObjectsConfig",
-                                                                   bottles.dump());
+    GivenBottlesThatEndEveryBall();
     GivenBoardProfile({0, 0});
     BootIntoGame();
     const auto lines = SavedLines();

@@ -192,7 +192,9 @@ TEST_F(GameSceneTest, GroundIsAStaticColliderOnTheGroundLayerUnderEveryLane) {
     ASSERT_NE(raycaster, nullptr);
     std::vector<engine::ui::RaycastResult> hits;
     Vec3 lanePoint = Named("Lane 1").GetTransform().Position();
-    lanePoint.z = Config().GetFinish().z - 5;
+    // Past the finish line, short of the chests: the bottles, standing from the first frame, would take a
+    // press aimed at the ground behind them.
+    lanePoint.z = Config().GetFinish().z + 1.5f;
     raycaster->Raycast(Vec2(ScreenPoint(lanePoint)), hits);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().gameObject, &ground);

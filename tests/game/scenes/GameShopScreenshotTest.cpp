@@ -1,6 +1,7 @@
 // The game scene's shop drawn offscreen: the buy button at the bottom left in its own colour with the ball
 // on sale in its picture, below the board and clear of it; then a merge to a new level dims the screen
-// under the new-tier window, whose picture shows the new ball.
+// under the new-tier window, whose picture shows the new ball. A refused purchase greys the button, and its
+// price still reads.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/merge/BoardProfile.h"
+#include "tests/support/PictureContrast.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/TemplateStandIns.h"
 
@@ -141,4 +143,30 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
     const float reach = shop.sellArea.coinsFontSize;
     const Rect around{spawn.x - reach, spawn.y - reach * 0.5f, reach * 2.0f, reach * 2.5f};
     EXPECT_LT(NearestIn(sale, around, shop.sellArea.coinsColor), 0.15f) << "the coin text over the bucket";
+}
+
+// Without the coins for a ball the button greys; the price's glyphs, in the refused colour, stand out from
+// what is around them by at least 3:1.
+TEST(GameShopScreenshot, TheRefusedPriceReadsOnTheGreyedButton) {
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
+    std::string error;
+    if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    merge_test::GivenTutorialCompleted();
+    merge_test::GivenBoardProfile({0});
+    Currency::SetValue(CurrencyType::Coins, 0);
+    app.LoadScene(GameScenes::Game);
+    app.StepSeconds(1.0f);
+    const Image shot = testing_support::ReadFrame("game_shop_refused.png");
+    ASSERT_FALSE(shot.Empty());
+
+    const auto& shop = AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop();
+    const Color refused = shop.buyButton.cannotBuyColor;
+    const Rect price = app.FindObject("Price")->GetComponent<ui::RectTransform>()->WorldRect();
+    const auto contrast = testing_support::MeasureTextContrast(
+        shot, static_cast<int>(price.x), shot.height - 1 - static_cast<int>(price.y + price.height),
+        static_cast<int>(price.x + price.width), shot.height - 1 - static_cast<int>(price.y),
+        [refused](const Color& c) { return Distance(c, refused) < 0.12f; });
+    EXPECT_GT(contrast.textPixels, 30) << "the price shows";
+    EXPECT_GE(contrast.ratio, 3.0f);
 }

@@ -175,6 +175,18 @@ protected:
 
 } // namespace
 
+// Nothing pops in: every object of every lane already stands in the scene's first frame, the one the
+// player sees first.
+TEST_F(GameTrackLinesTest, EveryLaneStandsWholeInTheFirstFrame) {
+    App().LoadScene(GameScenes::Game);
+    App().Step();
+    const int count = Level().ObjectsCountAtLine();
+    ASSERT_EQ(Lines().size(), 4u);
+    EXPECT_EQ(Generator().SpawningLines(), 0);
+    for (std::size_t l = 0; l < Lines().size(); ++l)
+        EXPECT_EQ(ObjectsOf(*Lines()[l]).size(), static_cast<std::size_t>(count)) << "line " << l;
+}
+
 TEST_F(GameTrackLinesTest, EveryLaneFillsWithItsSavedLineAndTheFinishAndChestsStandBehind) {
     LoadGame();
     const auto& lines = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetLines();

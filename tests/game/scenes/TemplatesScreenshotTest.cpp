@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -73,10 +75,21 @@ TEST(TemplatesScreenshot, BallsAndBottlesShowTheirColoursWhereTheyProject) {
     const Image shot = testing_support::ReadFrame("ball_and_bottle_templates.png");
     ASSERT_FALSE(shot.Empty());
 
+    // The colour most pixels around a point show: a single pixel may sit on a facet's smoothed edge.
+    auto mostlyNearest = [&](const Vec3& at, const std::vector<Color>& palette) {
+        std::vector<int> votes(palette.size());
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int seen =
+                    NearestOf(shot, at + Vec3(static_cast<float>(dx), static_cast<float>(dy), 0), palette);
+                if (seen >= 0) ++votes[static_cast<std::size_t>(seen)];
+            }
+        return static_cast<int>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+    };
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(NearestOf(shot, cam.WorldToScreenPoint(ballCentres[i]), ballColours), i)
+        EXPECT_EQ(mostlyNearest(cam.WorldToScreenPoint(ballCentres[i]), ballColours), i)
             << "ball level " << i + 1 << " shows its colour";
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(NearestOf(shot, cam.WorldToScreenPoint(bottleCentres[i]), glass), i)
+        EXPECT_EQ(mostlyNearest(cam.WorldToScreenPoint(bottleCentres[i]), glass), i)
             << "bottle level " << i + 1 << " shows its tint";
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/services/haptics/HapticButton.h"
 #include "game/services/haptics/HapticsManager.h"
+#include "game/services/sounds/SoundPlaces.h"
 #include "game/services/sounds/UIClickButton.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(ServiceButtonsTest, UIClickButtonClicksThroughAPointerTap) {
     EXPECT_EQ(Audio().TotalPlays(), 0);
     TapButton();
     EXPECT_EQ(Audio().TotalPlays(), 1);
-    EXPECT_EQ(Audio().PlayCount(engine::AudioClipLibrary::kClick), 1);
+    EXPECT_EQ(Audio().PlayCount(std::string(SoundPlaces::Name(SoundPlace::UIClick))), 1);
 
     Sounds()->SetSoundsOn(false);
     TapButton();

@@ -12,32 +12,28 @@
 #include "game/services/sounds/SoundPlaces.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/game/services/SoundsTables.h"
 
 using engine::AudioClipLibrary;
 
 namespace {
 
-struct PlaceCase {
-    SoundPlace place;
-    std::string clip;
-};
-// The sounds the game ships: a crash for a broken bottle, a clink for a hit, a chime for a merge, a coin for
-// a purchase and a soft click for the interface.
-const std::vector<PlaceCase> kShipped = {
-    {SoundPlace::BottleDestroy, AudioClipLibrary::kGlassCrash},
-    {SoundPlace::BottleHit, AudioClipLibrary::kGlassClink},
-    {SoundPlace::Merge, AudioClipLibrary::kChime},
-    {SoundPlace::BuyBall, AudioClipLibrary::kCoin},
-    {SoundPlace::UIClick, AudioClipLibrary::kClick},
-};
+std::string Name(SoundPlace place) {
+    return std::string(SoundPlaces::Name(place));
+}
 
-// A table whose entries differ in pitch and volume, so a test sees which entry reached the source.
-const std::string kTunedTable = R"({"_sounds": {
-    "BottleDestroy": {"Clip": "GlassCrash", "Volume": 0.9, "Pitch": 0.7},
-    "BottleHit": {"Clip": "GlassClink", "Volume": 0.4, "Pitch": 1.2},
-    "Merge": {"Clip": "Chime", "Volume": 0.5, "Pitch": 1.5},
-    "BuyBall": {"Clip": "Coin", "Volume": 0.8, "Pitch": 1.1},
-    "UIClick": {"Clip": "Click", "Volume": 0.3, "Pitch": 0.8}}})";
+// A recorded clip, as a WAV in the assets would be, and a table whose entries differ in pitch and volume, so
+// a test sees which entry reached the source.
+std::string TunedTable() {
+    AudioClipLibrary::Register(
+        std::make_shared<const engine::AudioClip>("Recorded", 48000, 1, std::vector<float>(4800, 0.1f)));
+    const std::string tone = R"("Recipe": {"Length": 0.3, "Tones": [{"Frequency": 500}]})";
+    return sounds_test::SoundsTable({
+        {"BottleHit", "{" + tone + R"(, "Volume": 0.4, "Pitch": 1.2})"},
+        {"Merge", "{" + tone + R"(, "Volume": 0.5, "Pitch": 1.5})"},
+        {"UIClick", R"({"Clip": "Recorded", "Volume": 0.3, "Pitch": 0.8})"},
+    });
+}
 
 class SoundsManagerTest : public ServicesTest {
 protected:
@@ -48,46 +44,47 @@ TEST_F(SoundsManagerTest, EveryPlacePlaysItsShippedClipWithItsEntry) {
     ASSERT_NE(Sounds(), nullptr);
     ASSERT_TRUE(Sounds()->SoundsOn()) << "a new profile starts with sounds on";
     const auto& table = engine::AssetDatabase::Get<SoundsContainer>(SoundsContainer::kAssetName);
-    for (const PlaceCase& c : kShipped) {
-        SCOPED_TRACE(std::string(SoundPlaces::Name(c.place)));
+    for (SoundPlace place : SoundPlaces::kAll) {
+        SCOPED_TRACE(Name(place));
         Audio().ClearHistory();
-        Sounds()->PlayOneShot(c.place);
+        Sounds()->PlayOneShot(place);
         ASSERT_EQ(Audio().History().size(), 1u);
         const engine::PlayedSound& played = Audio().History().back();
-        EXPECT_EQ(played.clip, c.clip);
+        EXPECT_EQ(played.clip, Name(place)) << "a synthesised clip is named after its place";
         EXPECT_FALSE(played.loop);
-        EXPECT_FLOAT_EQ(played.volumeScale, table.GetSound(c.place).Volume);
-        EXPECT_FLOAT_EQ(played.pitch, table.GetSound(c.place).Pitch);
+        EXPECT_FLOAT_EQ(played.volumeScale, table.GetSound(place).Volume);
+        EXPECT_FLOAT_EQ(played.pitch, table.GetSound(place).Pitch);
     }
 }
 
 TEST_F(SoundsManagerTest, TheSourceTakesEachEntrysPitchAndOneShotsOverlap) {
     engine::AssetDatabase::Clear();
-    engine::AssetDatabase::LoadFromText<SoundsContainer>(SoundsContainer::kAssetName, kTunedTable);
+    engine::AssetDatabase::LoadFromText<SoundsContainer>(SoundsContainer::kAssetName, TunedTable());
     Sounds()->PlayOneShot(SoundPlace::Merge);
     EXPECT_FLOAT_EQ(Source().Pitch(), 1.5f);
     EXPECT_FLOAT_EQ(Audio().History().back().volumeScale, 0.5f);
     Sounds()->PlayOneShot(SoundPlace::UIClick);
     EXPECT_FLOAT_EQ(Source().Pitch(), 0.8f) << "the pitch set last applies to the source";
     EXPECT_FLOAT_EQ(Audio().History().back().volumeScale, 0.3f);
+    EXPECT_EQ(Audio().History().back().clip, "Recorded") << "an entry may name a recorded clip instead";
     EXPECT_TRUE(Source().IsPlaying());
     EXPECT_EQ(Audio().ActiveVoiceCount(Audio().History().back().source), 2) << "the chime still sounds";
 }
 
 TEST_F(SoundsManagerTest, WithSoundsOffNothingPlaysAndTheSourceIsUntouched) {
     engine::AssetDatabase::Clear();
-    engine::AssetDatabase::LoadFromText<SoundsContainer>(SoundsContainer::kAssetName, kTunedTable);
+    engine::AssetDatabase::LoadFromText<SoundsContainer>(SoundsContainer::kAssetName, TunedTable());
     Sounds()->PlayOneShot(SoundPlace::BottleHit);
     Sounds()->SetSoundsOn(false);
     Audio().ClearHistory();
-    for (const PlaceCase& c : kShipped)
-        Sounds()->PlayOneShot(c.place);
+    for (SoundPlace place : SoundPlaces::kAll)
+        Sounds()->PlayOneShot(place);
     EXPECT_EQ(Audio().TotalPlays(), 0);
     EXPECT_FLOAT_EQ(Source().Pitch(), 1.2f);
 
     Sounds()->SetSoundsOn(true);
     Sounds()->PlayOneShot(SoundPlace::BuyBall);
-    EXPECT_EQ(Audio().PlayCount(AudioClipLibrary::kCoin), 1);
+    EXPECT_EQ(Audio().PlayCount(Name(SoundPlace::BuyBall)), 1);
 }
 
 TEST_F(SoundsManagerTest, EverySetRaisesOnceAndIsSavedForTheNextProcess) {
@@ -131,7 +128,7 @@ TEST_F(SoundsManagerTest, TheSameManagerLivesThroughSceneLoads) {
     EXPECT_EQ(Sounds(), first.Get()) << "each new scene's context finds the same one";
     EXPECT_TRUE(first->IsLive());
     Sounds()->PlayOneShot(SoundPlace::Merge);
-    EXPECT_EQ(Audio().PlayCount(AudioClipLibrary::kChime), 1);
+    EXPECT_EQ(Audio().PlayCount(Name(SoundPlace::Merge)), 1);
 }
 
 TEST_F(SoundsManagerTest, InstallingTwiceKeepsTheOneManager) {

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
@@ -316,5 +320,43 @@ TEST_F(TutorialFlowTest, ThePlayStepListensToTheStartButtonOnlyWhileItRuns) {
         EXPECT_FALSE(RunStarted());
         EXPECT_EQ(Saved(), (Steps{TutorialType::Buy, TutorialType::Merge, TutorialType::Play}));
         EXPECT_EQ(start->onClick.Count(), listening - 1) << "the step's listener went with the step";
+    }
+}
+
+// The steps' buttons are the ones their windows bind under the configured identifiers, taken when the scene
+// is built (before any frame); an identifier nothing binds (a button renamed on one side only) is an error
+// then, naming it, and the tutorial shows nothing instead of waiting for ever while the game goes on.
+TEST_F(TutorialFlowTest, TheStepsButtonsAreResolvedByIdentifierWhenTheSceneIsBuilt) {
+    App().LoadScene(GameScenes::Game);
+    FindTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [button, id] : {std::pair{tutorial->GetConfig().buyButton, Config().buyButton},
+                                     std::pair{tutorial->GetConfig().playButton, Config().playButton}}) {
+        engine::SceneObject* object = App().FindObject(id);
+        ASSERT_NE(object, nullptr) << id;
+        EXPECT_EQ(button.Get(), object->GetComponent<engine::ui::Button>()) << id;
+    }
+
+    struct Case {
+        const char* key;
+        const char* step;
+    };
+    for (const Case& c : {Case{"_buyButton", "buy"}, Case{"_playButton", "play"}}) {
+        SCOPED_TRACE(c.key);
+        auto scene = nlohmann::json::parse(
+            std::ifstream(engine::AssetDatabase::Root() / "config/scenes/GameScene.json"));
+        scene["_tutorial"][c.key] = "Renamed Button";
+        engine::AssetDatabase::LoadFromText<GameSceneConfig>(GameSceneConfig::kAssetName, scene.dump());
+        engine::CaptureLogSink log;
+        App().LoadScene(GameScenes::Game);
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, "no button is bound under 'Renamed Button' for the " +
+                                                      std::string(c.step) + " step"));
+        FindTutorial();
+        ASSERT_FALSE(HasFatalFailure());
+        AwaitBoard(1.5f);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(tutorial->CurrentStep().has_value());
+        EXPECT_FALSE(shadowing->GetObject().ActiveInHierarchy()) << "nothing covers the scene";
     }
 }

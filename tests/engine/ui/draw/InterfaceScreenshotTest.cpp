@@ -16,6 +16,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -62,7 +64,12 @@ void BuildWindow(SceneObject& root) {
     auto& text = label.GetObject().AddComponent<ui::Text>();
     text.SetText("Coins <color=#2AEC3A>25</color> <sprite=0>");
     text.fontSize = 110;
-    text.spriteSheet = {"Coin"};
+    // A picture of the test's own in the shared atlas, as a game adds its icons.
+    if (!SpriteAtlas::Default().Get("TestCoin"))
+        SpriteAtlas::Default().Add("TestCoin", 64, 64, [](SpritePainter& p) {
+            p.Fill([](Vec2 q) { return SpritePainter::Circle(q, {32, 32}, 30); }, Color::FromHex(0xFFC83D));
+        });
+    text.spriteSheet = {"TestCoin"};
     // A long line in a narrow box wraps onto a second line.
     auto& note = Box("Note", panel.GetTransform(), {50, 200}, {300, 140});
     auto& noteText = note.GetObject().AddComponent<ui::Text>();

@@ -1,0 +1,2 @@
+// The engine knows no game.
+#include "game/save/Profile.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A picture the menu draws.
+struct Picture {};

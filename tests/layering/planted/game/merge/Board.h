@@ -1,0 +1,3 @@
+#pragma once
+// The board.
+struct Board {};

@@ -1,0 +1,3 @@
+#pragma once
+// A run ball.
+struct Ball {};

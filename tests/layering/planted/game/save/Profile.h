@@ -1,0 +1,3 @@
+#pragma once
+// The profile.
+struct Profile {};

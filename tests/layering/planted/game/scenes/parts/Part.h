@@ -1,0 +1,3 @@
+#pragma once
+// A part a scene is built from.
+struct Part {};

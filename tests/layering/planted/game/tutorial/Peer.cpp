@@ -1,0 +1,2 @@
+// The tutorial and the run are one layer: neither is below the other.
+#include "game/run/Ball.h"
