@@ -31,6 +31,7 @@
 #include "game/merge/DraggableObject.h"
 #include "game/merge/DraggableObject3D.h"
 #include "game/merge/MergeManager.h"
+#include "game/merge/SellArea.h"
 #include "game/merge/UIBuyButton.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsManager.h"
@@ -254,7 +255,9 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
                 // Left alone for this attempt and written down: the level goes on with the other moves.
                 const std::string cells =
                     "cell " + std::to_string(move.from) + " onto cell " + std::to_string(move.to);
-                const std::string what = move.kind == BoardMove::Kind::Buy     ? "a purchase"
+                const std::string what = move.kind == BoardMove::Kind::Buy ? "a purchase"
+                                         : move.kind == BoardMove::Kind::Sell
+                                             ? "the sale of cell " + std::to_string(move.from)
                                          : move.kind == BoardMove::Kind::Merge ? "the merge of " + cells
                                          : move.kind == BoardMove::Kind::Move
                                              ? "the move of " + cells
@@ -448,6 +451,13 @@ bool AutoplayPlayer::MakeMove(const BoardMove& move) {
         if (!ball) return false;
         Drag(ScreenOf(ball->GetTransform().Position()),
              ScreenOf(cells.at(static_cast<std::size_t>(move.to))->GetTransform().Position()));
+        return StepSeconds(kAfterMove);
+    }
+    case BoardMove::Kind::Sell: {
+        DraggableObject* ball = cells.at(static_cast<std::size_t>(move.from))->Item();
+        const SellArea* bucket = engine::FindObjectOfType<SellArea>();
+        if (!ball || !bucket) return false;
+        Drag(ScreenOf(ball->GetTransform().Position()), ScreenOf(bucket->GetTransform().Position()));
         return StepSeconds(kAfterMove);
     }
     case BoardMove::Kind::Buy: {
