@@ -28,10 +28,13 @@ for style in casual strong; do
       # A session that runs away (a level with thousands of shards) stops at 3 GB instead of
       # taking the shared machine's memory.
       ulimit -v 3000000
+      # A session that gives up still marks itself done, or its strong partner would wait for ever.
+      rc=0
       "$game" --headless --autoplay "$levels" --seed "$seed" --autoplay-style "$style" \
         --data-dir "$out/$name.data" --report "$out/$name.csv" "${beside[@]}" 2>/dev/null |
-        sed -n '/^Autoplay:/,$p' >"$out/$name.txt"
+        sed -n '/^Autoplay:/,$p' >"$out/$name.txt" || rc=$?
       touch "$out/$name.done"
+      exit $rc
     ) &
     pids+=($!)
   done
