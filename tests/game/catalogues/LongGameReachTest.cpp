@@ -16,24 +16,14 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneLinesConfig.h"
-#include "tests/game/catalogues/CatalogueFixture.h"
-#include "tests/support/TemplateStandIns.h"
+#include "tests/game/catalogues/ShippedCatalogueFixture.h"
 
 namespace {
 
 constexpr int kLevels = 500;
 
-class LongGameReach : public CatalogueFixture {
+class LongGameReach : public ShippedCatalogueFixture {
 protected:
-    void SetUp() override {
-        CatalogueFixture::SetUp();
-        engine::AssetDatabase::SetRoot(std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets");
-        for (const char* scene : {"Scenes/Menu", "Scenes/Game", "Scenes/Bonus"})
-            if (!engine::SceneRegistry::Find(scene))
-                engine::SceneRegistry::Register(scene, [](engine::Scene&) {});
-        testing_support::RegisterTemplateStandIns();
-    }
-
     struct Reached {
         /// First normal level (zero-based) at which each bottle level (zero-based) stood.
         std::map<int, int> bottleAt;

@@ -7,28 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Scene.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
-#include "tests/game/catalogues/CatalogueFixture.h"
+#include "tests/game/catalogues/ShippedCatalogueFixture.h"
 #include "tests/support/ShippedAssetPatch.h"
-#include "tests/support/TemplateStandIns.h"
 
 namespace {
 
-class ShippedContent : public CatalogueFixture {
-protected:
-    void SetUp() override {
-        CatalogueFixture::SetUp();
-        engine::AssetDatabase::SetRoot(std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets");
-        // The scenes the level flow names, when the scene module has not registered them in this program.
-        for (const char* scene : {"Scenes/Menu", "Scenes/Game", "Scenes/Bonus"})
-            if (!engine::SceneRegistry::Find(scene))
-                engine::SceneRegistry::Register(scene, [](engine::Scene&) {});
-        testing_support::RegisterTemplateStandIns();
-    }
-};
+class ShippedContent : public ShippedCatalogueFixture {};
 
 TEST_F(ShippedContent, LoadsAndValidatesWithoutErrors) {
     auto& balls = engine::AssetDatabase::Load<BallsContainer>("BallsContainer");
