@@ -89,9 +89,11 @@ int main(int argc, char** argv) {
         boot = entry->buildIndex;
     }
     if (commandLine.autoplayLevels > 0) {
-        AutoplayPlayer player(app, {.levels = commandLine.autoplayLevels});
-        return AutoplaySession::Run(player, {commandLine.autoplayReport, commandLine.autoplayPlot}, std::cout,
-                                    std::cerr);
+        const PlayStyle style = PlayStyleName::Parse(commandLine.autoplayStyle).value_or(PlayStyle::Strong);
+        AutoplayPlayer player(app, {.levels = commandLine.autoplayLevels, .style = style});
+        return AutoplaySession::Run(
+            player, {commandLine.autoplayReport, commandLine.autoplayPlot, commandLine.plotBeside}, std::cout,
+            std::cerr);
     }
     return app.Run(boot);
 }

@@ -25,6 +25,10 @@ struct AttemptRecord {
     std::vector<int> ballsByLevel;
     /// One-based level of the best ball on the board when the run started (0: none).
     int bestBall = 0;
+    /// The price of the ball on sale when the run started: coins worth many of it lie idle.
+    int price = 0;
+    /// What the player met for the first time at this attempt (NoveltyTracker), empty when nothing.
+    std::string arrivals;
     /// What went wrong: why a fault ended the attempt, or moves the board refused in a played one.
     std::string fault;
 

@@ -25,6 +25,9 @@ void AttemptTally::Add(const AttemptRecord& a) {
     level.won = level.won || a.outcome == AttemptRecord::Outcome::Win;
     level.coinsAfter = a.coinsAfter;
     level.bestBall = std::max(level.bestBall, a.bestBall);
+    if (!a.arrivals.empty()) level.arrivals += (level.arrivals.empty() ? "" : "; ") + a.arrivals;
+    level.idle =
+        a.price > 0 && static_cast<long long>(a.coinsBefore) > static_cast<long long>(IdleFactor) * a.price;
 
     ++_attempts;
     if (a.outcome == AttemptRecord::Outcome::Fault)

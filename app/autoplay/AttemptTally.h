@@ -20,7 +20,13 @@ public:
         bool won = false;
         int coinsAfter = 0;
         int bestBall = 0;
+        /// What arrived at the level (its attempts' arrivals, joined).
+        std::string arrivals;
+        /// The coins at the start of the last run were more than IdleFactor times the ball on sale.
+        bool idle = false;
     };
+    /// Coins above this many times the next purchase count as idle.
+    static constexpr int IdleFactor = 5;
     /// An attempt's fault text, or the moves its board refused.
     struct Note {
         int level = 0;

@@ -31,6 +31,7 @@
 #include "game/merge/DraggableObject.h"
 #include "game/merge/DraggableObject3D.h"
 #include "game/merge/MergeManager.h"
+#include "game/merge/SellArea.h"
 #include "game/merge/UIBuyButton.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsManager.h"
@@ -203,10 +204,13 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
     }
     const CellsConfig* layout = TryResolve<CellsConfig>();
     const int columns = layout ? layout->Columns() : 0;
+    const bool casual = _options.style == PlayStyle::Casual;
     int refusals = 0;
     int plainMoves = 0;
+    int purchases = 0;
     std::vector<BoardMove> refused;
     BoardMove move;
+    bool laneChanged = false;
     for (int moves = 0;; ++moves) {
         if (moves >= kMovesAllowed) {
             Fault(record, "the board was still not ready to start after " + std::to_string(moves) + " moves");
@@ -219,15 +223,26 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         }
         const std::vector<ItemData> before = BoardItems(*board);
         const int coins = Coins();
-        move = BoardMove::Choose(before, balls->BallsCount(), coins >= balls->GetBuyPrice(), refused);
+        const bool canAfford = coins >= balls->GetBuyPrice() && (!casual || purchases < CasualPurchases);
+        move = casual ? BoardMove::ChooseFirstPair(before, balls->BallsCount(), canAfford, refused)
+                      : BoardMove::Choose(before, balls->BallsCount(), canAfford, refused);
         if (move.kind == BoardMove::Kind::None) {
             Fault(record, "the board holds no ball and the coins buy none");
             return Step::Retry;
         }
         // Before the merge tutorial is done an empty cell takes no drop.
-        if (plainMoves < kPlainMovesAllowed && GameSaver::IsTutorialCompleted(TutorialType::Merge)) {
+        if (!casual && plainMoves < kPlainMovesAllowed &&
+            GameSaver::IsTutorialCompleted(TutorialType::Merge)) {
             move = BoardMove::PairUp(before, columns, move, refused);
             plainMoves += move.kind == BoardMove::Kind::Move ? 1 : 0;
+        }
+        if (move.kind == BoardMove::Kind::Start && record.attempt > 1 && !laneChanged) {
+            // The lines of a retried level are the same: the best ball tries another lane each time.
+            laneChanged = true;
+            const BoardMove shift = BoardMove::ShiftBest(before, columns, record.attempt - 1);
+            if (shift.kind == BoardMove::Kind::Move &&
+                std::find(refused.begin(), refused.end(), shift) == refused.end())
+                move = shift;
         }
         if (move.kind == BoardMove::Kind::Start) break;
         if (!MakeMove(move)) {
@@ -235,12 +250,15 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
             Fault(record, "a board move could not be made in time");
             return Step::Retry;
         }
+        purchases += move.kind == BoardMove::Kind::Buy && Coins() < coins ? 1 : 0;
         if (board && SameBoard(before, BoardItems(*board)) && coins == Coins()) {
             if (++refusals >= kRefusalsAllowed) {
                 // Left alone for this attempt and written down: the level goes on with the other moves.
                 const std::string cells =
                     "cell " + std::to_string(move.from) + " onto cell " + std::to_string(move.to);
-                const std::string what = move.kind == BoardMove::Kind::Buy     ? "a purchase"
+                const std::string what = move.kind == BoardMove::Kind::Buy ? "a purchase"
+                                         : move.kind == BoardMove::Kind::Sell
+                                             ? "the sale of cell " + std::to_string(move.from)
                                          : move.kind == BoardMove::Kind::Merge ? "the merge of " + cells
                                          : move.kind == BoardMove::Kind::Move
                                              ? "the move of " + cells
@@ -264,6 +282,8 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
     }
 
     record.coinsBefore = Coins();
+    record.price = balls->GetBuyPrice();
+    Look(record, columns > 0 ? static_cast<int>(ActiveCells(*board).size()) / columns : 0);
     // The start press; the run is on once the balls manager says so.
     engine::Ref<BallsManager> manager(TryResolve<BallsManager>());
     for (int press = 0; manager && !manager->IsStarted(); ++press) {
@@ -368,6 +388,8 @@ AutoplayPlayer::Step AutoplayPlayer::PlayBonusLevel(AttemptRecord& record) {
     record.bestBall = manager->BallLevelForSpawn() + 1;
     record.ballsByLevel.assign(static_cast<std::size_t>(record.bestBall), 0);
     record.ballsByLevel.back() = manager->TotalAttempts();
+    record.price = engine::AssetDatabase::Get<BallsContainer>("BallsContainer").GetBuyPrice();
+    Look(record, 0);
 
     std::vector<engine::Ref<BallEntity>> launched;
     manager->onBallCreated.Subscribe(*manager,
@@ -435,6 +457,13 @@ bool AutoplayPlayer::MakeMove(const BoardMove& move) {
         if (!ball) return false;
         Drag(ScreenOf(ball->GetTransform().Position()),
              ScreenOf(cells.at(static_cast<std::size_t>(move.to))->GetTransform().Position()));
+        return StepSeconds(kAfterMove);
+    }
+    case BoardMove::Kind::Sell: {
+        DraggableObject* ball = cells.at(static_cast<std::size_t>(move.from))->Item();
+        const SellArea* bucket = engine::FindObjectOfType<SellArea>();
+        if (!ball || !bucket) return false;
+        Drag(ScreenOf(ball->GetTransform().Position()), ScreenOf(bucket->GetTransform().Position()));
         return StepSeconds(kAfterMove);
     }
     case BoardMove::Kind::Buy: {
@@ -509,6 +538,20 @@ const EndLevelHandler* AutoplayPlayer::LevelEnd() {
         _levelEndLoads = _sceneLoads;
     }
     return _levelEnd.Get();
+}
+
+void AutoplayPlayer::Look(AttemptRecord& record, int rows) {
+    NoveltyTracker::Sight sight{.bestBall = record.bestBall, .rows = rows};
+    if (record.bonus)
+        sight.bonusField = engine::AssetDatabase::Get<BonusSceneConfig>(BonusSceneConfig::kAssetName)
+                               .FieldFor(GameSaver::Save().LevelProgress.BonusIndex)
+                               .name;
+    for (const DestructibleObject* object : engine::FindObjectsOfType<DestructibleObject>()) {
+        if (object->IsDestructed() || object->Data().Type != DestructibleObjectType::Bottle) continue;
+        sight.bottleLevels.push_back(object->Level() + 1);
+        sight.kinds.push_back(NoveltyTracker::KindOf(object->GetObject().Name()));
+    }
+    record.arrivals = _novelty.Arrivals(sight);
 }
 
 void AutoplayPlayer::Record(const AttemptRecord& record) {

@@ -8,7 +8,8 @@
 //
 // Every attempt is bounded in game time: a level that never ends is recorded as a fault and loaded again,
 // so a session always ends. One AttemptRecord per attempt, handed on as the attempt ends; the player keeps
-// only their tally, so a long session does not grow by a record per level.
+// only their tally, so a long session does not grow by a record per level. The casual style (PlayStyle)
+// merges the first pair it sees where it lies and buys at most CasualPurchases balls a visit.
 
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "app/autoplay/AttemptRecord.h"
 #include "app/autoplay/AttemptTally.h"
 #include "app/autoplay/BoardMove.h"
+#include "app/autoplay/NoveltyTracker.h"
+#include "app/autoplay/PlayStyle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -38,7 +41,10 @@ public:
         int lossesInARow = 25;
         /// Draw the terminal progress bar (it draws only on a terminal anyway).
         bool progress = true;
+        PlayStyle style = PlayStyle::Strong;
     };
+    /// Balls the casual player buys at most in one visit of the board.
+    static constexpr int CasualPurchases = 2;
 
     AutoplayPlayer(engine::App& app, Options options);
 
@@ -53,6 +59,7 @@ public:
 
     /// What the summary and the chart need of the attempts so far.
     const AttemptTally& Tally() const { return _tally; }
+    PlayStyle Style() const { return _options.style; }
     /// Why the session stopped early (empty when it did not).
     const std::string& StopReason() const { return _stopReason; }
 
@@ -84,6 +91,8 @@ private:
     /// The level scene's end handler (none outside one), searched for once a scene load.
     const EndLevelHandler* LevelEnd();
 
+    /// What the player sees as the run starts, for the report's arrivals.
+    void Look(AttemptRecord& record, int rows);
     /// The attempt has ended: it is tallied and handed to onAttempt.
     void Record(const AttemptRecord& record);
     void Fault(AttemptRecord& record, const std::string& what);
@@ -93,6 +102,8 @@ private:
     engine::App& _app;
     Options _options;
     AttemptTally _tally;
+    NoveltyTracker _novelty;
+    int _rows = 0;
     AttemptRecord _last;
     std::string _stopReason;
     double _deadline = 0.0;

@@ -62,6 +62,17 @@ private:
 } // namespace
 
 int AutoplaySession::Run(AutoplayPlayer& player, const Files& files, std::ostream& out, std::ostream& err) {
+    std::optional<AttemptTally> beside;
+    if (!files.plotBeside.empty()) {
+        auto text = engine::Files::ReadRegular(files.plotBeside);
+        auto tally =
+            text ? AutoplayReport::TallyOfCsv(*text) : engine::Result<AttemptTally>::Fail(text.error());
+        if (!tally) {
+            err << "shatterlane: --plot-beside " << files.plotBeside << ": " << tally.error() << "\n";
+            return 1;
+        }
+        beside = std::move(*tally);
+    }
     StreamedReport report(files.report);
     auto before = player.onAttempt;
     player.onAttempt = [&report, before](const AttemptRecord& attempt) {
@@ -90,7 +101,9 @@ int AutoplaySession::Run(AutoplayPlayer& player, const Files& files, std::ostrea
         code = 1;
     }
     if (!files.plot.empty()) {
-        if (auto st = engine::Files::WriteAtomic(files.plot, AutoplayPlot::Svg(player.Tally())); !st) {
+        std::vector<AutoplayPlot::Series> series{{PlayStyleName::Of(player.Style()), &player.Tally()}};
+        if (beside) series.push_back({std::filesystem::path(files.plotBeside).stem().string(), &*beside});
+        if (auto st = engine::Files::WriteAtomic(files.plot, AutoplayPlot::Svg(series)); !st) {
             err << "shatterlane: --plot " << files.plot << ": " << st.error() << "\n";
             code = 1;
         }

@@ -17,9 +17,12 @@ public:
         /// Empty: not written.
         std::string report;
         std::string plot;
+        /// Another session's finished report, drawn on the plot beside this one (empty: none).
+        std::string plotBeside = {};
     };
 
     /// Plays and reports; the exit code: 0 when all levels were played and the files written, 1 otherwise
-    /// (with the reason on `err`).
+    /// (with the reason on `err`). A report to draw beside that cannot be read stops the session before it
+    /// plays.
     static int Run(AutoplayPlayer& player, const Files& files, std::ostream& out, std::ostream& err);
 };

@@ -18,6 +18,16 @@ bool Adjacent(int a, int b, int columns) {
 
 BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
                             const std::vector<BoardMove>& refused) {
+    return ChooseWith(cells, ballLevels, canAfford, refused, true);
+}
+
+BoardMove BoardMove::ChooseFirstPair(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                                     const std::vector<BoardMove>& refused) {
+    return ChooseWith(cells, ballLevels, canAfford, refused, false);
+}
+
+BoardMove BoardMove::ChooseWith(const std::vector<ItemData>& cells, int ballLevels, bool canAfford,
+                                const std::vector<BoardMove>& refused, bool strong) {
     auto allowed = [&refused](const BoardMove& move) { return Allowed(refused, move); };
     const int count = static_cast<int>(cells.size());
     for (int i = 0; i < count; ++i)
@@ -27,7 +37,7 @@ BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, 
     // The lowest pair first: it frees a cell soonest and feeds the pairs above it.
     BoardMove merge;
     int mergeLevel = INT_MAX;
-    for (int a = 0; a < count; ++a) {
+    for (int a = 0; a < count && (strong || merge.kind != Kind::Merge); ++a) {
         const ItemData& low = cells[a];
         if (low.IsNull() || low.Type != ItemType::Ball || low.Level + 1 >= ballLevels ||
             low.Level >= mergeLevel)
@@ -42,13 +52,22 @@ BoardMove BoardMove::Choose(const std::vector<ItemData>& cells, int ballLevels, 
     }
     if (merge.kind == Kind::Merge) return merge;
 
-    bool anyBall = false;
     bool anyFree = false;
-    for (const ItemData& item : cells) {
+    int balls = 0;
+    int lowest = -1;
+    for (int i = 0; i < count; ++i) {
+        const ItemData& item = cells[i];
         anyFree = anyFree || item.IsNull();
-        anyBall = anyBall || (!item.IsNull() && item.Type == ItemType::Ball);
+        if (item.IsNull() || item.Type != ItemType::Ball) continue;
+        ++balls;
+        if (lowest < 0 || item.Level < cells[lowest].Level) lowest = i;
     }
+    const bool anyBall = balls > 0;
     if (canAfford && anyFree && allowed({Kind::Buy, -1, -1})) return {Kind::Buy, -1, -1};
+    // The board refuses to sell its last ball; the purchase must come right after the sale.
+    if (strong && canAfford && !anyFree && balls > 1 && allowed({Kind::Buy, -1, -1}) &&
+        allowed({Kind::Sell, lowest, -1}))
+        return {Kind::Sell, lowest, -1};
     if (anyBall) return {Kind::Start, -1, -1};
     return {};
 }
@@ -74,4 +93,19 @@ BoardMove BoardMove::PairUp(const std::vector<ItemData>& cells, int columns, con
         if (!nearer && Allowed(refused, move)) return move;
     }
     return merge;
+}
+
+BoardMove BoardMove::ShiftBest(const std::vector<ItemData>& cells, int columns, int shift) {
+    if (columns <= 0 || shift % columns == 0) return {};
+    const int count = static_cast<int>(cells.size());
+    int best = -1;
+    for (int i = 0; i < count; ++i)
+        if (!cells[i].IsNull() && cells[i].Type == ItemType::Ball &&
+            (best < 0 || cells[i].Level > cells[best].Level))
+            best = i;
+    if (best < 0) return {};
+    const int column = ((best % columns + shift) % columns + columns) % columns;
+    for (int i = column; i < count; i += columns)
+        if (cells[i].IsNull()) return {Kind::Move, best, i};
+    return {};
 }

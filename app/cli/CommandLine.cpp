@@ -95,9 +95,21 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     cli.add_option("--report", autoplayReport, "With --autoplay: write one CSV row per attempt to FILE")
         ->type_name("FILE")
         ->needs(autoplayOpt);
-    cli.add_option("--plot", autoplayPlot, "With --autoplay: write an SVG chart of the session to FILE")
-        ->type_name("FILE")
+    auto* plotOpt =
+        cli.add_option("--plot", autoplayPlot, "With --autoplay: write an SVG chart of the session to FILE")
+            ->type_name("FILE")
+            ->needs(autoplayOpt);
+    cli.add_option("--autoplay-style", autoplayStyle,
+                   "With --autoplay: strong (merges the lowest pair, buys all it can; the default) or casual "
+                   "(merges the first pair it sees, buys a couple of balls a level)")
+        ->check(CLI::IsMember({"strong", "casual"}))
+        ->type_name("STYLE")
         ->needs(autoplayOpt);
+    cli.add_option("--plot-beside", plotBeside,
+                   "With --plot: draw the session of this finished report (another style's) beside this one")
+        ->check(CLI::ExistingFile)
+        ->type_name("REPORT")
+        ->needs(plotOpt);
 
     auto* saveCmd = cli.add_subcommand("save", "Look at the saved profile")->require_subcommand(1);
     auto* showCmd = saveCmd->add_subcommand("show", "Print the saved profile as indented JSON, decoded");

@@ -53,4 +53,8 @@ public:
     /// --report FILE and --plot FILE of an autoplay session (empty: none).
     std::string autoplayReport;
     std::string autoplayPlot;
+    /// --autoplay-style: how the built-in player plays ("strong" or "casual").
+    std::string autoplayStyle = "strong";
+    /// --plot-beside FILE: another session's report drawn on the plot beside this session (empty: none).
+    std::string plotBeside;
 };

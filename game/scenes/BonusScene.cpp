@@ -130,7 +130,7 @@ void BuildBottles(engine::Scene& scene, const BonusSceneConfig& config) {
     const int raise = config.BottleRaise(GameSaver::Save().LevelProgress.LevelNumber());
     const int lastLevel =
         engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig").BottlesCount();
-    for (const auto& row : config.GetRows()) {
+    for (const auto& row : config.FieldFor(GameSaver::Save().LevelProgress.BonusIndex).rows) {
         const engine::Prefab* prefab = row.objectTemplate.Get();
         // The row's family at its raised level; a missing raised template keeps the row's own.
         const std::string raised =
@@ -235,7 +235,11 @@ void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
     titleText.fontSize = title.fontSize;
     titleText.SetColor(title.color);
     titleText.SetRaycastTarget(false);
-    titleText.SetText(title.text);
+    // The field's name, so that a new layout is seen as one.
+    std::string shown = title.text;
+    if (const std::size_t at = shown.find("{0}"); at != std::string::npos)
+        shown.replace(at, 3, config.FieldFor(GameSaver::Save().LevelProgress.BonusIndex).name);
+    titleText.SetText(shown);
 
     const auto& counter = config.GetCounter();
     auto& row = TopLine(canvas.GetTransform(), "Balls Count", counter.top, counter.iconSize);

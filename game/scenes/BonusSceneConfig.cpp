@@ -98,6 +98,13 @@ void BonusSceneConfig::Row::Read(engine::AssetReader& r) {
     if (objectTemplate.name.empty()) r.Fail("_template", "names no template");
 }
 
+void BonusSceneConfig::Layout::Read(engine::AssetReader& r) {
+    r.Field("_name", name);
+    r.Field("_rows", rows);
+    if (name.empty()) r.Fail("_name", "names no layout, and the player is shown its name");
+    if (rows.empty()) r.Fail("_rows", "holds no row of bottles, so the level would end at once");
+}
+
 void BonusSceneConfig::Counter::Read(engine::AssetReader& r) {
     r.Field("_text", text);
     r.Field("_fontSize", fontSize);
@@ -145,6 +152,9 @@ void BonusSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_launch", _launch);
     r.Field("_aimLine", _aimLine);
     r.Field("_rows", _rows);
+    r.Field("_rowsName", _rowsName);
+    r.Field("_layouts", _layouts);
+    r.Field("_families", _families);
     Gearbox::Formula::FormulaField::Read(r, "_bottleRaise", _bottleRaise);
     Gearbox::Formula::FormulaValidator validator(r.File());
     validator.Check("_bottleRaise", _bottleRaise, 0, 1000, "normal levels finished");
@@ -163,11 +173,9 @@ void BonusSceneConfig::OnLoaded(engine::AssetReader& r) {
     if (_launch.spawnPoint.z < groundStart || _launch.spawnPoint.z > groundEnd)
         r.Fail("_launch._spawnPoint",
                "must stand over the ground, from Z " + Text(groundStart) + " to " + Text(groundEnd));
-    for (std::size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].z < _launch.spawnPoint.z || _rows[i].z > groundEnd)
-            r.Fail("_rows[" + std::to_string(i) + "]._z",
-                   "must lie on the ground ahead of the start line, from " + Text(_launch.spawnPoint.z) +
-                       " to " + Text(groundEnd));
+    CheckRows(r, "_rows", _rows);
+    for (std::size_t i = 0; i < _layouts.size(); ++i)
+        CheckRows(r, "_layouts[" + std::to_string(i) + "]._rows", _layouts[i].rows);
     if (_aimLine.launcherZ + _aimLine.endLineOffset <= _launch.spawnPoint.z)
         r.Fail("_aimLine._endLineOffset", "puts the line's end behind the start line");
     if (_field.size < _ground.size.y) r.Fail("_field._size", "must be at least the ground's length");
@@ -175,6 +183,37 @@ void BonusSceneConfig::OnLoaded(engine::AssetReader& r) {
     if (!shatter.LostUnder(_ground.center.y - _ground.thickness))
         r.Fail("_ground._center", "puts the field below ShatterConfig's _lostBelow: shards falling off the "
                                   "ground would vanish in sight");
+}
+
+void BonusSceneConfig::CheckRows(engine::AssetReader& r, const std::string& key,
+                                 const std::vector<Row>& rows) const {
+    const float groundEnd = _ground.center.z + _ground.size.y * 0.5f;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].z < _launch.spawnPoint.z || rows[i].z > groundEnd)
+            r.Fail(key + "[" + std::to_string(i) + "]._z",
+                   "must lie on the ground ahead of the start line, from " + Text(_launch.spawnPoint.z) +
+                       " to " + Text(groundEnd));
+}
+
+BonusSceneConfig::Field BonusSceneConfig::FieldFor(int bonusLevelsPlayed) const {
+    const int fields = 1 + static_cast<int>(_layouts.size());
+    const int played = std::max(bonusLevelsPlayed, 0);
+    const int slot = played % fields;
+    const int families = std::max(static_cast<int>(_families.size()), 1);
+    const int round = (played / fields) % families;
+    Field field{slot == 0 ? _rowsName : _layouts[static_cast<std::size_t>(slot - 1)].name,
+                slot == 0 ? _rows : _layouts[static_cast<std::size_t>(slot - 1)].rows};
+    if (round == 0) return field;
+    field.name += " " + std::to_string(round + 1);
+    for (Row& row : field.rows) {
+        const std::string& name = row.objectTemplate.name;
+        const std::size_t cut = name.rfind('_');
+        const auto family = std::find(_families.begin(), _families.end(), name.substr(0, cut));
+        if (cut == std::string::npos || family == _families.end()) continue;
+        const auto moved = (family - _families.begin() + round) % families;
+        row.objectTemplate = {_families[static_cast<std::size_t>(moved)] + name.substr(cut)};
+    }
+    return field;
 }
 
 int BonusSceneConfig::BottleRaise(int normalLevelsFinished) const {

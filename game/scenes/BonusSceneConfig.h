@@ -78,6 +78,18 @@ public:
         engine::PrefabRef objectTemplate;
         void Read(engine::AssetReader& r);
     };
+    /// A field of rows a later bonus level stands in place of `_rows`, named for the player.
+    struct Layout {
+        std::string name;
+        std::vector<Row> rows;
+        void Read(engine::AssetReader& r);
+    };
+    /// What one bonus level stands: the field's name (with its round past the first) and its rows, their
+    /// templates in the round's families.
+    struct Field {
+        std::string name;
+        std::vector<Row> rows;
+    };
     struct Counter {
         /// {0} launches left, {1} launches allowed.
         std::string text = "{0}/{1}";
@@ -109,6 +121,12 @@ public:
     const Launch& GetLaunch() const { return _launch; }
     const AimLine& GetAimLine() const { return _aimLine; }
     const std::vector<Row>& GetRows() const { return _rows; }
+    const std::vector<Layout>& GetLayouts() const { return _layouts; }
+    /// The field of the bonus level `bonusLevelsPlayed` bonus levels in: the first plays `_rows` (named
+    /// `_rowsName`), the next ones the layouts in turn; once every one was played, the round begins again
+    /// with each row's family moved one along `_families` (a Bottle row stands as Flasks), so a field is
+    /// never met twice before layouts times families bonus levels.
+    Field FieldFor(int bonusLevelsPlayed) const;
     /// Bottle levels added to every row after `normalLevelsFinished` normal levels (0 or more; a formula
     /// that fails gives 0), so a bonus level pays in step with the normal levels around it.
     int BottleRaise(int normalLevelsFinished) const;
@@ -135,8 +153,14 @@ private:
     /// Without a readable asset: rows of the first bottles, so the level can still be played.
     static std::vector<Row> DefaultRows();
     std::vector<Row> _rows = DefaultRows();
+    std::string _rowsName = "Rows";
+    std::vector<Layout> _layouts;
+    std::vector<std::string> _families;
+    void CheckRows(engine::AssetReader& r, const std::string& key, const std::vector<Row>& rows) const;
     /// {0}: normal levels finished. Checked for the first 1000 normal levels when the asset loads.
-    Gearbox::Formula::Formula<int> _bottleRaise{"{0}/5"};
+    /// A level every five normal levels to 25, then one every fifty.
+    Gearbox::Formula::Formula<int> _bottleRaise{
+        "((({0}+25)-sqrt(({0}-25)^2))/2)/5+0.02*((({0}-25)+sqrt(({0}-25)^2))/2)"};
     GameSceneHudConfig _hud;
     Counter _counter;
     Title _title;

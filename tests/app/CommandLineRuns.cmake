@@ -77,6 +77,13 @@ shatter_expect_run(NAME report_missing_folder EXIT 1
 shatter_expect_run(NAME autoplay_two_levels EXIT 0 OUTPUT "First-attempt wins \\(normal levels\\): [0-9]+/2"
                    ARGS --headless --autoplay 2 --seed 3 --data-dir ${_runs_dir}/autoplay-data
                         --report ${_runs_dir}/autoplay.csv --plot ${_runs_dir}/autoplay.svg)
+shatter_expect_run(NAME autoplay_style_unknown EXIT 2 OUTPUT "--autoplay-style: .*strong"
+                   ARGS --headless --autoplay 1 --autoplay-style hard ${_play})
+file(WRITE ${_runs_dir}/not-a-report.csv "level,bonus\n1,0\n")
+shatter_expect_run(NAME plot_beside_not_a_report EXIT 1
+                   OUTPUT "--plot-beside .*not-a-report.csv: line 1: not an autoplay report"
+                   ARGS --headless --autoplay 1 --plot ${_runs_dir}/beside.svg
+                        --plot-beside ${_runs_dir}/not-a-report.csv ${_play})
 # A new player each time: the session's directory is emptied first.
 add_test(NAME app.cli.autoplay_fresh_profile COMMAND ${CMAKE_COMMAND} -E rm -rf ${_runs_dir}/autoplay-data)
 set_tests_properties(app.cli.autoplay_fresh_profile PROPERTIES FIXTURES_SETUP autoplay_fresh)

@@ -103,6 +103,48 @@ TEST_F(AutoplayTest, TheSameSeedAndContentGiveTheSameReportTwice) {
     EXPECT_GT(std::count(reports[0].begin(), reports[0].end(), '\n'), levels);
 }
 
+TEST_F(AutoplayTest, BothStylesReportWhatArrivesAndTheSummarySumsUpLossesNoveltyAndIdleCoins) {
+    for (const PlayStyle style : {PlayStyle::Casual, PlayStyle::Strong}) {
+        const std::string name = PlayStyleName::Of(style);
+        if (style != PlayStyle::Casual) {
+            GameSaver::Unload();
+            std::error_code ec;
+            std::filesystem::remove_all(DataDir(), ec);
+            std::filesystem::create_directories(DataDir());
+            FreshProcess();
+        }
+        const std::string report = (DataDir().parent_path() / (name + ".csv")).string();
+        AutoplayPlayer player(App().App(), {.levels = kFirstLevels, .progress = false, .style = style});
+        std::ostringstream out, err;
+        ASSERT_EQ(AutoplaySession::Run(player, {.report = report, .plot = ""}, out, err), 0) << err.str();
+        auto csv = engine::Files::ReadAll(report);
+        ASSERT_TRUE(csv) << csv.error();
+        auto tally = AutoplayReport::TallyOfCsv(*csv);
+        ASSERT_TRUE(tally) << tally.error();
+        const auto& levels = tally->Levels();
+        ASSERT_EQ(levels.size(), static_cast<std::size_t>(kFirstLevels)) << name;
+        // The tutorial's merged ball and the first bottles of both kinds stand at the first level.
+        for (const char* first : {"ball 2", "bottle 1", "kind Bottle", "kind Flask"})
+            EXPECT_NE(levels[0].arrivals.find(first), std::string::npos)
+                << name << ": " << levels[0].arrivals;
+        int newBalls = 0;
+        for (const auto& level : levels)
+            newBalls += level.arrivals.find("ball ") != std::string::npos ? 1 : 0;
+        EXPECT_GE(newBalls, 3) << name << ": a new best ball every few of the first levels";
+        const std::string summary = out.str();
+        EXPECT_NE(summary.find("First-attempt losses per 50 levels (normal levels): 1-50: "),
+                  std::string::npos)
+            << summary;
+        EXPECT_NE(summary.find("/6 ("), std::string::npos) << name << ": six normal levels in the window";
+        EXPECT_NE(summary.find("Longest novelty gap: "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("Longest idle-coin run (coins over 5 x the ball on sale): "),
+                  std::string::npos)
+            << summary;
+        EXPECT_EQ(summary.substr(0, summary.find("Profile saves")), AutoplayReport::Summary(*tally))
+            << name << ": the report read back sums up as the session did";
+    }
+}
+
 TEST_F(AutoplayTest, AnAttemptThatOutlastsItsBoundIsAFaultAndTheSessionEnds) {
     // Four seconds of game time hold the boot and the board work but never a whole run.
     AutoplayPlayer player(App().App(),

@@ -24,7 +24,7 @@ struct Case {
     BoardMove expected;
 };
 
-TEST(BoardMove, ChoosesGiftsThenTheLowestPairThenBuyingThenStart) {
+TEST(BoardMove, ChoosesGiftsThenTheLowestPairThenBuyingThenSellingThenStart) {
     using K = BoardMove::Kind;
     const int levels = 5;
     const std::vector<Case> cases = {
@@ -35,7 +35,19 @@ TEST(BoardMove, ChoosesGiftsThenTheLowestPairThenBuyingThenStart) {
          {K::Merge, 3, 1}},
         {"a pair before buying", {Ball(0), kEmpty, Ball(0), kEmpty}, true, {K::Merge, 2, 0}},
         {"buy when no pair and a cell is free", {Ball(0), Ball(1), kEmpty, kEmpty}, true, {K::Buy, -1, -1}},
-        {"no buying on a full board", {Ball(0), Ball(1), Ball(2), Ball(3)}, true, {K::Start, -1, -1}},
+        {"a locked board with coins sells its lowest ball",
+         {Ball(2), Ball(0), Ball(3), Ball(1)},
+         true,
+         {K::Sell, 1, -1}},
+        {"a locked board without coins starts",
+         {Ball(0), Ball(1), Ball(2), Ball(3)},
+         false,
+         {K::Start, -1, -1}},
+        {"a pair on a full board merges before any sale",
+         {Ball(1), Ball(0), Ball(1), Ball(3)},
+         true,
+         {K::Merge, 2, 0}},
+        {"the only ball is never sold", {Ball(2)}, true, {K::Start, -1, -1}},
         {"start when the coins buy nothing", {Ball(0), kEmpty, kEmpty, kEmpty}, false, {K::Start, -1, -1}},
         {"last-level pair does not merge", {Ball(4), Ball(4), kEmpty, kEmpty}, false, {K::Start, -1, -1}},
         {"a gift and a ball of one level are no pair",
@@ -58,6 +70,11 @@ TEST(BoardMove, MovesTheBoardRefusedArePassedOver) {
     EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair}), highPair);
     EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair, highPair}), buy);
     EXPECT_EQ(BoardMove::Choose(board, 5, true, {gift, lowPair, highPair, buy}), start);
+    const std::vector<ItemData> locked = {Ball(1), Ball(0), Ball(2)};
+    const BoardMove sale{K::Sell, 1, -1};
+    EXPECT_EQ(BoardMove::Choose(locked, 5, true), sale);
+    EXPECT_EQ(BoardMove::Choose(locked, 5, true, {sale}), start) << "a refused sale is not tried again";
+    EXPECT_EQ(BoardMove::Choose(locked, 5, true, {buy}), start) << "no sale when the purchase is refused";
 }
 
 // Four columns: cell i is at row i / 4, column i % 4.
@@ -106,6 +123,28 @@ TEST(BoardMove, PairUpBringsAFarPairTogetherWhereTheSameMergeFollows) {
     }
 }
 
+TEST(BoardMove, TheCasualChoiceMergesTheFirstPairInBoardOrderWhateverItsLevel) {
+    using K = BoardMove::Kind;
+    const int levels = 5;
+    const std::vector<Case> cases = {
+        {"a higher pair first in the board", {Ball(2), Ball(1), Ball(2), Ball(1)}, false, {K::Merge, 2, 0}},
+        {"the nearest equal ball after the first",
+         {Ball(3), Ball(3), Ball(0), Ball(3)},
+         false,
+         {K::Merge, 1, 0}},
+        {"a last-level pair is passed over", {Ball(4), Ball(1), Ball(4), Ball(1)}, false, {K::Merge, 3, 1}},
+        {"gift before a pair", {Ball(1), Ball(1), Gift(), kEmpty}, true, {K::OpenGift, 2, -1}},
+        {"no pair: buying", {Ball(0), Ball(1), kEmpty, kEmpty}, true, {K::Buy, -1, -1}},
+        {"a locked board is never sold from", {Ball(2), Ball(0), Ball(3), Ball(1)}, true, {K::Start, -1, -1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BoardMove::ChooseFirstPair(c.cells, levels, c.canAfford), c.expected) << c.name;
+    const std::vector<ItemData> board = {Ball(2), Ball(1), Ball(2), Ball(1)};
+    EXPECT_EQ(BoardMove::ChooseFirstPair(board, levels, false, {{K::Merge, 2, 0}}),
+              (BoardMove{K::Merge, 3, 1}))
+        << "a refused pair gives way to the next";
+}
+
 TEST(BoardMove, PairUpLeavesRefusedMovesAndOtherMovesAlone) {
     using K = BoardMove::Kind;
     const std::vector<ItemData> board = {Ball(0), kEmpty, kEmpty, Ball(0), kEmpty, kEmpty, kEmpty, kEmpty};
@@ -118,4 +157,28 @@ TEST(BoardMove, PairUpLeavesRefusedMovesAndOtherMovesAlone) {
         EXPECT_EQ(BoardMove::PairUp(board, 4, other), other);
 }
 
+} // namespace
+
+namespace {
+TEST(BoardMove, ARetrySendsTheBestBallDownAnotherLane) {
+    using K = BoardMove::Kind;
+    // Two rows of four: cells 0-3 are the first row, 4-7 the second.
+    const std::vector<ItemData> board = {Ball(1), Ball(3), kEmpty,  Ball(0), //
+                                         kEmpty,  Ball(3), Ball(2), kEmpty};
+    const struct {
+        const char* name;
+        std::vector<ItemData> cells;
+        int shift;
+        BoardMove expected;
+    } cases[] = {
+        {"one lane right: the first empty cell of that column", board, 1, {K::Move, 1, 2}},
+        {"two lanes right, down the column", board, 2, {K::Move, 1, 7}},
+        {"wraps round to the first column", board, 3, {K::Move, 1, 4}},
+        {"a full turn is the same lane", board, 4, {}},
+        {"no empty cell in that column", {Ball(2), Ball(0), Ball(1), Ball(0)}, 1, {}},
+        {"no ball", {kEmpty, kEmpty, kEmpty, kEmpty}, 1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoardMove::ShiftBest(c.cells, 4, c.shift), c.expected) << c.name;
+}
 } // namespace

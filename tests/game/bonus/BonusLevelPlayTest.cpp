@@ -163,7 +163,7 @@ struct BoardCase {
 class BonusBallLevelTest : public BonusSceneTest, public testing::WithParamInterface<BoardCase> {};
 
 // A board with no ball at all still plays: every launch is a ball of the first level. A damaged profile's
-// level past the catalogue (which holds 12 levels) launches the last level.
+// level past the catalogue (which holds 24 levels) launches the last level.
 TEST_P(BonusBallLevelTest, EveryLaunchAndThePictureAreTheBoardsBestBall) {
     GivenBoard(GetParam().board);
     LoadBonus();
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"NothingAtAll", {}, 0},
         BoardCase{
             "BallsOfLevelsTwoFiveThree", {{ItemType::Ball, 2}, {ItemType::Ball, 5}, {ItemType::Ball, 3}}, 5},
-        BoardCase{"ALevelPastTheCatalogue", {{ItemType::Ball, 1}, {ItemType::Ball, 40}}, 11}),
+        BoardCase{"ALevelPastTheCatalogue", {{ItemType::Ball, 1}, {ItemType::Ball, 40}}, 23}),
     [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
 
 } // namespace

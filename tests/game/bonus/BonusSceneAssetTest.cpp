@@ -10,9 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
+#include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/run/DestructibleObject.h"
 #include "tests/game/bonus/BonusSceneFixture.h"
 #include "tests/support/ShippedAssetPatch.h"
@@ -57,6 +59,10 @@ TEST_F(BonusSceneAssetTest, BadValuesAreErrorsNamingTheFileAndKey) {
             {R"({"_rows":[{"_z":40,"_template":"Bottle_1"}]})", "_rows[0]._z"},
             {R"({"_rows":[{"_z":4,"_count":0,"_template":"Bottle_1"}]})", "_rows[0]._count"},
             {R"({"_rows":[{"_z":4}]})", "_rows[0]._template"},
+            {R"({"_layouts":[{"_rows":[{"_z":4,"_template":"Bottle_1"}]}]})", "_layouts[0]._name"},
+            {R"({"_layouts":[{"_name":"Bare","_rows":[]}]})", "_layouts[0]._rows"},
+            {R"({"_layouts":[{"_name":"Far","_rows":[{"_z":40,"_template":"Bottle_1"}]}]})",
+             "_layouts[0]._rows[0]._z"},
             {R"({"_counter":{"_text":"balls"}})", "_counter._text"},
             {R"({"_counter":{"_iconSize":0}})", "_counter._iconSize"},
             {R"({"_end":{"_delay":-1}})", "_end._delay"},
@@ -144,9 +150,12 @@ TEST_F(BonusSceneAssetTest, TheBottlesRiseWithTheNormalLevelsFinished) {
         LoadBonus();
         const int raise = Config().BottleRaise(index - bonusIndex);
         EXPECT_GT(raise, 0);
+        const int lastLevel =
+            engine::AssetDatabase::Get<DestructibleObjectsConfig>("DestructibleObjectsConfig").BottlesCount();
         std::multiset<int> expected, shown;
-        for (const auto& row : Config().GetRows()) {
-            const std::string name = BonusSceneConfig::RaisedTemplate(row.objectTemplate.name, raise, 8);
+        for (const auto& row : Config().FieldFor(bonusIndex).rows) {
+            const std::string name =
+                BonusSceneConfig::RaisedTemplate(row.objectTemplate.name, raise, lastLevel);
             for (int i = 0; i < row.count; ++i)
                 expected.insert(std::stoi(name.substr(name.rfind('_') + 1)) - 1);
         }
@@ -154,4 +163,46 @@ TEST_F(BonusSceneAssetTest, TheBottlesRiseWithTheNormalLevelsFinished) {
             shown.insert(object->Level());
         EXPECT_EQ(shown, expected);
     }
+}
+
+// Every bonus level stands a field the player has not met, until every layout was played in every family:
+// the first plays the scene's own rows, the next ones the layouts in turn, then the round starts again with
+// each row's family moved one along, named so the title tells the fields apart.
+TEST_F(BonusSceneAssetTest, EachBonusLevelStandsAFieldNotMetBefore) {
+    const BonusSceneConfig& config = Config();
+    const int layouts = static_cast<int>(config.GetLayouts().size());
+    ASSERT_GE(layouts, 2);
+    const BonusSceneConfig::Field first = config.FieldFor(0);
+    const BonusSceneConfig::Field second = config.FieldFor(1);
+    const BonusSceneConfig::Field again = config.FieldFor(layouts + 1);
+    EXPECT_EQ(second.name, config.GetLayouts()[0].name);
+    ASSERT_EQ(again.rows.size(), first.rows.size());
+    EXPECT_EQ(again.name, first.name + " 2");
+    const struct {
+        const char* row;
+        const char* moved;
+    } families[] = {{"Bottle_2", "Flask_2"}, {"Flask_2", "Jug_2"}};
+    for (const auto& f : families)
+        for (std::size_t i = 0; i < first.rows.size(); ++i) {
+            if (first.rows[i].objectTemplate.name == f.row) {
+                EXPECT_EQ(again.rows[i].objectTemplate.name, f.moved) << i;
+            }
+        }
+
+    const int fields = (layouts + 1) * 5;
+    std::set<std::string> names;
+    for (int k = 0; k < fields; ++k)
+        EXPECT_TRUE(names.insert(config.FieldFor(k).name).second)
+            << "bonus level " << k << " repeats a field";
+    EXPECT_EQ(config.FieldFor(fields).name, first.name) << "after every field the first comes back";
+    // A layout of the shipped scene stands in the bonus level it is chosen for.
+    auto& progress = GameSaver::Save().LevelProgress;
+    progress.Index = 11;
+    progress.BonusIndex = 1;
+    GameSaver::SaveChanged();
+    LoadBonus();
+    int standing = 0;
+    for (const auto& row : second.rows)
+        standing += row.count;
+    EXPECT_EQ(static_cast<int>(engine::FindObjectsOfType<DestructibleObject>().size()), standing);
 }

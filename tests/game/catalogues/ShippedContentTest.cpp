@@ -7,28 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Scene.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/catalogues/LevelsContainer.h"
-#include "tests/game/catalogues/CatalogueFixture.h"
+#include "tests/game/catalogues/ShippedCatalogueFixture.h"
 #include "tests/support/ShippedAssetPatch.h"
-#include "tests/support/TemplateStandIns.h"
 
 namespace {
 
-class ShippedContent : public CatalogueFixture {
-protected:
-    void SetUp() override {
-        CatalogueFixture::SetUp();
-        engine::AssetDatabase::SetRoot(std::filesystem::path(SHATTERLANE_SOURCE_DIR) / "assets");
-        // The scenes the level flow names, when the scene module has not registered them in this program.
-        for (const char* scene : {"Scenes/Menu", "Scenes/Game", "Scenes/Bonus"})
-            if (!engine::SceneRegistry::Find(scene))
-                engine::SceneRegistry::Register(scene, [](engine::Scene&) {});
-        testing_support::RegisterTemplateStandIns();
-    }
-};
+class ShippedContent : public ShippedCatalogueFixture {};
 
 TEST_F(ShippedContent, LoadsAndValidatesWithoutErrors) {
     auto& balls = engine::AssetDatabase::Load<BallsContainer>("BallsContainer");
@@ -37,8 +24,8 @@ TEST_F(ShippedContent, LoadsAndValidatesWithoutErrors) {
     for (const auto& e : log.Entries())
         ADD_FAILURE() << e.message;
 
-    EXPECT_EQ(balls.BallsCount(), 12);
-    EXPECT_GE(bottles.BottlesCount(), 8);
+    EXPECT_EQ(balls.BallsCount(), 24);
+    EXPECT_EQ(bottles.BottlesCount(), 16);
     EXPECT_GE(levels.LevelsConfigsCount(), 5);
     EXPECT_FALSE(balls.BuyPrices().empty());
     EXPECT_TRUE(std::filesystem::exists(engine::AssetDatabase::FileOf("Resources", "GameSaverSettings")));

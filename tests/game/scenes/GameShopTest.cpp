@@ -472,10 +472,10 @@ TEST_F(GameShopTest, ATappedGiftOpensIntoABallOfTheFormulasLevel) {
         int level;
     };
     const int last = Balls().BallsCount() - 1;
-    ASSERT_EQ(last, 11) << "the table's last row expects twelve levels";
+    ASSERT_EQ(last, 23) << "the table's last row expects twenty-four levels";
     bool first = true;
     for (const Case& c : {Case{"{0}*0.5", 0, 0, 0}, Case{"{0}*0.5", 5, 1, 2}, Case{"{0}*0.5", 6, 0, 3},
-                          Case{"{0}*0.5", 40, 3, 11}, Case{"{0}-10", 2, 0, 0}}) {
+                          Case{"{0}*0.5", 60, 3, 23}, Case{"{0}-10", 2, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.formula << " after " << c.normalLevelsFinished << " levels");
         if (!first) FreshProcess();
         first = false;
