@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/menu/hud/CoinFlight.h"
 #include "game/menu/hud/CurrencyView.h"
 #include "game/menu/hud/HapticToggle.h"
 #include "game/menu/hud/SoundToggle.h"
@@ -53,6 +54,12 @@ void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinC
     text.SetRaycastTarget(false);
     amount.GetObject().AddComponent<CurrencyView>().Configure(
         {.tween = pop, .parent = {}, .str = config.text});
+
+    // Coins won on the board fly into the counter; over everything else of the interface.
+    auto& flight = engine::ui::RectTransform::Create("Coin Flight", &canvas);
+    flight.SetAnchors({0, 0}, {1, 1});
+    flight.SetSizeDelta({0, 0});
+    flight.GetObject().AddComponent<CoinFlight>().Configure({.target = panel, .sprite = GameSprites::kCoin});
 }
 
 template <class T>
