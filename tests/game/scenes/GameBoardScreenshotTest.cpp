@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,8 +134,15 @@ float BallRadius(const DraggableObject& ball) {
     return look.Levels()[static_cast<std::size_t>(ball.Info().Level)].diameter * 0.5f * 0.8f * scale;
 }
 
-bool IsNumberWhite(const Color& c) {
-    return std::min({c.r, c.g, c.b}) > 0.8f;
+// A pixel of a number drawn in `ink` (white on dark balls, black on light ones), its smoothed edges aside.
+std::function<bool(const Color&)> IsNumberIn(Color ink) {
+    return [ink](const Color& c) {
+        return std::abs(c.r - ink.r) < 0.2f && std::abs(c.g - ink.g) < 0.2f && std::abs(c.b - ink.b) < 0.2f;
+    };
+}
+
+Color NumberInk(const DraggableObject& ball) {
+    return ball.GetObject().GetComponentInChildren<WorldText>()->GetConfig().color;
 }
 
 } // namespace
@@ -162,7 +171,7 @@ TEST(GameBoardScreenshot, EveryBallsNumberStandsOutFromWhatIsAroundIt) {
             static_cast<int>(ScreenRadius(camera, ball->GetTransform().Position(), BallRadius(*ball)));
         const int x = testing_support::ImageX(at), y = testing_support::ImageY(shot, at);
         const auto contrast = testing_support::MeasureTextContrast(shot, x - r / 2, y - r / 2, x + r / 2,
-                                                                   y + r / 2, IsNumberWhite);
+                                                                   y + r / 2, IsNumberIn(NumberInk(*ball)));
         EXPECT_GT(contrast.textPixels, 10) << "the number shows";
         EXPECT_GE(contrast.ratio, 3.0f);
     }
@@ -205,12 +214,13 @@ TEST(GameBoardScreenshot, TheDraggedBallCoversTheNeighbourItPassesOver) {
         palette.push_back(level.color);
     const int cx = testing_support::ImageX(centre), cy = testing_support::ImageY(shot, centre);
     const int half = static_cast<int>(0.3f * r);
+    const auto isNeighbourNumber = IsNumberIn(NumberInk(*neighbour));
     int draggedHue = 0, neighbourHue = 0, white = 0, all = 0;
     for (int y = cy - half; y <= cy + half; ++y)
         for (int x = cx - half; x <= cx + half; ++x) {
             const Color c = shot.At(x, y);
             ++all;
-            if (IsNumberWhite(c)) ++white;
+            if (isNeighbourNumber(c)) ++white;
             if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.25f) continue; // grey: no hue
             const Vec3 screen(static_cast<float>(x) + 0.5f, static_cast<float>(shot.height - 1 - y) + 0.5f,
                               0);
@@ -227,7 +237,7 @@ TEST(GameBoardScreenshot, TheDraggedBallCoversTheNeighbourItPassesOver) {
     const int nx = testing_support::ImageX(number), ny = testing_support::ImageY(shot, number);
     const auto contrast = testing_support::MeasureTextContrast(
         shot, nx - static_cast<int>(r / 2), ny - static_cast<int>(r / 2), nx + static_cast<int>(r / 2),
-        ny + static_cast<int>(r / 2), IsNumberWhite);
+        ny + static_cast<int>(r / 2), IsNumberIn(NumberInk(*dragged)));
     EXPECT_GT(contrast.textPixels, 10) << "the dragged ball's number shows";
     EXPECT_GE(contrast.ratio, 3.0f);
 }
