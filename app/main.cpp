@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     engine::App app(options);
     // Where the store's files land in memory first (a browser page), each write is made to last.
     Quillon::GameSaver::GameSaverBase::SetAfterWrite([] { engine::DataDirectory::Persist(); });
+    Quillon::GameSaver::GameSaverBase::SetWritePause(engine::DataDirectory::WritePause());
     RegisterGameTemplates(); // before any asset that names a template loads
     GameProject::Install();  // the project context, once, before the boot scene
     RegisterGameScenes();

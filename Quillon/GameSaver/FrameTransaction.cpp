@@ -27,6 +27,7 @@ void FrameTransaction::OnFrameBegin() {
 
 void FrameTransaction::OnFrameDone() {
     Close();
+    GameSaverBase::WriteDue();
     GameSaverBase::ReportWrites();
 }
 

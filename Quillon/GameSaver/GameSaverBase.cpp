@@ -106,8 +106,18 @@ SaveWriter& GameSaverBase::Writer() {
             SaveWriter::Mode::Thread
 #endif
         );
+        writer->SetPause(s_writePause);
     }
     return *writer;
+}
+
+void GameSaverBase::SetWritePause(SaveWriter::Clock::duration pause) {
+    s_writePause = pause;
+    if (auto& writer = SharedWriter()) writer->SetPause(pause);
+}
+
+void GameSaverBase::WriteDue() {
+    if (auto& writer = SharedWriter()) writer->WriteDue();
 }
 
 engine::Status GameSaverBase::WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {

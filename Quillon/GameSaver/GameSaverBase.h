@@ -91,6 +91,11 @@ public:
     static inline engine::Event<> onWritesRecovered;
     /// Logs and raises what the writer did since the last call (the frame does this once per frame).
     static void ReportWrites();
+    /// Where the writer runs inline on a real disk, the least time between two writes of one file (see
+    /// SaveWriter::SetPause); the platform says (engine::DataDirectory::WritePause).
+    static void SetWritePause(SaveWriter::Clock::duration pause);
+    /// Writes what the pause held back and is due now (the frame does this once per frame).
+    static void WriteDue();
     /// Called on the main thread when files of the store have reached the disk (once per report that saw
     /// writes): where the disk is an in-memory file system (the browser), the platform persists it there.
     static void SetAfterWrite(std::function<void()> afterWrite) { s_afterWrite = std::move(afterWrite); }
@@ -121,6 +126,7 @@ private:
     static inline std::uint64_t s_snapshots = 0;
     static inline std::atomic<bool> s_syncWrites{true};
     static inline std::function<void()> s_afterWrite;
+    static inline SaveWriter::Clock::duration s_writePause{};
 };
 
 } // namespace Quillon::GameSaver

@@ -31,9 +31,12 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::Submit(std::filesystem::path path, std::string bytes) {
     {
         std::lock_guard lock(_mutex);
+        auto due = _now();
+        if (auto last = _lastWritten.find(path); last != _lastWritten.end())
+            due = std::max(due, last->second + _pause);
         auto& waiting = _waiting[std::move(path)];
         // A newer state of the file: what the older one failed to write no longer matters.
-        waiting = Waiting{std::move(bytes), 0, Clock::now(), 0};
+        waiting = Waiting{std::move(bytes), 0, due, 0};
     }
     if (_mode == Mode::Inline) {
         WriteInline(false);
@@ -74,6 +77,16 @@ std::uint64_t SaveWriter::Written() const {
 void SaveWriter::UseLayer(FileLayer layer) {
     std::lock_guard lock(_mutex);
     _layer = std::move(layer);
+}
+
+void SaveWriter::SetPause(Clock::duration pause, std::function<Clock::time_point()> now) {
+    std::lock_guard lock(_mutex);
+    _pause = pause;
+    _now = std::move(now);
+}
+
+void SaveWriter::WriteDue() {
+    if (_mode == Mode::Inline) WriteInline(false);
 }
 
 bool SaveWriter::FlushDoneFor(std::uint64_t round) const {
@@ -121,6 +134,7 @@ void SaveWriter::WriteOne(std::unique_lock<std::mutex>& lock, std::filesystem::p
     _writing = false;
     if (written) {
         ++_written;
+        if (_pause > Clock::duration::zero()) _lastWritten[path] = _now();
         _outcomes.push_back({path, {}});
         return;
     }
@@ -128,7 +142,7 @@ void SaveWriter::WriteOne(std::unique_lock<std::mutex>& lock, std::filesystem::p
     // Kept for another try unless a newer state of the file arrived meanwhile.
     if (_waiting.count(path)) return;
     snapshot.failures += 1;
-    snapshot.due = Clock::now() + RetryPause(snapshot.failures);
+    snapshot.due = _now() + RetryPause(snapshot.failures);
     snapshot.triedInRound = round;
     _waiting.emplace(std::move(path), std::move(snapshot));
 }
@@ -137,7 +151,7 @@ void SaveWriter::WriteInline(bool all) {
     std::unique_lock lock(_mutex);
     if (_writing) return; // a file layer that saves again from inside a write
     if (all) ++_flushRound;
-    const auto now = Clock::now();
+    const auto now = _now();
     // Each waiting file at most once per call: a refused one waits for the next call.
     std::vector<std::filesystem::path> due;
     for (const auto& [path, waiting] : _waiting)

@@ -18,7 +18,10 @@
 // - Outcomes are kept for the main thread (TakeOutcomes), which reports them: the writer itself logs nothing.
 // - Where there are no threads (the browser build), the writer runs inline: Submit writes at once (into the
 //   in-memory file system, which the platform persists after each write), a failed snapshot is tried again
-//   at the next Submit or Flush, and everything else holds as above.
+//   at the next Submit or Flush, and everything else holds as above. Where each write costs the frame a
+//   real disk's time (no threads, a real folder: the command-line game under node), the writer may keep a
+//   least pause between two writes of one file (SetPause): a newer state within it waits in memory,
+//   replacing the older one waiting, until the first WriteDue, Submit or Flush after the pause.
 
 #include <chrono>
 #include <condition_variable>
@@ -50,6 +53,7 @@ public:
     };
 
     enum class Mode { Thread, Inline };
+    using Clock = std::chrono::steady_clock;
 
     explicit SaveWriter(FileLayer layer, Mode mode = Mode::Thread);
     /// Flushes what is waiting, then ends the thread.
@@ -69,9 +73,13 @@ public:
 
     /// The layer for the writes that start from now on.
     void UseLayer(FileLayer layer);
+    /// Inline mode: the least time between two writes of one file, on the clock `now` (tests move their own).
+    void SetPause(Clock::duration pause, std::function<Clock::time_point()> now = Clock::now);
+    /// Inline mode: writes what waits and is due (the frame calls it, so a state held back by the pause is
+    /// written once the pause is over); nothing in thread mode, where the thread does.
+    void WriteDue();
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct Waiting {
         std::string bytes;
         int failures = 0;
@@ -101,6 +109,10 @@ private:
     std::uint64_t _flushRound = 0;
     std::uint64_t _written = 0;
     std::vector<Outcome> _outcomes;
+    Clock::duration _pause{};
+    std::function<Clock::time_point()> _now = Clock::now;
+    /// Inline mode with a pause: when each file was last written.
+    std::map<std::filesystem::path, Clock::time_point> _lastWritten;
     bool _stop = false;
     Mode _mode;
     std::thread _thread;

@@ -40,6 +40,7 @@
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
 #include "game/save/navigation/NextLevelButton.h"
+#include "game/save/navigation/ReloadSceneButton.h"
 #include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 
@@ -293,11 +294,16 @@ AutoplayPlayer::Step AutoplayPlayer::PlayGameLevel(AttemptRecord& record) {
         return Step::Retry;
     }
     record.runSeconds = endedAt - startedAt;
-    // The outcome is applied on the frame after the end: a win opens its window, a loss reloads the scene.
+    // The outcome is applied on the frame after the end: a win opens its window, a loss its try-again card.
     if (!Frame()) return Step::Stop;
     const EndLevelHandler* end = engine::FindObjectOfType<EndLevelHandler>();
     const bool win = _sceneLoads == loadsBefore && end && end->IsWin();
     if (!win) {
+        if (StepUntil([&] { return _sceneLoads != loadsBefore || Shown<ReloadSceneButton>(); }) &&
+            _sceneLoads == loadsBefore) {
+            StepSeconds(kWindowOpening);
+            if (ReloadSceneButton* retry = Shown<ReloadSceneButton>()) Tap(CentreOf(*retry));
+        }
         if (!StepUntil([&] { return _sceneLoads != loadsBefore; })) {
             if (_quit) return Step::Stop;
             Fault(record, "the lost level was not loaded again");

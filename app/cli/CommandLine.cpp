@@ -73,6 +73,14 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) {
     cli.add_flag("--dev", options.dev, "Development build behaviour (save scrambling rule, debug tools)");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")
         ->needs(framesOpt);
+    AddChecked(
+        cli, "--window", "Size of the window in pixels, e.g. 1080x1920 (default 540x960)",
+        [](const std::string& t) { return FlagValue::WindowSize(t, MinWindowSide, MaxWindowSide); },
+        [this](FlagValue::Size v) {
+            options.windowWidth = v.width;
+            options.windowHeight = v.height;
+        })
+        ->type_name("WxH");
     cli.add_option("--scene", startScene, "Start in this scene instead of the boot scene (e.g. demo)");
     auto* autoplayOpt = AddChecked(
         cli, "--autoplay",

@@ -24,6 +24,9 @@ public:
     static constexpr double MaxDt = 1.0;
     /// The most levels one --autoplay session plays.
     static constexpr std::uint64_t MaxAutoplayLevels = 1'000'000;
+    /// The window sizes --window accepts, each way.
+    static constexpr int MinWindowSide = 100;
+    static constexpr int MaxWindowSide = 8192;
 
     /// Exit code of a flag that cannot be used, and of a run whose surroundings cannot be used.
     static constexpr int UsageError = 2;

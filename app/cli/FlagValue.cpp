@@ -34,3 +34,16 @@ engine::Result<double> FlagValue::Finite(std::string_view text, double min, doub
         return engine::Result<double>::Fail("a number from " + Plain(min) + " to " + Plain(max));
     return value;
 }
+
+engine::Result<FlagValue::Size> FlagValue::WindowSize(std::string_view text, int min, int max) {
+    const std::string wanted = "WIDTHxHEIGHT in pixels, each a whole number from " + std::to_string(min) +
+                               " to " + std::to_string(max) + " (e.g. 1080x1920)";
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return engine::Result<Size>::Fail(wanted);
+    auto width = Decimal(text.substr(0, x), static_cast<std::uint64_t>(max));
+    auto height = Decimal(text.substr(x + 1), static_cast<std::uint64_t>(max));
+    if (!width || !height || *width < static_cast<std::uint64_t>(min) ||
+        *height < static_cast<std::uint64_t>(min))
+        return engine::Result<Size>::Fail(wanted);
+    return Size{static_cast<int>(*width), static_cast<int>(*height)};
+}

@@ -15,4 +15,10 @@ public:
     static engine::Result<std::uint64_t> Decimal(std::string_view text, std::uint64_t max);
     /// A finite number from `min` to `max`, in ordinary or exponent notation.
     static engine::Result<double> Finite(std::string_view text, double min, double max);
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    /// Two whole numbers from `min` to `max` joined by an `x` ("1080x1920").
+    static engine::Result<Size> WindowSize(std::string_view text, int min, int max);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BuildKind.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/services/DesktopAnalyticsSdk.h"
 #include "engine/platform/services/DesktopHaptics.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/draw/UIDrawer.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/IdbfsDataDirectory.h"
+#include "engine/platform/web/NodeDataDirectory.h"
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebPlatform.h"
 #endif
@@ -60,6 +62,9 @@ void InstallDrawing(App& app) {
     Runtime& rt = app.GetRuntime();
     rt.GetOrAddSubsystem<RenderSystem>(); // the null server until a window opens
     if (app.IsHeadless()) {
+        // No window, but the same screen a window of that size would give, so layouts can be checked.
+        if (app.Options().windowWidth > 0 && app.Options().windowHeight > 0)
+            Screen::SetSize(app.Options().windowWidth, app.Options().windowHeight);
         if (!app.Options().screenshot.empty())
             Log::Error("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works "
                        "with no display)");
@@ -95,6 +100,9 @@ std::unique_ptr<AudioServer> ChooseAudio(const App& app) {
 
 void AppServers::Install(App& app) {
     BuildKind::Set(app.IsDevBuild());
+#ifdef __EMSCRIPTEN__
+    if (!WebPlatform::InBrowser()) NodeDataDirectory::Install();
+#endif
     InstallDrawing(app);
     app.GetRuntime().GetOrAddSubsystem<AudioSystem>(ChooseAudio(app));
     PlatformServices::SetHaptics(ChooseHaptics(app));
@@ -107,6 +115,9 @@ void AppServers::Uninstall() {
     PlatformServices::SetHaptics(nullptr);
     PlatformServices::SetPublisher(nullptr);
     PlatformServices::SetAnalytics(nullptr);
+#ifdef __EMSCRIPTEN__
+    NodeDataDirectory::Flush();
+#endif
     DataDirectory::SetPersist(nullptr);
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "engine/core/TerminalColours.h"
+
 namespace engine {
 
 namespace {
@@ -10,6 +14,8 @@ struct LogState {
     std::vector<LogSink*> sinks;
     bool stderrEnabled = true;
     LogLevel stderrLevel = LogLevel::Info;
+    // Colours for a person at a terminal; a file or pipe keeps the markup, as tools read it.
+    bool stderrIsTerminal = isatty(fileno(stderr)) == 1;
 };
 LogState& State() {
     static LogState s;
@@ -41,7 +47,12 @@ void Log::Error(std::string_view m) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     if (s.stderrEnabled && level >= s.stderrLevel) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+        if (s.stderrIsTerminal) {
+            const std::string shown = TerminalColours::FromMarkup(message);
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(shown.size()), shown.data());
+        } else {
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+        }
     }
     // A sink may remove itself while writing.
     auto sinks = s.sinks;

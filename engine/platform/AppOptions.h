@@ -22,6 +22,9 @@ struct AppOptions {
     bool dev = false;
     /// Write a PNG of the last frame here (windowed or offscreen rendering).
     std::string screenshot;
+    /// Size of the desktop window in pixels (0: the platform's default).
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 } // namespace engine

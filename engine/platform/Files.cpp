@@ -198,6 +198,20 @@ void DataDirectory::Persist() {
     if (PersistHook()) PersistHook()();
 }
 
+namespace {
+std::chrono::milliseconds& WritePauseSetting() {
+    static std::chrono::milliseconds pause{0};
+    return pause;
+}
+} // namespace
+
+void DataDirectory::SetWritePause(std::chrono::milliseconds pause) {
+    WritePauseSetting() = pause;
+}
+std::chrono::milliseconds DataDirectory::WritePause() {
+    return WritePauseSetting();
+}
+
 void DataDirectory::Set(std::filesystem::path dir) {
     Explicit() = std::move(dir);
 }

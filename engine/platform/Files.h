@@ -5,6 +5,7 @@
 // Writing never goes through what stands at a path: a symlink, a FIFO, a device or a folder there is
 // refused by name (see ReplacingFile), never replaced or written into.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -83,6 +84,11 @@ public:
     /// browser keeps them in IndexedDB); nothing where writes reach the disk. The platform backend sets how.
     static void SetPersist(std::function<void()> persist);
     static void Persist();
+    /// The least time a program's save store keeps between two writes of one file: zero where writes cost
+    /// no frame (a writer thread, an in-memory file system); the platform sets more where each write waits
+    /// for a real disk on the main thread (the command-line game under node).
+    static void SetWritePause(std::chrono::milliseconds pause);
+    static std::chrono::milliseconds WritePause();
 };
 
 } // namespace engine

@@ -52,6 +52,8 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Show() {
     if (_list || !IsInteractable()) return;
+    if (Dropdown* other = s_expanded.Get(); other && other != this) other->Hide();
+    s_expanded = *this;
     SceneObject& list = SceneObject::Create("Dropdown List", &GetTransform());
     auto& listRect = list.AddComponent<RectTransform>();
     // Hangs from the control's lower edge, as wide as the control.

@@ -1,6 +1,7 @@
 #pragma once
 // A choice among text options. The caption shows the chosen option; a click opens a list of the options
-// below the control, and a click on one chooses it, closes the list and raises onValueChanged.
+// below the control, and a click on one chooses it, closes the list and raises onValueChanged. One list is
+// open at a time: opening one closes any other, so two lists never lie over each other.
 
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ private:
     std::vector<std::string> _options;
     int _value = 0;
     Ref<SceneObject> _list;
+    static inline Ref<Dropdown> s_expanded;
 };
 
 } // namespace engine::ui

@@ -24,15 +24,6 @@
 
 namespace {
 
-// The best ball on the board; a board of gifts and empty cells gives the first level, so a bonus level can
-// always be played.
-int BestBallLevel(const SaveGame& save) {
-    int best = 0;
-    for (const ItemData& item : save.InventoryItems)
-        if (item.Type == ItemType::Ball && item.Level >= 0) best = std::max(best, item.Level);
-    return best;
-}
-
 // A template is a builder, so its root's scale is known only once built: built inactive and dropped at
 // once, it never takes part in the scene.
 engine::Vec3 RootScaleOf(const engine::Prefab& prefab) {
@@ -59,7 +50,7 @@ void BonusLevelManager::Start() {
     InputHandler::onDrag.Subscribe(this, &BonusLevelManager::OnDrag);
     _camera = engine::Camera::Main();
     ShowLine(false);
-    _ballLevelForSpawn = BestBallLevel(GameSaver::Save());
+    _ballLevelForSpawn = GameSaver::Save().BestBallLevel();
     // A damaged profile may hold a level the catalogue does not have: the best ball there is stands in.
     if (_container && _container->BallsCount() > 0 && _ballLevelForSpawn >= _container->BallsCount()) {
         engine::Log::Error("BonusLevelManager: the board holds a ball of level " +

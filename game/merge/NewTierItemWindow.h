@@ -1,5 +1,5 @@
 #pragma once
-// The window that presents a ball level met for the first time: its picture and "Level n" (one-based).
+// The window that presents a ball level met for the first time: its picture and "Ball n" (one-based).
 // Opened through the window manager over whatever is open; the template's window animation plays its
 // opening and closing.
 
@@ -23,7 +23,7 @@ public:
         engine::Ref<engine::ui::RawImage> ballIcon{};
         engine::Ref<engine::ui::Text> levelText{};
         /// {0} is the level, one-based.
-        std::string levelFormat = "Level {0}";
+        std::string levelFormat = "Ball {0}";
     };
     void Configure(const Config& config) { _config = config; }
     const Config& GetConfig() const { return _config; }

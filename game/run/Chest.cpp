@@ -95,5 +95,6 @@ void Chest::ShowRewardBall() {
         }
         parent->GetObject().SetActive(true);
     }
+    if (auto* rise = _config.riseTween.Get()) rise->Execute(true);
     onBallCollected.Invoke(_ballLevel);
 }

@@ -34,6 +34,8 @@ public:
         engine::Ref<Gearbox::Tweens::AbstractTween> capTween{};
         /// Where the reward ball's model shows; its object is off until then.
         engine::Ref<engine::Transform> ballParent{};
+        /// Played on the reward ball's anchor once it shows (its rise out of the box).
+        engine::Ref<Gearbox::Tweens::AbstractTween> riseTween{};
         std::vector<FormulaAndWeight> formulas{};
     };
     void Configure(const Config& config) { _config = config; }

@@ -55,5 +55,8 @@ void EndLevelHandler::Win() {
 void EndLevelHandler::Lose() {
     if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::LevelLost);
     AnalyticsEventSender::SendLevelFailed(GameSaver::Save().LevelProgress.Index + 1);
-    engine::SceneManager::LoadScene(engine::SceneManager::ActiveBuildIndex());
+    if (_windowsManager && _config.loseWindow)
+        _windowsManager->OpenWindow(_config.loseWindow, true);
+    else
+        engine::SceneManager::LoadScene(engine::SceneManager::ActiveBuildIndex());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Ends the level: once the run's balls have all ended, and a short pause later, it tells everyone the level
 // is over, then applies the outcome. A win (any chest opened during this run) completes the level in the
-// saved profile and opens the win window, with the new bottle when one was met; a loss is reported and the
-// scene is loaded again, which replays the same saved lines with the same board.
+// saved profile and opens the win window, with the new bottle when one was met; a loss is reported and opens
+// the try-again card, whose button loads the scene again (the same saved lines with the same board). With no
+// card to show, a loss loads the scene again at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -25,6 +26,7 @@ public:
     struct Config {
         Gearbox::UserInterfaceManager::WindowData* winWindow = nullptr;
         Gearbox::UserInterfaceManager::WindowData* winWindowWithBottle = nullptr;
+        Gearbox::UserInterfaceManager::WindowData* loseWindow = nullptr;
         /// Seconds between the last ball's end and the outcome.
         float delay = 2.0f;
     };

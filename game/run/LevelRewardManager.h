@@ -26,16 +26,22 @@ public:
     bool TryGetNewBottleLevel(int& level);
     const std::vector<int>& Balls() const { return _balls; }
     int CoinsCount() const { return _coinsCount; }
+    /// The objects that paid coins, so broke, in this run.
+    int BrokenCount() const { return _brokenCount; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void OnRewarded(int coins) { _coinsCount += coins; }
+    void OnRewarded(int coins) {
+        _coinsCount += coins;
+        ++_brokenCount;
+    }
     void OnBallCollected(int level) { _balls.push_back(level); }
 
     Config _config;
     std::vector<int> _balls;
     int _coinsCount = 0;
+    int _brokenCount = 0;
 };

@@ -32,4 +32,6 @@ void ProfileBounds::Apply(SaveGame& save) {
     for (std::size_t i = 0; i < save.CurrencyDatas.size(); ++i)
         Bound("CurrencyDatas[" + std::to_string(i) + "].Value", save.CurrencyDatas[i].Value, 0, INT_MAX,
               "the largest amount");
+    // Below -1 is no level; -1 itself says the record was never kept.
+    Bound("BestBallHeld", save.BestBallHeld, -1, INT_MAX, "the largest level");
 }

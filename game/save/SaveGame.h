@@ -28,6 +28,9 @@ struct SaveGame : Quillon::GameSaver::ISaveLoadReciever {
     /// Entry i is the item in board cell i; an empty cell is an entry with a negative level.
     std::deque<ItemData> InventoryItems{ItemData(ItemType::Ball, 0)};
     std::vector<int> NewTierItems;
+    /// The best ball level the player has ever held, zero-based; -1 in a profile written before it was
+    /// kept, where the best ball on the board and the levels announced stand in for it.
+    int BestBallHeld = -1;
     std::vector<int> MetBottles;
     std::vector<TutorialType> CompletedTutorials;
     std::vector<int> StartedLevels;
@@ -43,6 +46,11 @@ struct SaveGame : Quillon::GameSaver::ISaveLoadReciever {
     SaveGame& operator=(const SaveGame&) = delete;
     SaveGame(SaveGame&&) = default;
     SaveGame& operator=(SaveGame&&) = default;
+
+    /// The best ball on the board, zero-based; a board of gifts and empty cells gives the first level.
+    int BestBallLevel() const;
+    /// BestBallHeld, or for an older profile the best it is known to have held.
+    int BestBallEverHeld() const;
 
     void OnBeforeSerialize() override {}
     void OnAfterDeserialize() override;
@@ -62,6 +70,7 @@ struct SaveGame : Quillon::GameSaver::ISaveLoadReciever {
         field("StartedLevels", s.StartedLevels);
         field("RemovePartsType", s.RemovePartsType);
         field("BallsCanBounce", s.BallsCanBounce);
+        field("BestBallHeld", s.BestBallHeld);
         field("PendingRewardBalls", s.PendingRewardBalls);
     }
 };

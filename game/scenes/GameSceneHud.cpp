@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gearbox/Tweens/ScaleTween.h"
+#include "Gearbox/UserInterfaceManager/KeepRightOf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -30,7 +31,8 @@ engine::ui::RectTransform& TopElement(const std::string& name, engine::Transform
     return rect;
 }
 
-void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinCounter& config) {
+engine::ui::RectTransform& BuildCoinCounter(engine::Transform& canvas,
+                                            const GameSceneHudConfig::CoinCounter& config) {
     auto& panel = TopElement("Coin Counter", canvas, 0.5f, {0, -config.top}, config.size);
     auto& back = panel.GetObject().AddComponent<engine::ui::Image>();
     back.sprite = "RoundedRect";
@@ -55,17 +57,18 @@ void BuildCoinCounter(engine::Transform& canvas, const GameSceneHudConfig::CoinC
     amount.GetObject().AddComponent<CurrencyView>().Configure(
         {.tween = pop, .parent = {}, .str = config.text});
 
-    // Coins won on the board fly into the counter; over everything else of the interface.
+    // Coins won on the board fly into the counter, drawn over it.
     auto& flight = engine::ui::RectTransform::Create("Coin Flight", &canvas);
     flight.SetAnchors({0, 0}, {1, 1});
     flight.SetSizeDelta({0, 0});
     flight.GetObject().AddComponent<CoinFlight>().Configure({.target = panel, .sprite = GameSprites::kCoin});
+    return panel;
 }
 
 template <class T>
-void BuildToggle(const std::string& name, engine::Transform& canvas,
-                 const GameSceneHudConfig::Toggles& config, int index, const char* onIcon,
-                 const char* offIcon) {
+engine::ui::RectTransform& BuildToggle(const std::string& name, engine::Transform& canvas,
+                                       const GameSceneHudConfig::Toggles& config, int index,
+                                       const char* onIcon, const char* offIcon) {
     const engine::Vec2 at{config.left + config.spacing * static_cast<float>(index), -config.top};
     auto& rect = TopElement(name, canvas, 0.0f, at, engine::Vec2(config.size));
     auto& back = rect.GetObject().AddComponent<engine::ui::Image>();
@@ -84,15 +87,22 @@ void BuildToggle(const std::string& name, engine::Transform& canvas,
                                                   .onIcon = onIcon,
                                                   .offIcon = offIcon});
     rect.GetObject().AddComponent<ToggleSound>();
+    return rect;
 }
 
 } // namespace
 
 void GameSceneHud::Build(engine::Transform& canvas, const GameSceneHudConfig& config) {
     HudSprites::Ensure();
-    BuildCoinCounter(canvas, config.coinCounter);
+    auto& counter = BuildCoinCounter(canvas, config.coinCounter);
     BuildToggle<SoundToggle>("Sound Toggle", canvas, config.toggles, 0, HudSprites::kSoundOn,
                              HudSprites::kSoundOff);
-    BuildToggle<HapticToggle>("Haptic Toggle", canvas, config.toggles, 1, HudSprites::kHapticOn,
-                              HudSprites::kHapticOff);
+    auto& last = BuildToggle<HapticToggle>("Haptic Toggle", canvas, config.toggles, 1, HudSprites::kHapticOn,
+                                           HudSprites::kHapticOff);
+    // Centred where the top row has room; on a narrower screen moved right so that even at the top of its
+    // pop it stays clear of the switches, as far from them as they are from each other.
+    counter.GetObject().AddComponent<Gearbox::UserInterfaceManager::KeepRightOf>().Configure(
+        {.neighbour = last,
+         .gap = config.toggles.spacing - config.toggles.size,
+         .maxScale = config.coinCounter.popScale});
 }

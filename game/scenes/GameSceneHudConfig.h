@@ -18,13 +18,13 @@ struct GameSceneHudConfig {
         std::string text = "<sprite=0> {0}";
         float fontSize = 80.0f;
         float top = 120.0f;
-        engine::Vec2 size{400, 120};
+        engine::Vec2 size{360, 120};
         engine::Color color = engine::Color::FromHex(0xFFFFFF);
         /// The panel behind the amount.
         engine::Color backColor = engine::Color(0.17f, 0.18f, 0.26f, 0.55f);
         /// The counter grows to this scale and back on every change; the red flash of a refused purchase
         /// lasts the tween's duration.
-        float popScale = 1.2f;
+        float popScale = 1.12f;
         Gearbox::Tweens::AbstractTween::Config tween{.ignoreTimeScale = true,
                                                      .duration = 0.15f,
                                                      .easeType = engine::tween::Ease::OutQuad,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Gearbox/Tweens/MoveTween.h"
 #include "Gearbox/Tweens/RotationTween.h"
 #include "Gearbox/UserInterfaceManager/OpenWindowOnCreate.h"
 #include "Gearbox/UserInterfaceManager/WindowData.h"
@@ -76,6 +77,13 @@ Chest* MakeChest(engine::SceneObject& object, const RunSceneConfig& run) {
     engine::SceneObject& anchor = engine::SceneObject::Create("Reward Ball", &object.GetTransform());
     anchor.GetTransform().SetLocalPosition({0, size.y, 0});
     anchor.SetActive(false);
+    // From inside the box up into view, while the level waits for its outcome.
+    auto& rise = anchor.AddComponent<Gearbox::Tweens::MoveTween>();
+    rise.Configure(Gearbox::Tweens::AbstractTween::Config{.duration = run.rewardBallRiseDuration,
+                                                          .easeType = engine::tween::Ease::OutBack,
+                                                          .overrideValueOnCreate = false});
+    rise.Configure(Gearbox::Tweens::MoveTween::Config{.startPosition = {0, size.y * 0.3f, 0},
+                                                      .endPosition = {0, size.y + run.rewardBallRise, 0}});
     engine::Ref<Gearbox::Tweens::AbstractTween> capTween;
     if (lid) {
         auto& turn = lid->GetObject().AddComponent<Gearbox::Tweens::RotationTween>();
@@ -86,8 +94,10 @@ Chest* MakeChest(engine::SceneObject& object, const RunSceneConfig& run) {
         capTween = turn;
     }
     auto& chest = object.AddComponent<Chest>();
-    chest.Configure(
-        {.capTween = capTween, .ballParent = anchor.GetTransform(), .formulas = run.chestRewards});
+    chest.Configure({.capTween = capTween,
+                     .ballParent = anchor.GetTransform(),
+                     .riseTween = rise,
+                     .formulas = run.chestRewards});
     return &chest;
 }
 
@@ -156,6 +166,7 @@ void GameSceneRun::Build(engine::Scene& scene, const GameSceneConfig& config) {
     root.AddComponent<EndLevelHandler>().Configure(
         {.winWindow = Window(RunWindowTemplates::kWinWindow),
          .winWindowWithBottle = Window(RunWindowTemplates::kWinWindowWithBottle),
+         .loseWindow = Window(RunWindowTemplates::kLoseWindow),
          .delay = run.endDelay});
     root.AddComponent<LevelInstaller>().Configure({.cameraController = cameraController,
                                                    .ballsSpawner = manager,

@@ -78,5 +78,6 @@ void GameSceneShop::Build(engine::Scene& scene, const GameSceneConfig& config) {
         .AddComponent<NewTierItemListener>()
         .Configure({.newTierWindow = &engine::AssetDatabase::Get<Gearbox::UserInterfaceManager::WindowData>(
                         ShopTemplates::kNewTierWindowName),
-                    .firstAnnouncedLevel = shop.newTierWindow.firstAnnouncedLevel});
+                    .firstAnnouncedLevel = shop.newTierWindow.firstAnnouncedLevel,
+                    .openDelay = shop.newTierWindow.openDelay});
 }

@@ -1,6 +1,8 @@
 #include "game/scenes/InterfaceParts.h"
 
+#include "Gearbox/UserInterfaceManager/FitInSafeArea.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -30,6 +32,19 @@ engine::ui::Text& Label(engine::ui::RectTransform& rect, const std::string& text
     label.SetColor(color);
     label.SetRaycastTarget(false);
     return label;
+}
+
+engine::ui::RectTransform& Card(engine::SceneObject& root, engine::Vec2 size, const engine::Color& color) {
+    auto& frame = engine::ui::RectTransform::Create("Frame", &root.GetTransform());
+    Stretch(frame);
+    frame.GetObject().AddComponent<Gearbox::UserInterfaceManager::FitInSafeArea>().Configure(
+        {.contentSize = size});
+    auto& card = Element("Card", frame.GetTransform(), {0.5f, 0.5f}, {0, 0}, size);
+    auto& image = card.GetObject().AddComponent<engine::ui::Image>();
+    image.sprite = "RoundedRect";
+    image.type = engine::ui::Image::Type::Sliced;
+    image.SetColor(color);
+    return card;
 }
 
 } // namespace InterfaceParts

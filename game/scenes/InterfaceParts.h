@@ -1,12 +1,14 @@
 #pragma once
 // What the game's interface templates share: a centred element anchored at one point of its parent, a
-// rectangle stretched over its parent, and a label that leaves the presses to what lies under it.
+// rectangle stretched over its parent, a label that leaves the presses to what lies under it, and a
+// window's card kept inside the screen's safe area.
 
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
 namespace ui {
 class RectTransform;
@@ -26,5 +28,9 @@ void Stretch(engine::ui::RectTransform& rect);
 /// A text on the rectangle's object that takes no presses.
 engine::ui::Text& Label(engine::ui::RectTransform& rect, const std::string& text, float fontSize,
                         const engine::Color& color);
+
+/// A window's rounded card of `size`, centred under `root` in a frame ("Frame/Card") that scales it down
+/// to fit the screen's safe area.
+engine::ui::RectTransform& Card(engine::SceneObject& root, engine::Vec2 size, const engine::Color& color);
 
 } // namespace InterfaceParts

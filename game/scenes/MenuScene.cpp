@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Gearbox/UserInterfaceManager/FitInSafeArea.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -82,7 +83,11 @@ void BuildInterface(engine::Scene& scene, const MenuSceneConfig& config) {
     engine::SceneObject& canvas = scene.CreateObject("Interface");
     canvas.AddComponent<engine::ui::RectTransform>();
     canvas.AddComponent<engine::ui::Canvas>();
-    engine::Transform& root = canvas.GetTransform();
+    // Laid out as on a tall phone and scaled down where the screen is shorter (a landscape window).
+    auto& safe = engine::ui::RectTransform::Create("Safe Area", &canvas.GetTransform());
+    safe.GetObject().AddComponent<Gearbox::UserInterfaceManager::FitInSafeArea>().Configure(
+        {.contentSize = config.LayoutSize(), .margin = 0, .cover = true});
+    engine::Transform& root = safe.GetTransform();
     TopLabel(root, "Title", config.GetTitle()).SetText(config.GetTitle().text);
     TopLabel(root, "Level Label", config.GetLevelLabel())
         .GetObject()

@@ -120,6 +120,8 @@ void MenuSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_bottle", _bottle);
     r.Field("_playButton", _playButton);
     r.Field("_playDelay", _playDelay);
+    r.Field("_layoutSize", _layoutSize);
     r.Field("_gameSceneMenuButton", _gameSceneMenuButton);
     AtLeast(r, "_playDelay", _playDelay, 0.0f);
+    PositiveSize(r, "_layoutSize", _layoutSize);
 }

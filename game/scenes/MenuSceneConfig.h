@@ -91,6 +91,9 @@ public:
     const Button& GetPlayButton() const { return _playButton; }
     /// Seconds between the press on Play and the level's load.
     float PlayDelay() const { return _playDelay; }
+    /// The least room, in reference pixels, the menu's column needs: a shorter or narrower screen shows it
+    /// scaled down rather than overlapping the title, the row of bottles and Play.
+    engine::Vec2 LayoutSize() const { return _layoutSize; }
     const Button& GetGameSceneMenuButton() const { return _gameSceneMenuButton; }
 
     void Read(engine::AssetReader& reader) override;
@@ -103,5 +106,6 @@ private:
     Bottle _bottle;
     Button _playButton;
     float _playDelay = 1.0f;
+    engine::Vec2 _layoutSize{1080, 1920};
     Button _gameSceneMenuButton;
 };

@@ -51,6 +51,35 @@ void RunSceneConfig::WinWindow::Read(engine::AssetReader& r) {
     Positive(r, "_coinsFontSize", coinsFontSize);
     Positive(r, "_ballPictureSize", ballPictureSize);
     AtLeast(r, "_ballPictureSpacing", ballPictureSpacing, 0.0f);
+    r.Field("_coinsFormat", coinsFormat);
+    r.Field("_openDuration", openDuration);
+    r.Field("_countUpDuration", countUpDuration);
+    r.Field("_pulseDuration", pulseDuration);
+    r.Field("_pulseScale", pulseScale);
+    Positive(r, "_openDuration", openDuration);
+    Positive(r, "_countUpDuration", countUpDuration);
+    Positive(r, "_pulseDuration", pulseDuration);
+    Positive(r, "_pulseScale", pulseScale);
+}
+
+void RunSceneConfig::LoseWindow::Read(engine::AssetReader& r) {
+    r.Field("_dimColor", dimColor);
+    r.Field("_cardColor", cardColor);
+    r.Field("_cardSize", cardSize);
+    r.Field("_textColor", textColor);
+    r.Field("_title", title);
+    r.Field("_titleFontSize", titleFontSize);
+    r.Field("_lineFontSize", lineFontSize);
+    r.Field("_brokenFormat", brokenFormat);
+    r.Field("_coinsFormat", coinsFormat);
+    r.Field("_ballFormat", ballFormat);
+    r.Field("_openDuration", openDuration);
+    r.Field("_retryButton", retryButton);
+    Positive(r, "_cardSize", cardSize.x);
+    Positive(r, "_cardSize", cardSize.y);
+    Positive(r, "_titleFontSize", titleFontSize);
+    Positive(r, "_lineFontSize", lineFontSize);
+    Positive(r, "_openDuration", openDuration);
 }
 
 void RunSceneConfig::Read(engine::AssetReader& r) {
@@ -75,15 +104,20 @@ void RunSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_killZoneBeyond", killZoneBeyond);
     r.Field("_lidOpenAngle", lidOpenAngle);
     r.Field("_lidOpenDuration", lidOpenDuration);
+    r.Field("_rewardBallRise", rewardBallRise);
+    r.Field("_rewardBallRiseDuration", rewardBallRiseDuration);
     r.Field("_chestRewards", chestRewards);
     r.Field("_startButton", startButton);
     r.Field("_cameraButton", cameraButton);
     r.Field("_winWindow", winWindow);
+    r.Field("_loseWindow", loseWindow);
     if (followCameras.empty()) r.Fail("_followCameras", "must list at least one follow camera");
     AtLeast(r, "_followSpeed", followSpeed, 0.0f);
     AtLeast(r, "_endDelay", endDelay, 0.0f);
     Positive(r, "_killZoneThickness", killZoneThickness);
     AtLeast(r, "_lidOpenDuration", lidOpenDuration, 0.0f);
+    AtLeast(r, "_rewardBallRise", rewardBallRise, 0.0f);
+    AtLeast(r, "_rewardBallRiseDuration", rewardBallRiseDuration, 0.0f);
     bool anyLot = false;
     for (const auto& reward : chestRewards)
         anyLot |= reward.Weight > 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The run's section of the game scene asset (`_run` in assets/config/scenes/GameScene.json): the follow
 // cameras and the follower they track, the kill zones around the track, the chests' opening and reward
-// draw, the pause before the level's outcome, the start and camera-switch buttons and the win windows.
+// draw, the pause before the level's outcome, the start and camera-switch buttons, the win windows and
+// the card of a lost level.
 // Positions of interface elements are in reference pixels from their anchor; the defaults are the shipped
 // values.
 
@@ -55,6 +56,33 @@ struct RunSceneConfig {
         engine::Vec2 bottlePictureSize{220, 440};
         std::string newBottleText = "New bottle!";
         Button nextButton{{0.5f, 0}, {0, 150}, {460, 160}, engine::Color::FromHex(0x2ECC71), "Next", 64};
+        /// {0} is the coins this run earned; <sprite=0> is the coin's picture.
+        std::string coinsFormat = "<sprite=0> +{0}";
+        /// Seconds of real time: the card grows in with an overshoot; the coins count up from 0 once it
+        /// stands; the next-level button then breathes, one cycle of growing and shrinking by `pulseScale`.
+        float openDuration = 0.45f;
+        float countUpDuration = 0.8f;
+        float pulseDuration = 0.6f;
+        float pulseScale = 1.06f;
+        void Read(engine::AssetReader& r);
+    };
+    /// The card of a lost level: what the run reached, and the button that plays the level again.
+    struct LoseWindow {
+        engine::Color dimColor{0, 0, 0, 0.55f};
+        engine::Color cardColor = engine::Color::White();
+        engine::Vec2 cardSize{860, 780};
+        engine::Color textColor = engine::Color::FromHex(0x2B4C7E);
+        std::string title = "Try again";
+        float titleFontSize = 84;
+        float lineFontSize = 56;
+        /// {0} is the count of bottles and flasks broken in the run, {1} the coins they paid and {2} the
+        /// best ball on the board (shown one-based); <sprite=0> is the coin's picture.
+        std::string brokenFormat = "Bottles broken: {0}";
+        std::string coinsFormat = "Earned: <sprite=0> {1}";
+        std::string ballFormat = "Best ball: {2}";
+        float openDuration = 0.45f;
+        Button retryButton{{0.5f, 0},   {0, 150}, {520, 160}, engine::Color::FromHex(0xF39C12),
+                           "Try again", 64};
         void Read(engine::AssetReader& r);
     };
 
@@ -76,12 +104,16 @@ struct RunSceneConfig {
     /// scene asset without the key still plays the tuned game).
     float lidOpenAngle = -110.0f;
     float lidOpenDuration = 0.5f;
+    /// How high above the open box the reward ball rises, in world units, and in how long.
+    float rewardBallRise = 0.6f;
+    float rewardBallRiseDuration = 0.8f;
     std::vector<FormulaAndWeight> chestRewards{
         FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}*0.22+1"), 3},
         FormulaAndWeight{Gearbox::Formula::Formula<int>("{0}*0.22+2"), 1}};
     Button startButton{{1, 0}, {-230, 200}, {360, 160}, engine::Color::FromHex(0x2ECC71), "Start", 72};
     Button cameraButton{{1, 0}, {-150, 200}, {180, 160}, engine::Color::FromHex(0x3498DB), "Cam", 52};
     WinWindow winWindow{};
+    LoseWindow loseWindow{};
 
     void Read(engine::AssetReader& r);
 };

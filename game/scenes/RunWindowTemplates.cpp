@@ -1,7 +1,9 @@
 #include "game/scenes/RunWindowTemplates.h"
 
 #include <string>
+#include <vector>
 
+#include "Gearbox/Tweens/ScaleTween.h"
 #include "Gearbox/UserInterfaceManager/Window.h"
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "Gearbox/UserInterfaceManager/WindowInstaller.h"
@@ -19,14 +21,19 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menu/hud/CoinsToCounter.h"
 #include "game/run/CameraSwitchButton.h"
+#include "game/run/ConfettiBurst.h"
+#include "game/run/LoseWindow.h"
 #include "game/run/UIStartButton.h"
 #include "game/run/WinWindow.h"
 #include "game/save/navigation/NextLevelButton.h"
+#include "game/save/navigation/ReloadSceneButton.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/RunSceneConfig.h"
 #include "game/scenes/ShopTemplates.h"
+#include "game/scenes/WindowMotion.h"
 #include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
@@ -108,18 +115,17 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     // the next-level button at the bottom. The window with the bottle is taller by the bottle's part.
     const float bottlePart = withBottle ? w.bottlePictureSize.y + w.titleFontSize * 1.4f : 0.0f;
     const Vec2 cardSize{w.cardSize.x, w.cardSize.y + bottlePart};
-    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, cardSize);
-    auto& cardImage = card.GetObject().AddComponent<engine::ui::Image>();
-    cardImage.sprite = "RoundedRect";
-    cardImage.type = engine::ui::Image::Type::Sliced;
-    cardImage.SetColor(w.cardColor);
+    auto& card = InterfaceParts::Card(root, cardSize, w.cardColor);
     float y = -w.titleFontSize * 1.1f;
+    // One line even on a card scaled down to fit, where rounding can make the words a pixel wider.
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.titleFontSize * 1.6f}),
-          w.title, w.titleFontSize, w.textColor);
+          w.title, w.titleFontSize, w.textColor)
+        .wordWrap = false;
     y -= w.titleFontSize * 0.8f + w.coinsFontSize;
     auto& coins =
         Label(Element("Coins", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.coinsFontSize * 1.6f}),
               "", w.coinsFontSize, w.coinsColor);
+    coins.spriteSheet = {"Coin"};
     y -= w.coinsFontSize * 0.9f + w.ballPictureSize * 0.5f;
     auto& balls = Element("Balls", card.GetTransform(), {0.5f, 1}, {0, y}, {cardSize.x, w.ballPictureSize});
     auto& row = balls.GetObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -143,10 +149,62 @@ void RunWindowTemplates::BuildWinWindow(engine::SceneObject& root, const RunScen
     auto& next = ButtonElement("Next Button", card.GetTransform(), w.nextButton);
     next.GetObject().AddComponent<UIClickButton>().Configure({.place = SoundPlace::NextLevel});
     next.GetObject().AddComponent<NextLevelButton>();
+    // Once the card stands, the button breathes for as long as the window shows.
+    auto& pulse = next.GetObject().AddComponent<Gearbox::Tweens::ScaleTween>();
+    pulse.Configure(Gearbox::Tweens::AbstractTween::Config{.ignoreTimeScale = true,
+                                                           .duration = w.pulseDuration,
+                                                           .delay = w.openDuration,
+                                                           .easeType = engine::tween::Ease::InOutSine,
+                                                           .executeOnEnable = true,
+                                                           .loopType = engine::tween::LoopType::Yoyo,
+                                                           .loopCount = -1});
+    pulse.Configure(Gearbox::Tweens::ScaleTween::Config{.startScale = {1, 1, 1},
+                                                        .endScale = {w.pulseScale, w.pulseScale, 1}});
     root.AddComponent<WinWindow>().Configure({.parent = balls.GetTransform(),
                                               .ballTemplate = engine::PrefabRegistry::Find(kWinWindowBall),
                                               .coinsText = coins,
+                                              .coinsFormat = w.coinsFormat,
+                                              .countUpDelay = w.openDuration,
+                                              .countUpDuration = w.countUpDuration,
                                               .bottleIcon = bottleIcon});
+    // Once the card has grown in: the confetti from its top, then the coins off to the counter.
+    auto& top = Element("Confetti Origin", card.GetTransform(), {0.5f, 1}, {0, 0}, {cardSize.x * 0.8f, 0});
+    root.AddComponent<ConfettiBurst>().Configure(
+        {.origin = top, .parent = root.GetTransform(), .delay = w.openDuration * 0.5f});
+    root.AddComponent<CoinsToCounter>().Configure({.from = coins.GetObject().GetComponent<RectTransform>(),
+                                                   .parent = root.GetTransform(),
+                                                   .delay = w.openDuration});
+    WindowMotion::Attach(root, card.GetTransform(), w.openDuration, 0);
+}
+
+void RunWindowTemplates::BuildLoseWindow(engine::SceneObject& root, const RunSceneConfig& config) {
+    const auto& w = config.loseWindow;
+    WindowRoot(root);
+    root.AddComponent<engine::ui::Image>().SetColor(w.dimColor);
+    auto& card = InterfaceParts::Card(root, w.cardSize, w.cardColor);
+    float y = -w.titleFontSize * 1.1f;
+    Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.titleFontSize * 1.6f}),
+          w.title, w.titleFontSize, w.textColor)
+        .wordWrap = false;
+    y -= w.titleFontSize * 0.9f + w.lineFontSize * 0.6f;
+    std::vector<engine::Ref<engine::ui::Text>> lines;
+    for (const char* name : {"Broken", "Earned", "Best Ball"}) {
+        y -= w.lineFontSize * 1.5f;
+        auto& line = Label(
+            Element(name, card.GetTransform(), {0.5f, 1}, {0, y}, {w.cardSize.x, w.lineFontSize * 1.4f}), "",
+            w.lineFontSize, w.textColor);
+        line.spriteSheet = {"Coin"};
+        lines.emplace_back(line);
+    }
+    auto& retry = ButtonElement("Try Again Button", card.GetTransform(), w.retryButton);
+    retry.GetObject().AddComponent<ReloadSceneButton>();
+    root.AddComponent<LoseWindow>().Configure({.brokenText = lines[0],
+                                               .coinsText = lines[1],
+                                               .ballText = lines[2],
+                                               .brokenFormat = w.brokenFormat,
+                                               .coinsFormat = w.coinsFormat,
+                                               .ballFormat = w.ballFormat});
+    WindowMotion::Attach(root, card.GetTransform(), w.openDuration, 0);
 }
 
 void RunWindowTemplates::BuildWinWindowBall(engine::SceneObject& root, const RunSceneConfig& config) {
@@ -169,6 +227,8 @@ void RunWindowTemplates::Register() {
                                      [](engine::SceneObject& root) { BuildWinWindow(root, Run(), false); });
     engine::PrefabRegistry::Register(kWinWindowWithBottle,
                                      [](engine::SceneObject& root) { BuildWinWindow(root, Run(), true); });
+    engine::PrefabRegistry::Register(kLoseWindow,
+                                     [](engine::SceneObject& root) { BuildLoseWindow(root, Run()); });
     engine::PrefabRegistry::Register(kWinWindowBall,
                                      [](engine::SceneObject& root) { BuildWinWindowBall(root, Run()); });
 }

@@ -119,6 +119,8 @@ void ShopSceneConfig::NewTierWindow::Read(engine::AssetReader& r) {
     r.Field("_openDuration", openDuration);
     r.Field("_closeDuration", closeDuration);
     r.Field("_firstAnnouncedLevel", firstAnnouncedLevel);
+    r.Field("_openDelay", openDelay);
+    AtLeast(r, "_openDelay", openDelay, 0.0f);
     Positive(r, "_cardSize", cardSize);
     Positive(r, "_buttonSize", buttonSize);
     Above(r, "_titleFontSize", titleFontSize, 0.0f);

@@ -64,7 +64,7 @@ struct ShopSceneConfig {
     struct NewTierWindow {
         std::string title = "New ball!";
         /// {0} is the level, one-based.
-        std::string levelFormat = "Level {0}";
+        std::string levelFormat = "Ball {0}";
         std::string buttonText = "Great!";
         engine::Color dimColor{0, 0, 0, 0.55f};
         engine::Vec2 cardSize{820, 1040};
@@ -81,6 +81,8 @@ struct ShopSceneConfig {
         float closeDuration = 0.2f;
         /// Lower zero-based levels are never announced.
         int firstAnnouncedLevel = 2;
+        /// Seconds of real time from the merge to the window, so the merge is seen first.
+        float openDelay = 0.4f;
         void Read(engine::AssetReader& r);
     };
 

@@ -5,10 +5,8 @@
 #include "Gearbox/ObjectPool/ObjectReturnerAtPool.h"
 #include "Gearbox/Tweens/CanvasAlphaTween.h"
 #include "Gearbox/Tweens/MoveAnchoredTween.h"
-#include "Gearbox/Tweens/ScaleTween.h"
 #include "Gearbox/UserInterfaceManager/CloseCurrentWindowButton.h"
 #include "Gearbox/UserInterfaceManager/TextEffect.h"
-#include "Gearbox/UserInterfaceManager/TweenAnimationWindow.h"
 #include "Gearbox/UserInterfaceManager/WindowInstaller.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneObject.h"
@@ -27,6 +25,7 @@
 #include "game/scenes/FloatingTextLook.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/scenes/WindowMotion.h"
 #include "game/services/sounds/UIClickButton.h"
 
 using engine::Vec2;
@@ -42,36 +41,6 @@ namespace {
 
 // The new-tier window draws over the game's interface and over the board's window it opens above.
 constexpr int kWindowSortingOrder = 20;
-
-// One way of the window's animation: the window fades and its card scales, together.
-struct Motion {
-    float duration;
-    engine::tween::Ease cardEase;
-    float fromAlpha, toAlpha;
-    float fromScale, toScale;
-    /// Whether the window starts from this motion's first values (the opening one).
-    bool startsHere;
-};
-
-std::vector<engine::Ref<Tweens::AbstractTween>> CardMotion(engine::SceneObject& root, engine::Transform& card,
-                                                           const Motion& m) {
-    // On real time, so the window keeps its pace whatever the game's time scale.
-    const Tweens::AbstractTween::Config timing{.ignoreTimeScale = true,
-                                               .duration = m.duration,
-                                               .easeType = engine::tween::Ease::OutQuad,
-                                               .overrideValueOnCreate = m.startsHere};
-    auto& fade = root.AddComponent<Tweens::CanvasAlphaTween>();
-    fade.Configure(timing);
-    fade.Configure(Tweens::CanvasAlphaTween::Config{.startAlpha = m.fromAlpha, .endAlpha = m.toAlpha});
-    auto& scale = root.AddComponent<Tweens::ScaleTween>();
-    auto cardTiming = timing;
-    cardTiming.easeType = m.cardEase;
-    cardTiming.target = card;
-    scale.Configure(cardTiming);
-    scale.Configure(Tweens::ScaleTween::Config{.startScale = {m.fromScale, m.fromScale, 1},
-                                               .endScale = {m.toScale, m.toScale, 1}});
-    return {fade, scale};
-}
 
 RectTransform& Placed(const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 pivot,
                       Vec2 position, Vec2 size) {
@@ -168,11 +137,7 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     root.AddComponent<engine::ui::Image>().SetColor(c.dimColor);
     root.AddComponent<UI::WindowInstaller>();
 
-    auto& card = Element("Card", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, c.cardSize);
-    auto& cardImage = card.GetObject().AddComponent<engine::ui::Image>();
-    cardImage.sprite = "RoundedRect";
-    cardImage.type = engine::ui::Image::Type::Sliced;
-    cardImage.SetColor(c.cardColor);
+    auto& card = InterfaceParts::Card(root, c.cardSize, c.cardColor);
     const float h = c.cardSize.y;
     Label(Element("Title", card.GetTransform(), {0.5f, 1}, {0, -c.titleFontSize * 1.1f},
                   {c.cardSize.x, c.titleFontSize * 1.6f}),
@@ -202,12 +167,7 @@ void ShopTemplates::BuildNewTierWindow(engine::SceneObject& root, const ShopScen
     root.AddComponent<NewTierItemWindow>().Configure(
         {.ballIcon = picture, .levelText = level, .levelFormat = c.levelFormat});
 
-    const std::vector<engine::Ref<Tweens::AbstractTween>> open = CardMotion(
-        root, card.GetTransform(), {c.openDuration, engine::tween::Ease::OutBack, 0, 1, 0.6f, 1, true});
-    const std::vector<engine::Ref<Tweens::AbstractTween>> close = CardMotion(
-        root, card.GetTransform(), {c.closeDuration, engine::tween::Ease::InQuad, 1, 0, 1, 0.8f, false});
-    root.AddComponent<UI::TweenAnimationWindow>().Configure(
-        {.openStraight = true, .closeStraight = true, .openTweens = open, .closeTweens = close});
+    WindowMotion::Attach(root, card.GetTransform(), c.openDuration, c.closeDuration);
 }
 
 void ShopTemplates::BuildSellCoinsText(engine::SceneObject& root, const ShopSceneConfig& shop) {

@@ -31,6 +31,9 @@ shatter_expect_run(NAME frames_too_many EXIT 2
                    ARGS --headless --frames 99999999999999999999 ${_play})
 shatter_expect_run(NAME seed_hex EXIT 2 OUTPUT "--seed 0x10: must be a whole number"
                    ARGS --headless --frames 1 --seed 0x10 --data-dir ${_runs_dir}/data)
+shatter_expect_run(NAME window_size_malformed EXIT 2
+                   OUTPUT "--window 1080by1920: must be WIDTHxHEIGHT in pixels, each a whole number from 100 to 8192"
+                   ARGS --headless --frames 1 --window 1080by1920 ${_play})
 shatter_expect_run(NAME headless_screenshot EXIT 2 OUTPUT "--screenshot needs drawing"
                    ARGS --headless --frames 3 --screenshot ${_runs_dir}/shot.png ${_play})
 shatter_expect_run(NAME screenshot_missing_folder EXIT 1

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AppOptions.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -28,14 +29,17 @@ struct OffscreenSceneApp {
 
     /// An empty scene shown in the window. False, with the reason, when this machine has no offscreen GLES
     /// context (the test is skipped then).
-    bool Open(std::string& error) {
+    /// A window of `width` x `height` pixels (0: the default size).
+    bool Open(std::string& error, int width = 0, int height = 0) {
         app.LoadEmptyScene();
-        return app.App().GetRuntime().GetOrAddSubsystem<engine::SdlPlatform>().Open(app.App().Options(),
-                                                                                    &error);
+        engine::AppOptions options = app.App().Options();
+        options.windowWidth = width;
+        options.windowHeight = height;
+        return app.App().GetRuntime().GetOrAddSubsystem<engine::SdlPlatform>().Open(options, &error);
     }
     /// Open(), and the game's scenes and template stand-ins registered, ready to load a game scene.
-    bool OpenForGame(std::string& error) {
-        if (!Open(error)) return false;
+    bool OpenForGame(std::string& error, int width = 0, int height = 0) {
+        if (!Open(error, width, height)) return false;
         RegisterTemplateStandIns();
         RegisterGameScenes();
         return true;

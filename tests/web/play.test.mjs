@@ -77,8 +77,17 @@ test('a new player plays the tutorial by touch, wins, goes on, and finds level 2
 
   await t.test('tap Start, win, Next', async () => {
     state = await awaitState(page, 'the start step', (s) => s.tutorial === TUTORIAL.play && s.start?.open, 10);
+    await page.evaluate(() => (Module.frameMilliseconds = []));
     await tap(page, fingers, state, state.start);
     state = await awaitState(page, 'the win window', (s) => s.next?.open, 120);
+    // Measured, not judged: the game's time per frame from Start through the run's breaks to the win.
+    const times = await page.evaluate(() => Module.frameMilliseconds.slice());
+    const sorted = [...times].sort((a, b) => a - b);
+    const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+    const slowest = times.map((ms, frame) => ({ms, frame})).sort((a, b) => b.ms - a.ms).slice(0, 3);
+    console.log(`wasm time per frame from Start to the win, ${times.length} frames: median ${at(0.5).toFixed(2)} ms, ` +
+                `p95 ${at(0.95).toFixed(2)} ms; slowest ` +
+                slowest.map(({ms, frame}) => `${ms.toFixed(1)} ms (frame ${frame})`).join(', '));
     assert.equal(state.levelIndex, 1, 'the level counts as finished');
     await sleep(800); // the window's opening
     await screenshot(page, 'win-window-390x844.png');

@@ -40,9 +40,10 @@ bool SdlPlatform::Open(const AppOptions& options, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    _window =
-        SDL_CreateWindow("Shatterlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                         kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int width = options.windowWidth > 0 ? options.windowWidth : kDefaultWidth;
+    const int height = options.windowHeight > 0 ? options.windowHeight : kDefaultHeight;
+    _window = SDL_CreateWindow("Shatterlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("window");

@@ -16,6 +16,15 @@ struct LoopState {
     int interval = 1;
 };
 
+// What each frame took in the page's thread, on Module.frameMilliseconds (the newest 3600, a minute of
+// frames), for the page's tests to read: the game's own time per frame, its WebGL calls included, the
+// browser's compositing not.
+EM_JS(void, RecordFrameTime, (double milliseconds), {
+    var times = Module['frameMilliseconds'] || (Module['frameMilliseconds'] = []);
+    times.push(milliseconds);
+    if (times.length > 3600) times.splice(0, times.length - 3600);
+});
+
 LoopState& State() {
     static LoopState state;
     return state;
@@ -23,7 +32,10 @@ LoopState& State() {
 
 void RunFrame(void* arg) {
     auto& state = *static_cast<LoopState*>(arg);
-    if (state.frame && state.frame()) return;
+    const double start = emscripten_get_now();
+    const bool more = state.frame && state.frame();
+    RecordFrameTime(emscripten_get_now() - start);
+    if (more) return;
     emscripten_cancel_main_loop();
     auto ended = std::exchange(state.ended, nullptr);
     state.frame = nullptr;

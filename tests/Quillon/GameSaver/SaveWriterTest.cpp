@@ -180,4 +180,32 @@ TEST(SaveWriterTest, InlineTheSubmitWritesAtOnceAndAFailedSnapshotWaitsForTheNex
         << "one failure for the submit, one for the first flush";
 }
 
+TEST(SaveWriterTest, InlineWithAPauseANewerStateWaitsInMemoryAndTheNewestIsWrittenOnceItIsOver) {
+    using namespace std::chrono_literals;
+    FakeDisk disk;
+    SaveWriter writer(disk.Layer(), SaveWriter::Mode::Inline);
+    SaveWriter::Clock::time_point now{};
+    writer.SetPause(250ms, [&] { return now; });
+    writer.Submit("a", "1");
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1"})) << "the first state of a file is written at once";
+    now += 100ms;
+    writer.Submit("a", "2");
+    writer.Submit("a", "3");
+    writer.Submit("b", "x");
+    writer.WriteDue();
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1"})) << "within the pause the newer states wait";
+    EXPECT_EQ(disk.Writes("b"), (Texts{"x"})) << "the pause is per file";
+    EXPECT_TRUE(writer.Busy());
+    now += 150ms;
+    writer.WriteDue();
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "3"}))
+        << "once the pause is over, the newest state, without a submit";
+    now += 10ms;
+    writer.Submit("a", "4");
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "3"})) << "the pause starts again at each write";
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(disk.Writes("a"), (Texts{"1", "3", "4"})) << "a flush does not wait for the pause";
+    EXPECT_FALSE(writer.Busy());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
@@ -113,10 +114,33 @@ TEST(FlagValue, FiniteRejectsNonNumbersAndValuesOutOfRange) {
     }
 }
 
+TEST(FlagValue, WindowSizeIsTwoBoundedWholeNumbersJoinedByAnX) {
+    for (const char* bad : {"1080", "1080x", "x1920", "1080X1920", "1080x1920x3", "99x960", "540x99",
+                            "8193x960", "-540x960", "540 x 960", "0x10x960", "540x1e3", ""}) {
+        auto v = FlagValue::WindowSize(bad, 100, 8192);
+        EXPECT_FALSE(v) << bad;
+        if (!v) {
+            EXPECT_EQ(v.error(),
+                      "WIDTHxHEIGHT in pixels, each a whole number from 100 to 8192 (e.g. 1080x1920)");
+        }
+    }
+    for (auto [text, w, h] : {std::tuple{"1080x1920", 1080, 1920},
+                              {"100x8192", 100, 8192},
+                              {"2048x1536", 2048, 1536},
+                              {"0540x0960", 540, 960}}) {
+        auto v = FlagValue::WindowSize(text, 100, 8192);
+        ASSERT_TRUE(v) << text;
+        EXPECT_EQ(v->width, w) << text;
+        EXPECT_EQ(v->height, h) << text;
+    }
+}
+
 TEST(CommandLine, GoodFlagsFillTheOptions) {
     auto r = ParseArgs({"--headless", "--frames", "010", "--dt", "0.02", "--seed", "18446744073709551615",
-                        "--data-dir", "/tmp/x", "--scene", "demo"});
+                        "--data-dir", "/tmp/x", "--scene", "demo", "--window", "1280x720"});
     ASSERT_FALSE(r.exit) << r.err;
+    EXPECT_EQ(r.line.options.windowWidth, 1280);
+    EXPECT_EQ(r.line.options.windowHeight, 720);
     EXPECT_EQ(r.line.command, CommandLine::Command::Play);
     EXPECT_TRUE(r.line.options.headless);
     EXPECT_EQ(r.line.options.frames, 10) << "decimal, not octal";
@@ -133,6 +157,7 @@ TEST(CommandLine, GoodFlagsFillTheOptions) {
     ASSERT_FALSE(plain.exit);
     EXPECT_FALSE(plain.line.options.seed) << "no --seed: seeded from the clock";
     EXPECT_EQ(plain.line.options.frames, 0);
+    EXPECT_EQ(plain.line.options.windowWidth, 0) << "no --window: the platform's own size";
     EXPECT_EQ(plain.line.autoplayLevels, 0) << "no --autoplay: a person plays";
 }
 
@@ -155,6 +180,9 @@ TEST(CommandLine, BadValuesAreUsageErrorsThatSayWhatIsAccepted) {
         {{"--frames", "0", "--screenshot", "shot.png"}, "N must be at least 1"},
         {{"--screenshot", "shot.png"}, "--screenshot requires --frames"},
         {{"--no-such-flag"}, "--no-such-flag"},
+        {{"--window", "1280*720"},
+         "--window 1280*720: must be WIDTHxHEIGHT in pixels, each a whole number from 100 to 8192"},
+        {{"--window", "20x20"}, "--window 20x20: must be WIDTHxHEIGHT in pixels"},
         {{"--autoplay", "0"}, "--autoplay 0: must be a whole number from 1 to 1000000"},
         {{"--autoplay", "1000001"}, "--autoplay 1000001: must be a whole number from 1 to 1000000"},
         {{"--autoplay", "ten"}, "--autoplay ten: must be a whole number from 1 to 1000000"},

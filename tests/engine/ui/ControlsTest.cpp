@@ -125,6 +125,28 @@ TEST_F(ControlsTest, DropdownOpensAListAndChoosesAnOption) {
     EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
 }
 
+// Side by side, as the cheats panel has them: opening the second closes the first, whose list would
+// otherwise lie under the second's.
+TEST_F(ControlsTest, OpeningADropdownClosesTheOtherOpenOne) {
+    std::vector<Dropdown*> dropdowns;
+    for (float x : {100.0f, 500.0f}) {
+        auto& img = ImageAt("Dropdown", {x, 1000}, {400, 80});
+        auto& dd = img.GetObject().AddComponent<Dropdown>();
+        dd.SetOptions({"One", "Two"});
+        dropdowns.push_back(&dd);
+    }
+    app->Step();
+    Tap({300, 1040});
+    ASSERT_TRUE(dropdowns[0]->IsExpanded());
+    Tap({700, 1040});
+    EXPECT_TRUE(dropdowns[1]->IsExpanded());
+    EXPECT_FALSE(dropdowns[0]->IsExpanded()) << "two lists open at once";
+    Tap({700, 1040});
+    EXPECT_FALSE(dropdowns[1]->IsExpanded());
+    Tap({300, 1040});
+    EXPECT_TRUE(dropdowns[0]->IsExpanded()) << "the first opens again";
+}
+
 TEST_F(ControlsTest, ButtonTintFollowsItsState) {
     auto& img = ImageAt("Button", {0, 0}, {100, 100});
     auto& b = img.GetObject().AddComponent<Button>();

@@ -70,14 +70,14 @@ std::vector<Color> Palette() {
     return out;
 }
 
-/// The palette entry most of the pixels around (x, y) look like (top-left origin), the white of the
-/// number left out.
+/// The palette entry most of the pixels around (x, y) look like (top-left origin), the number (white or
+/// dark digits, its dark rim) left out: pixels without a hue.
 int MostSeenAround(const engine::Image& image, int cx, int cy, int half, const std::vector<Color>& palette) {
     std::map<int, int> votes;
     for (int y = cy - half; y <= cy + half; ++y)
         for (int x = cx - half; x <= cx + half; ++x) {
             const Color c = image.At(x, y);
-            if (std::min({c.r, c.g, c.b}) > 0.75f) continue;
+            if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.25f) continue;
             ++votes[testing_support::NearestOf(image, engine::Vec3(x, image.height - 1 - y, 0), palette)];
         }
     int best = -1, bestVotes = 0;

@@ -22,6 +22,36 @@ TEST(SaveRecords, NewProfileHoldsOneLevelZeroBallAndEmptyLists) {
     EXPECT_TRUE(s.PendingRewardBalls.empty());
 }
 
+// A profile written before the best ball held was kept reads -1, and then the best it is known to have
+// held stands in: the best ball on its board or the best level it was shown as new, whichever is higher.
+TEST(SaveRecords, TheBestBallHeldIsKeptAndAnOlderProfileDerivesIt) {
+    std::string text = kFreshSaveText;
+    text.replace(text.find(R"("BestBallHeld":-1,)"), std::string(R"("BestBallHeld":-1,)").size(), "");
+    ASSERT_EQ(text.find("BestBallHeld"), std::string::npos);
+    struct Case {
+        std::vector<int> board;
+        std::vector<int> announced;
+        int derived;
+    } cases[] = {{{0}, {}, 0}, {{2, 5, 1}, {2, 3}, 5}, {{1}, {2, 4}, 4}, {{}, {}, 0}};
+    for (const auto& c : cases) {
+        SaveGame older;
+        ASSERT_TRUE(RecordJson::Read(text, older));
+        EXPECT_EQ(older.BestBallHeld, -1);
+        older.InventoryItems.clear();
+        for (int level : c.board)
+            older.InventoryItems.emplace_back(ItemType::Ball, level);
+        older.InventoryItems.emplace_back(ItemType::Gift, 9);
+        older.NewTierItems = c.announced;
+        EXPECT_EQ(older.BestBallEverHeld(), c.derived) << "a gift is no ball";
+    }
+    SaveGame written;
+    written.BestBallHeld = 7;
+    SaveGame read;
+    ASSERT_TRUE(RecordJson::Read(RecordJson::Write(written), read));
+    EXPECT_EQ(read.BestBallHeld, 7);
+    EXPECT_EQ(read.BestBallEverHeld(), 7) << "a ball once held counts after it is sold or merged away";
+}
+
 // The pending reward balls are the profile's last key: a profile written before they existed reads as
 // having none, and a list written is read back in its order.
 TEST(SaveRecords, PendingRewardBallsReadBackAndAreNoneWhereTheKeyIsAbsent) {

@@ -91,4 +91,4 @@ inline const std::string kFreshSaveText =
     R"("CompletedBonusLevels":[],"GeneratedLevel":[]},"CurrencyDatas":[],"SellableDatas":[],"BallsBuyCounter":[],)"
     R"("BallGifts":{"Count":0},"InventoryItems":[{"Type":0,"Level":0}],"NewTierItems":[],"MetBottles":[],)"
     R"("CompletedTutorials":[],"StartedLevels":[],"RemovePartsType":2,"BallsCanBounce":true,)"
-    R"("PendingRewardBalls":[]})";
+    R"("BestBallHeld":-1,"PendingRewardBalls":[]})";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -134,21 +135,19 @@ float BallRadius(const DraggableObject& ball) {
     return look.Levels()[static_cast<std::size_t>(ball.Info().Level)].diameter * 0.5f * 0.8f * scale;
 }
 
-// A pixel of a number drawn in `ink` (white on dark balls, black on light ones), its smoothed edges aside.
-std::function<bool(const Color&)> IsNumberIn(Color ink) {
-    return [ink](const Color& c) {
-        return std::abs(c.r - ink.r) < 0.2f && std::abs(c.g - ink.g) < 0.2f && std::abs(c.b - ink.b) < 0.2f;
+// Whether a pixel is drawn in the digits' colour of a ball level (white on the dark balls, dark on the pale).
+std::function<bool(const Color&)> IsNumberOf(int level) {
+    const Color digits = AssetDatabase::Get<BallLook>(BallLook::kAssetName).NumberColorOf(level);
+    return [digits](const Color& c) {
+        return std::max({std::abs(c.r - digits.r), std::abs(c.g - digits.g), std::abs(c.b - digits.b)}) <
+               0.2f;
     };
-}
-
-Color NumberInk(const DraggableObject& ball) {
-    return ball.GetObject().GetComponentInChildren<WorldText>()->GetConfig().color;
 }
 
 } // namespace
 
-// Every level's number, white on its ball's colour (yellow and lime among them), stands out from what is
-// right around its glyphs by at least 3:1.
+// Every level's number, in its digits' colour on its ball's (yellow and lime among them), stands out from
+// what is right around its glyphs by at least 3:1.
 TEST(GameBoardScreenshot, EveryBallsNumberStandsOutFromWhatIsAroundIt) {
     testing_support::OffscreenSceneApp offscreen;
     std::string error;
@@ -171,7 +170,7 @@ TEST(GameBoardScreenshot, EveryBallsNumberStandsOutFromWhatIsAroundIt) {
             static_cast<int>(ScreenRadius(camera, ball->GetTransform().Position(), BallRadius(*ball)));
         const int x = testing_support::ImageX(at), y = testing_support::ImageY(shot, at);
         const auto contrast = testing_support::MeasureTextContrast(shot, x - r / 2, y - r / 2, x + r / 2,
-                                                                   y + r / 2, IsNumberIn(NumberInk(*ball)));
+                                                                   y + r / 2, IsNumberOf(levels[i]));
         EXPECT_GT(contrast.textPixels, 10) << "the number shows";
         EXPECT_GE(contrast.ratio, 3.0f);
     }
@@ -214,13 +213,13 @@ TEST(GameBoardScreenshot, TheDraggedBallCoversTheNeighbourItPassesOver) {
         palette.push_back(level.color);
     const int cx = testing_support::ImageX(centre), cy = testing_support::ImageY(shot, centre);
     const int half = static_cast<int>(0.3f * r);
-    const auto isNeighbourNumber = IsNumberIn(NumberInk(*neighbour));
-    int draggedHue = 0, neighbourHue = 0, white = 0, all = 0;
+    const auto isNeighbourNumber = IsNumberOf(kNeighbour);
+    int draggedHue = 0, neighbourHue = 0, neighbourDigits = 0, all = 0;
     for (int y = cy - half; y <= cy + half; ++y)
         for (int x = cx - half; x <= cx + half; ++x) {
             const Color c = shot.At(x, y);
             ++all;
-            if (isNeighbourNumber(c)) ++white;
+            if (isNeighbourNumber(c)) ++neighbourDigits;
             if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.25f) continue; // grey: no hue
             const Vec3 screen(static_cast<float>(x) + 0.5f, static_cast<float>(shot.height - 1 - y) + 0.5f,
                               0);
@@ -229,7 +228,7 @@ TEST(GameBoardScreenshot, TheDraggedBallCoversTheNeighbourItPassesOver) {
             if (nearest == kNeighbour) ++neighbourHue;
         }
     EXPECT_EQ(neighbourHue, 0) << "the neighbour's body is hidden";
-    EXPECT_EQ(white, 0) << "the neighbour's number is hidden";
+    EXPECT_EQ(neighbourDigits, 0) << "the neighbour's number is hidden";
     EXPECT_GT(draggedHue, all * 3 / 4) << "the dragged ball is in front";
     const Vec3 number =
         camera.WorldToScreenPoint(dragged->GetObject().GetComponentInChildren<WorldText>()->AnchorFor(
@@ -237,7 +236,7 @@ TEST(GameBoardScreenshot, TheDraggedBallCoversTheNeighbourItPassesOver) {
     const int nx = testing_support::ImageX(number), ny = testing_support::ImageY(shot, number);
     const auto contrast = testing_support::MeasureTextContrast(
         shot, nx - static_cast<int>(r / 2), ny - static_cast<int>(r / 2), nx + static_cast<int>(r / 2),
-        ny + static_cast<int>(r / 2), IsNumberIn(NumberInk(*dragged)));
+        ny + static_cast<int>(r / 2), IsNumberOf(kDragged));
     EXPECT_GT(contrast.textPixels, 10) << "the dragged ball's number shows";
     EXPECT_GE(contrast.ratio, 3.0f);
 }

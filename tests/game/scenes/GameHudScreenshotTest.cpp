@@ -1,17 +1,21 @@
 // The game scene's coin counter and switches drawn offscreen: the sound switch tapped off shows its grey
-// back beside the green haptics switch, and the counter's panel sits at the top centre clear of both.
+// back beside the green haptics switch, and the counter's panel sits at the top centre clear of both; on
+// five screens the counter at the top of its pop stays clear of the switches and inside the screen.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
+#include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/support/SceneScreenshot.h"
+#include "tests/support/ScreenFit.h"
 
 using namespace engine;
 
@@ -46,4 +50,29 @@ TEST(GameHudScreenshot, TheSwitchesShowTheirSettingAndTheCounterSitsClearOfThem)
     const Rect counter = rectOf("Coin Counter");
     EXPECT_GE(counter.x, rectOf("Haptic Toggle").Max().x) << "the counter does not cover a switch";
     EXPECT_NEAR(counter.Center().x, static_cast<float>(shot.width) * 0.5f, 2.0f);
+}
+
+TEST(GameHudScreenshot, TheCounterAtTheTopOfItsPopStaysClearOfTheSwitchesOnEveryScreen) {
+    testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
+        merge_test::GivenTutorialCompleted();
+        app.LoadScene(GameScenes::Game);
+        app.StepSeconds(0.5f);
+        Currency::SetValue(CurrencyType::Coins, 99999);
+        const float pop =
+            AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetHud().coinCounter.popScale;
+        auto* counter = app.FindObject("Coin Counter");
+        float widest = 0;
+        Rect popped{};
+        for (int frame = 0; frame < 40; ++frame) {
+            app.Step();
+            const Rect r = counter->GetComponent<ui::RectTransform>()->WorldRect();
+            if (r.width > widest) widest = r.width, popped = r;
+        }
+        const Rect rest = counter->GetComponent<ui::RectTransform>()->WorldRect();
+        EXPECT_GT(widest, rest.width * (1 + (pop - 1) * 0.8f)) << "the counter popped";
+        const Rect haptics = app.FindObject("Haptic Toggle")->GetComponent<ui::RectTransform>()->WorldRect();
+        EXPECT_GE(popped.x, haptics.Max().x) << "the pop reaches under the haptics switch";
+        EXPECT_TRUE(testing_support::Inside(popped, s));
+        EXPECT_NEAR(popped.Center().x, rest.Center().x, 0.5f) << "the pop does not slide";
+    });
 }

@@ -34,7 +34,9 @@ protected:
     /// A whole drag of the item in cell `from` onto cell `to`.
     void DragItem(int from, int to) { Drag(ScreenOfItem(from), ScreenOfCell(to)); }
 
-    /// Bottles that end any ball on its first hit, so that no ball reaches a chest and the level is lost.
+public:
+    /// Bottles that end any ball on its first hit, so that no ball reaches a chest and the level is lost
+    /// (open to the offscreen tests of the lost level too).
     static void GivenBottlesThatEndEveryBall() {
         auto bottles = nlohmann::json::parse(
             *engine::Files::ReadAll(engine::AssetDatabase::Root() / "config/DestructibleObjectsConfig.json"));
@@ -43,6 +45,7 @@ protected:
                                                                        bottles.dump());
     }
 
+protected:
     void PressStart() {
         App().Tap(ScreenOfElement("Start Button"));
         App().Step();

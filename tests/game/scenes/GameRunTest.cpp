@@ -20,9 +20,11 @@
 #include "engine/audio/SynthBuffer.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/BallsContainer.h"
 #include "game/catalogues/DestructibleObjectsConfig.h"
+#include "game/menu/hud/CoinsToCounter.h"
 #include "game/merge/CellsConfig.h"
 #include "game/run/BallBouncer.h"
 #include "game/run/BallCollisionSystem.h"
@@ -30,6 +32,7 @@
 #include "game/run/BallsFollower.h"
 #include "game/run/CameraController.h"
 #include "game/run/Chest.h"
+#include "game/run/ConfettiBurst.h"
 #include "game/run/DestructibleObject.h"
 #include "game/run/DestructionReward.h"
 #include "game/run/LevelRewardManager.h"
@@ -104,18 +107,20 @@ TEST_F(GameRunTest, AWholeLevelMergedStartedWonAndTheNextLevelHoldsTheRewardBall
     const bool window = Shown("WinWindow") || Shown("WinWindowWithBottle");
     ASSERT_TRUE(window) << "the win window opens";
     const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
-    engine::Transform* balls = App().FindObject(name)->GetTransform().Find("Card/Balls");
+    engine::Transform* balls = App().FindObject(name)->GetTransform().Find("Frame/Card/Balls");
     ASSERT_NE(balls, nullptr);
     EXPECT_EQ(balls->ChildCount(), 1u) << "one picture per reward ball";
     EXPECT_GT(rewards.CoinsCount(), 0) << "the broken bottles paid";
+    App().StepSeconds(1.5f); // the card grows in, then the coins count up beside the coin
     EXPECT_EQ(App()
                   .FindObject(name)
                   ->GetTransform()
-                  .Find("Card/Coins")
+                  .Find("Frame/Card/Coins")
                   ->GetObject()
                   .GetComponent<engine::ui::Text>()
                   ->GetText(),
-              Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(rewards.CoinsCount())))
+              "<sprite=0> +" +
+                  Gearbox::Utilities::TextFormatter::FormatNumber(static_cast<float>(rewards.CoinsCount())))
         << "the coins earned in the run";
 
     PressNextAndAwaitTheNextBoard();
@@ -154,11 +159,25 @@ TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
     BootIntoGame();
     const auto lines = SavedLines();
     ASSERT_FALSE(lines.empty());
+    int broken = 0;
+    const auto paid = DestructionReward::onRewarded.SubscribeUnowned([&broken](int) { ++broken; });
     PressStart();
     PressStart();
     EXPECT_EQ(Manager().Balls().size(), 2u) << "a second press launches nothing more";
     PlayToOutcome();
+    DestructionReward::onRewarded.Unsubscribe(paid);
+    // The loss is explained before anything reloads: the card says what the run reached.
+    ASSERT_TRUE(Shown("LoseWindow")) << "no try-again card";
+    EXPECT_EQ(App().FindObject("Broken")->GetComponent<engine::ui::Text>()->GetText(),
+              "Bottles broken: " + std::to_string(broken));
+    const std::string best = App().FindObject("Best Ball")->GetComponent<engine::ui::Text>()->GetText();
+    EXPECT_EQ(best, "Best ball: 1");
+    App().StepSeconds(1.0f);
+    EXPECT_TRUE(Shown("LoseWindow")) << "the card waits for the player";
+    EXPECT_EQ(merge_test::SavedLevels()[0], 0);
+    App().Tap(ScreenOfElement("Try Again Button"));
     AwaitBoard();
+    EXPECT_FALSE(Shown("LoseWindow"));
     EXPECT_EQ(GameSaver::Save().LevelProgress.Index, 0);
     EXPECT_EQ(CountAnalytics(R"("status":"fail")"), 1);
     EXPECT_EQ(SavedLines(), lines) << "the same lines";
@@ -166,6 +185,7 @@ TEST_F(GameRunTest, ALostLevelIsReportedAndReloadsWithTheSameLinesStartedOnce) {
 
     PressStart();
     PlayToOutcome();
+    EXPECT_TRUE(Shown("LoseWindow"));
     EXPECT_EQ(CountAnalytics(R"("status":"fail")"), 2);
     EXPECT_EQ(CountAnalytics(R"("status":"start")"), 1) << "started once per level number";
 }
@@ -266,6 +286,7 @@ TEST_F(GameRunTest, NoSubscriberOfAScenesStaticEventsLivesOnIntoItsReload) {
     const auto ended = EndLevelHandler::onLevelEnded.Count();
     PressStart();
     PlayToOutcome();
+    App().Tap(ScreenOfElement("Try Again Button"));
     AwaitBoard();
     EXPECT_EQ(Chest::onOpened.Count(), opened);
     EXPECT_EQ(DestructionReward::onRewarded.Count(), rewarded);
@@ -282,7 +303,7 @@ TEST_F(GameRunTest, TheWinWindowShownAgainMakesNoSecondRowOfPictures) {
     PlayToOutcome();
     const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
     engine::SceneObject& window = *App().FindObject(name);
-    engine::Transform& balls = *window.GetTransform().Find("Card/Balls");
+    engine::Transform& balls = *window.GetTransform().Find("Frame/Card/Balls");
     const std::size_t pictures = balls.ChildCount();
     auto& view = SceneContext().Resolve<RewardBallsView>();
     const std::size_t previews = view.Previews().size();
@@ -292,6 +313,85 @@ TEST_F(GameRunTest, TheWinWindowShownAgainMakesNoSecondRowOfPictures) {
     App().Step();
     EXPECT_EQ(balls.ChildCount(), pictures);
     EXPECT_EQ(view.Previews().size(), previews);
+}
+
+// The win fills its moments: during the wait the reward ball rises out of the opened chest; once the win
+// window stands, confetti is thrown up and falls away, and coins fly one by one from the card into the coin
+// counter, which pops as they land.
+TEST_F(GameRunTest, TheRewardBallRisesFromItsChestAndTheWinThrowsConfettiAndCoinsToTheCounter) {
+    GivenBoardProfile({1, 1});
+    BootIntoGame();
+    PressStart();
+    Chest* opened = nullptr;
+    ASSERT_TRUE(App().StepUntil(
+        [&opened] {
+            for (Chest* chest : engine::FindObjectsOfType<Chest>())
+                if (chest->GetConfig().ballParent->GetObject().ActiveSelf()) opened = chest;
+            return opened != nullptr;
+        },
+        20.0f));
+    ASSERT_FALSE(EndHandler().IsEnded()) << "the reward shows during the wait";
+    engine::Transform& ball = *opened->GetConfig().ballParent;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+        heights.push_back(ball.LocalPosition().y);
+        App().Step();
+    }
+    const auto& run = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetRun();
+    EXPECT_LT(heights.front(), heights[10]) << "it rises";
+    App().StepSeconds(run.rewardBallRiseDuration);
+    const float boxTop = opened->GetTransform().Find("Box")->LocalScale().y;
+    EXPECT_NEAR(ball.LocalPosition().y, boxTop + run.rewardBallRise, 0.01f) << "and stands above the box";
+
+    ASSERT_TRUE(App().StepUntil([] { return EndHandler().IsEnded(); }, 5.0f));
+    App().Step();
+    const std::string name = Shown("WinWindow") ? "WinWindow" : "WinWindowWithBottle";
+    ASSERT_TRUE(Shown(name));
+    engine::SceneObject& window = *App().FindObject(name);
+    const auto& confetti = *window.GetComponent<ConfettiBurst>();
+    const auto& coins = *window.GetComponent<CoinsToCounter>();
+    EXPECT_TRUE(confetti.Pieces().empty()) << "thrown once the card is growing in, not before";
+    ASSERT_TRUE(
+        App().StepUntil([&confetti] { return !confetti.Pieces().empty(); }, run.winWindow.openDuration));
+    ASSERT_EQ(static_cast<int>(confetti.Pieces().size()), confetti.GetConfig().count);
+    auto meanHeight = [&confetti] {
+        float sum = 0;
+        for (const auto& piece : confetti.Pieces())
+            sum += piece.position.y;
+        return sum / static_cast<float>(confetti.Pieces().size());
+    };
+    const float thrown = meanHeight();
+    App().StepSeconds(0.2f);
+    const float up = meanHeight();
+    EXPECT_GT(up, thrown) << "thrown up";
+
+    // Each coin in the air closes on the counter frame by frame; every one lands, and the counter pops.
+    engine::SceneObject& counter = *App().FindObject("Coin Counter");
+    const engine::Vec2 target = counter.GetComponent<engine::ui::RectTransform>()->WorldRect().Center();
+    ASSERT_TRUE(App().StepUntil([&coins] { return !coins.Flying().empty(); }, 1.0f))
+        << "coins leave the card";
+    engine::ui::RectTransform* first = coins.Flying().front();
+    float distance = glm::length(engine::Vec2(first->GetTransform().Position()) - target);
+    float biggest = 1;
+    float last = up;
+    for (int frame = 0; frame < 200 && coins.Arrived() < coins.GetConfig().count; ++frame) {
+        App().Step();
+        biggest = std::max(biggest, counter.GetTransform().LocalScale().x);
+        if (!confetti.Pieces().empty()) last = meanHeight();
+        if (!coins.Flying().empty() && coins.Flying().front() == first) {
+            const float now = glm::length(engine::Vec2(first->GetTransform().Position()) - target);
+            EXPECT_LT(now, distance) << "frame " << frame;
+            distance = now;
+        }
+    }
+    EXPECT_EQ(coins.Arrived(), coins.GetConfig().count);
+    EXPECT_TRUE(coins.Flying().empty());
+    EXPECT_GT(biggest, 1.01f) << "the counter pops as the coins land";
+    EXPECT_LT(last, up - 100) << "the confetti falls meanwhile";
+
+    App().StepSeconds(confetti.GetConfig().lifetime);
+    EXPECT_TRUE(confetti.Pieces().empty()) << "gone after its life";
+    EXPECT_EQ(App().FindObject("Confetti 0"), nullptr);
 }
 
 TEST_F(GameRunTest, AChestOpenedOnAFullBoardStillShowsAndCountsItsReward) {

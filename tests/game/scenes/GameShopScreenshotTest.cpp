@@ -1,7 +1,7 @@
 // The game scene's shop drawn offscreen: the buy button at the bottom left in its own colour with the ball
 // on sale in its picture, below the board and clear of it; then a merge to a new level dims the screen
-// under the new-tier window, whose picture shows the new ball. A refused purchase greys the button, and its
-// price still reads.
+// under the new-tier window, whose picture shows the new ball; on five screens that window fits with its
+// button readable. A refused purchase greys the button, and its price still reads.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/support/PictureContrast.h"
 #include "tests/support/SceneScreenshot.h"
+#include "tests/support/ScreenFit.h"
 #include "tests/support/TemplateStandIns.h"
 
 using namespace engine;
@@ -67,8 +68,8 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
     if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
     testing_support::RegisterTemplateStandIns();
     RegisterGameScenes();
-    merge_test::GivenTutorialCompleted(); // past the tutorial: nothing covers the scene
-    merge_test::GivenBoardProfile({1, 1, -1, 0, 3});
+    merge_test::GivenTutorialCompleted();            // past the tutorial: nothing covers the scene
+    merge_test::GivenBoardProfile({1, 1, -1, 0, 1}); // level 2 never held: its merge is new
     Currency::SetValue(CurrencyType::Coins, 2500);
 
     app.LoadScene(GameScenes::Game);
@@ -120,12 +121,12 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
             .GetComponent<ui::RectTransform>()
             ->WorldRect();
     };
-    const Rect picture = inWindow("Card/Picture");
+    const Rect picture = inWindow("Frame/Card/Picture");
     EXPECT_LT(NearestInMiddle(window, picture, look.Levels().at(2).color), 0.1f)
         << "the new ball in the window's picture";
 
     // Closed, then a ball dropped on the bucket: its "+amount" rises over the bucket in the coins' colour.
-    app.Tap(inWindow("Card/Close Button").Center());
+    app.Tap(inWindow("Frame/Card/Close Button").Center());
     app.StepSeconds(0.5f);
     const Vec3 bucket =
         Camera::Main()->WorldToScreenPoint(app.FindObject("Sell Area")->GetTransform().Position());
@@ -143,6 +144,30 @@ TEST(GameShopScreenshot, TheBuyButtonShowsTheBallOnSaleAndANewLevelOpensItsWindo
     const float reach = shop.sellArea.coinsFontSize;
     const Rect around{spawn.x - reach, spawn.y - reach * 0.5f, reach * 2.0f, reach * 2.5f};
     EXPECT_LT(NearestIn(sale, around, shop.sellArea.coinsColor), 0.15f) << "the coin text over the bucket";
+}
+
+TEST(GameShopScreenshot, TheNewTierWindowFitsEveryScreen) {
+    testing_support::ForEachScreen(true, [](testing_support::TestApp& app, testing_support::ScreenSize s) {
+        merge_test::GivenTutorialCompleted();
+        merge_test::GivenBoardProfile({1, 1});
+        app.LoadScene(GameScenes::Game);
+        app.StepSeconds(1.0f);
+        auto* board = SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+        ASSERT_NE(board, nullptr);
+        auto screenOf = [&](int cell) {
+            const Vec3 p =
+                Camera::Main()->WorldToScreenPoint(board->Cells()[cell]->Item()->GetTransform().Position());
+            return Vec2(p.x, p.y);
+        };
+        app.Drag(screenOf(0), screenOf(1), 12);
+        app.StepSeconds(1.5f);
+        const Image shot = testing_support::ReadFrame(testing_support::Named("new_tier_window", s));
+        ASSERT_FALSE(shot.Empty());
+        const auto& look =
+            AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetShop().newTierWindow;
+        testing_support::ExpectWindowFits(app, shot, "NewTierItemWindow", "Close Button", look.buttonColor,
+                                          s);
+    });
 }
 
 // Without the coins for a ball the button greys; the price's glyphs, in the refused colour, stand out from

@@ -334,7 +334,7 @@ TEST_F(GameShopTest, TheFirstMergeToANewLevelOpensTheNewTierWindowOncePerProfile
               TextFormatter::Format(Shop().newTierWindow.levelFormat, {"3"}));
 
     // Its button closes it (after the closing animation); the board's window stays.
-    engine::Transform* close = window->GetTransform().Find("Card/Close Button");
+    engine::Transform* close = window->GetTransform().Find("Frame/Card/Close Button");
     ASSERT_NE(close, nullptr);
     App().Tap(close->GetObject().GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
     App().StepSeconds(Shop().newTierWindow.closeDuration + 0.2f);
@@ -351,6 +351,41 @@ TEST_F(GameShopTest, TheFirstMergeToANewLevelOpensTheNewTierWindowOncePerProfile
     // Only the scene's start window is open: no announcement.
     EXPECT_EQ(OpenWindowNames(), std::vector<std::string>{"StartWindow"}) << "announced once per profile";
     EXPECT_EQ(GameSaver::Save().NewTierItems, std::vector<int>{2});
+}
+
+// The new-tier window waits for the merge to play: nothing covers the board until its delay has passed,
+// then the card grows in over the following frames rather than standing there at once.
+TEST_F(GameShopTest, TheNewTierWindowOpensOnceTheMergeHasPlayedAndGrowsIn) {
+    Play({1, 1}, 0);
+    const float delay = Shop().newTierWindow.openDelay;
+    ASSERT_GT(delay, 0.1f);
+    HoldAndMove(ScreenOfItem(0), ScreenOfItem(1));
+    App().PointerUp(ScreenOfItem(1));
+    auto* window = dynamic_cast<NewTierItemWindow*>(Windows().GetWindowByData(&NewTierData()));
+    auto shown = [&window] { return window && window->GetObject().ActiveInHierarchy(); };
+    float waited = 0;
+    while (waited < delay - 2 * App().Dt()) {
+        EXPECT_FALSE(shown()) << "open " << waited << " s after the merge";
+        App().Step();
+        waited += App().Dt();
+        window = dynamic_cast<NewTierItemWindow*>(Windows().GetWindowByData(&NewTierData()));
+    }
+    ASSERT_TRUE(App().StepUntil(
+        [&] {
+            window = dynamic_cast<NewTierItemWindow*>(Windows().GetWindowByData(&NewTierData()));
+            return shown();
+        },
+        4 * App().Dt()))
+        << "the window opens once the merge has played";
+    engine::Transform& card = *window->GetTransform().Find("Frame/Card");
+    std::vector<float> scales;
+    for (int frame = 0; frame < 6; ++frame) {
+        scales.push_back(card.LocalScale().x);
+        App().Step();
+    }
+    EXPECT_LT(scales.front(), 0.9f) << "the card starts small";
+    for (std::size_t i = 1; i < scales.size(); ++i)
+        EXPECT_GT(scales[i], scales[i - 1]) << "frame " << i;
 }
 
 // A ball dropped on the bucket pays its sell price, frees and saves its cell, floats "+amount" at the

@@ -98,7 +98,7 @@ TEST_F(SoundCaptureTest, EveryTapOfALevelFromTheBoardToTheMenuIsHeardOnce) {
     ASSERT_TRUE(App().StepUntil([&] { return Shown("NewTierItemWindow"); }, 2.0f));
     App().StepSeconds(0.6f);
     Heard(SoundPlace::Claim, [&] {
-        Tap(App().FindObject("NewTierItemWindow")->GetTransform().Find("Card/Close Button"));
+        Tap(App().FindObject("NewTierItemWindow")->GetTransform().Find("Frame/Card/Close Button"));
         App().StepSeconds(0.5f);
     });
     const int gift = CellHolding(ItemType::Gift);
