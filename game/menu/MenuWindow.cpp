@@ -4,9 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/Context.h"
 #include "engine/di/Instantiator.h"
 #include "engine/di/Prefab.h"
+#include "game/catalogues/LevelsContainer.h"
 #include "game/save/GameSaver.h"
+
+void MenuWindow::Inject(engine::Context& context) {
+    _levels = context.TryResolve<LevelsContainer>();
+}
 
 void MenuWindow::OnCreate() {
     SpawnBottles();
@@ -46,7 +52,7 @@ void MenuWindow::SpawnBottle(int level, bool isLast, UIMenuBottleStatus status) 
                            " has no UIMenuBottle");
         return;
     }
-    bottle->Init(status, level);
+    bottle->Init(status, level, _levels && _levels->IsLevelBonus(level - 1));
     bottle->GetObject().SetName(std::to_string(level));
     if (status == UIMenuBottleStatus::Chosen) _chosenBottle = bottle;
     if (isLast || !_config.dotTemplate) return;

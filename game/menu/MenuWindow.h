@@ -1,7 +1,8 @@
 #pragma once
 // The menu's row of levels: a few bottles around the level now to be played (finished ones before it,
 // closed ones after it, the row starting at level 1 early on), with separator dots between neighbours, built
-// once from the saved progress when the window is created. Pressing Play pops the current bottle's cork.
+// once from the saved progress when the window is created; bonus levels wear their mark (by the scene's
+// level catalogue, when it has one). Pressing Play pops the current bottle's cork.
 
 #include <string>
 
@@ -14,6 +15,7 @@
 namespace engine {
 class Prefab;
 }
+class LevelsContainer;
 
 class MenuWindow : public engine::Component {
 public:
@@ -41,10 +43,12 @@ public:
     UIMenuBottle* ChosenBottle() const { return _chosenBottle.Get(); }
 
 protected:
+    void Inject(engine::Context& context) override;
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
     Config _config;
+    const LevelsContainer* _levels = nullptr;
     engine::Ref<UIMenuBottle> _chosenBottle;
 };

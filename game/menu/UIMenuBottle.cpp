@@ -5,8 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
-void UIMenuBottle::Init(UIMenuBottleStatus status, int level) {
+void UIMenuBottle::Init(UIMenuBottleStatus status, int level, bool bonus) {
     _level = level;
+    _bonus = bonus;
+    if (engine::SceneObject* mark = _config.bonusMark.Get()) mark->SetActive(bonus);
     if (engine::ui::Text* label = _config.level.Get()) label->SetText(std::to_string(level));
     switch (status) {
     case UIMenuBottleStatus::Completed:

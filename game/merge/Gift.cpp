@@ -38,6 +38,7 @@ void Gift::OnClicked() {
     MergeManager* board = _mergeManager.Get();
     DraggableObject* self = _object.Get();
     if (!board || !self) return;
+    onOpened.Invoke(*self);
     board->ReplaceItem(*self, ItemData(ItemType::Ball, BallLevel()));
     if (SoundsManager* sounds = _soundsManager.Get()) sounds->PlayOneShot(SoundPlace::GiftOpen);
     HapticsManager::DoHaptic(_config.hapticType);

@@ -6,6 +6,7 @@
 
 #include "Gearbox/Formula/Formula.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/services/IHaptics.h"
 
@@ -26,6 +27,9 @@ public:
 
     /// The level of the ball this gift opens into now.
     int BallLevel() const;
+
+    /// Raised as a gift opens, before the ball takes its place (the gift still stands where it stood).
+    static inline engine::Event<DraggableObject&> onOpened;
 
 protected:
     void Inject(engine::Context& context) override;

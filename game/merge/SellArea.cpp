@@ -4,12 +4,15 @@
 #include "Gearbox/ObjectPool/PoolableObjectData.h"
 #include "Gearbox/UserInterfaceManager/TextEffect.h"
 #include "Gearbox/Utilities/TextFormatter.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/catalogues/BallsContainer.h"
+#include "game/menu/hud/CoinFlight.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/Currency.h"
@@ -27,6 +30,7 @@ void SellArea::Inject(engine::Context& context) {
 }
 
 void SellArea::Start() {
+    if (CoinFlight* flight = engine::FindObjectOfType<CoinFlight>()) _coinFlight = *flight;
     DraggableObject::onDown.Subscribe(this, &SellArea::OnDragStarted);
     DraggableObject::onUp.Subscribe(this, &SellArea::OnReleased);
 }
@@ -86,4 +90,13 @@ void SellArea::ShowCoins(int price) {
     effect->Spawn(
         TextFormatter::Format(_config.coinsFormat, {TextFormatter::FormatNumber(static_cast<float>(price))}),
         at.Position());
+    FlyCoins(at.Position());
+}
+
+void SellArea::FlyCoins(const engine::Vec3& from) {
+    CoinFlight* flight = _coinFlight.Get();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!flight || !camera) return;
+    const engine::Vec3 screen = camera->WorldToScreenPoint(from);
+    flight->Fly({screen.x, screen.y});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The drop target beside the board where balls are sold: a ball dropped on it leaves the board and pays
-// its sell price in coins, with a floating "+amount" at the spawn point and a haptic pulse. While a drag
+// its sell price in coins, with a floating "+amount" at the spawn point, coins flying from there to the
+// scene's coin counter (its CoinFlight, when it has one) and a haptic pulse. While a drag
 // runs the bucket wears the drag colour exactly when a drop would sell. Selling is refused for the last
 // ball on the board, before the merge tutorial is done, and for anything that is not a ball (a gift is
 // worth a ball, not a level-0 price).
@@ -25,6 +26,7 @@ class IObjectPool;
 class PoolableObjectData;
 } // namespace Gearbox::ObjectPool
 class BallsContainer;
+class CoinFlight;
 class MergeManager;
 class SoundsManager;
 
@@ -65,8 +67,10 @@ private:
     void OnReleased();
     void SetTint(const engine::Color& color);
     void ShowCoins(int price);
+    void FlyCoins(const engine::Vec3& from);
 
     Config _config;
+    engine::Ref<CoinFlight> _coinFlight;
     const BallsContainer* _ballsContainer = nullptr;
     engine::Ref<MergeManager> _mergeManager;
     engine::Ref<SoundsManager> _soundsManager;

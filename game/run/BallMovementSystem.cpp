@@ -9,8 +9,12 @@ void BallMovementSystem::Inject(engine::Context& context) {
 }
 
 void BallMovementSystem::Start() {
-    if (_config.groundChecker)
-        _config.groundChecker->onGroundChanged.Subscribe(this, &BallMovementSystem::OnGroundChanged);
+    BallGroundChecker* checker = _config.groundChecker.Get();
+    if (!checker) return;
+    checker->onGroundChanged.Subscribe(this, &BallMovementSystem::OnGroundChanged);
+    // A ball made on the ground touches it at the checker's first step, which may come before this start:
+    // that change is not heard again, so the state it left is read here.
+    if (checker->Ground()) _isFlying = false;
 }
 
 void BallMovementSystem::OnDestroy() {

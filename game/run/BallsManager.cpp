@@ -8,11 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Context.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
 #include "game/run/BallBouncer.h"
 #include "game/run/BallEntity.h"
+#include "game/run/BallGroundChecker.h"
 #include "game/run/BallsFabric.h"
 #include "game/run/CameraController.h"
 #include "game/save/GameSaver.h"
@@ -62,10 +65,25 @@ void BallsManager::StartGame() {
 void BallsManager::Spawn(const engine::Vec3& position, int level) {
     BallEntity* ball = _ballsFabric->CreateBallWithDestructibleObjects(position, level);
     if (!ball) return;
+    PutOnTrack(*ball);
     if (auto* bouncer = ball->GetObject().GetComponentInChildren<BallBouncer>(true))
         bouncer->SetCanBounce(GameSaver::Save().BallsCanBounce);
     ball->onDestructed.Subscribe(this, &BallsManager::OnBallDestructed);
     _balls.emplace_back(ball);
+}
+
+void BallsManager::PutOnTrack(BallEntity& ball) {
+    // The board hangs above the track: a ball left where its cell was would fall for half a second in
+    // place before it starts rolling.
+    const auto* checker = ball.GetObject().GetComponentInChildren<BallGroundChecker>(true);
+    const auto* bouncer = ball.GetObject().GetComponentInChildren<BallBouncer>(true);
+    if (!checker || !bouncer) return;
+    engine::Transform& t = ball.GetTransform();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast({t.Position(), {0, -1, 0}}, hit, engine::Physics::kInfinity,
+                                  checker->GetConfig().ground, engine::QueryTriggerInteraction::Ignore))
+        return;
+    t.SetPosition({t.Position().x, hit.point.y + bouncer->ModelRadius(), t.Position().z});
 }
 
 void BallsManager::OnBallDestructed(BallEntity& ball) {

@@ -47,6 +47,8 @@ protected:
 private:
     void LineUp();
     void Spawn(const engine::Vec3& position, int level);
+    /// Down from where it was made onto the ground under it, resting there.
+    static void PutOnTrack(BallEntity& ball);
     void OnBallDestructed(BallEntity& ball);
 
     Config _config;

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/BallsCountViewOnBonusLevel.h"
+#include "game/bonus/BonusAimHint.h"
 #include "game/bonus/BonusLevelBallPreview.h"
 #include "game/bonus/BonusLevelInstaller.h"
 #include "game/bonus/BonusLevelManager.h"
@@ -39,9 +40,11 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/FloatingTextTemplates.h"
+#include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneEffects.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneMenuButton.h"
+#include "game/scenes/GameSceneTutorial.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
 #include "game/scenes/PreviewTemplates.h"
@@ -206,7 +209,7 @@ engine::ui::RectTransform& TopLine(engine::Transform& canvas, const std::string&
     return rect;
 }
 
-void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
+void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config, BonusLevelManager& launcher) {
     // The floating coins of broken bottles are drawn on this canvas, under the interface.
     engine::SceneObject& world = scene.CreateObject("World Interface");
     world.AddComponent<engine::ui::RectTransform>();
@@ -262,6 +265,25 @@ void BuildInterface(engine::Scene& scene, const BonusSceneConfig& config) {
     text.SetRaycastTarget(false);
     textRect.GetObject().AddComponent<BallsCountViewOnBonusLevel>().Configure(
         {.icon = icon, .format = counter.text});
+
+    // Last, so the hand and its hint lie over everything else; neither takes a touch.
+    const auto& hint = config.GetAimHint();
+    auto& hintRect = engine::ui::RectTransform::Create("Aim Hint", &canvas.GetTransform());
+    hintRect.SetAnchors({0, 0}, {1, 0});
+    hintRect.SetPivot({0.5f, 0.5f});
+    hintRect.SetSizeDelta({0, hint.fontSize * 1.6f});
+    hintRect.SetAnchoredPosition({0, hint.bottom});
+    auto& hintText = hintRect.GetObject().AddComponent<engine::ui::Text>();
+    hintText.fontSize = hint.fontSize;
+    hintText.SetColor(hint.color);
+    hintText.outline = hint.outline;
+    hintText.SetRaycastTarget(false);
+    hintText.SetText(hint.text);
+    const auto& tutorial =
+        engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetTutorial();
+    HandPointer& hand = GameSceneTutorial::BuildHand(canvas.GetTransform(), tutorial);
+    canvas.AddComponent<BonusAimHint>().Configure(
+        {.launcher = launcher, .hand = hand, .hint = hintRect.GetObject()});
 }
 
 } // namespace
@@ -286,7 +308,7 @@ void BonusScene::Build(engine::Scene& scene) {
     BuildStartLine(scene, config);
     BuildBottles(scene, config);
     BonusLevelManager& manager = BuildLauncher(scene, config);
-    BuildInterface(scene, config);
+    BuildInterface(scene, config, manager);
 
     // No chests in this scene: the rewards are the coins of the broken bottles.
     engine::SceneObject& end = scene.CreateObject("End Of Level");

@@ -124,6 +124,15 @@ void BonusSceneConfig::Title::Read(engine::AssetReader& r) {
     Above(r, "_fontSize", fontSize, 0.0f);
 }
 
+void BonusSceneConfig::AimHint::Read(engine::AssetReader& r) {
+    r.Field("_text", text);
+    r.Field("_fontSize", fontSize);
+    r.Field("_bottom", bottom);
+    r.Field("_color", color);
+    r.Field("_outline", outline);
+    Above(r, "_fontSize", fontSize, 0.0f);
+}
+
 void BonusSceneConfig::End::Read(engine::AssetReader& r) {
     r.Field("_delay", delay);
     AtLeast(r, "_delay", delay, 0.0f);
@@ -162,6 +171,7 @@ void BonusSceneConfig::Read(engine::AssetReader& r) {
     r.Field("_hud", _hud);
     r.Field("_counter", _counter);
     r.Field("_title", _title);
+    r.Field("_aimHint", _aimHint);
     r.Field("_end", _end);
 }
 

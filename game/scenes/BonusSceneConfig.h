@@ -13,6 +13,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextOutline.h"
 #include "engine/physics/LayerMask.h"
 #include "game/scenes/GameSceneConfig.h"
 #include "game/scenes/GameSceneHudConfig.h"
@@ -107,6 +108,16 @@ public:
         engine::Color color = engine::Color::FromHex(0xE0771F);
         void Read(engine::AssetReader& r);
     };
+    /// The line beside the hand that shows a first-time player how to aim, near the bottom of the screen.
+    struct AimHint {
+        std::string text = "Slide to aim, let go to roll";
+        float fontSize = 52.0f;
+        /// Distance of the line's centre from the bottom of the reference screen, in reference pixels.
+        float bottom = 520.0f;
+        engine::Color color = engine::Color::White();
+        engine::TextOutline outline{.color = {0, 0, 0, 0.85f}, .width = 3};
+        void Read(engine::AssetReader& r);
+    };
     struct End {
         /// Seconds between the end of the level and its completion.
         float delay = 2.0f;
@@ -137,6 +148,7 @@ public:
     const GameSceneHudConfig& GetHud() const { return _hud; }
     const Counter& GetCounter() const { return _counter; }
     const Title& GetTitle() const { return _title; }
+    const AimHint& GetAimHint() const { return _aimHint; }
     const End& GetEnd() const { return _end; }
 
     void Read(engine::AssetReader& reader) override;
@@ -164,5 +176,6 @@ private:
     GameSceneHudConfig _hud;
     Counter _counter;
     Title _title;
+    AimHint _aimHint;
     End _end;
 };

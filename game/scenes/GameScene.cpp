@@ -28,6 +28,7 @@
 #include "game/catalogues/LevelsContainer.h"
 #include "game/merge/CellsConfig.h"
 #include "game/merge/DraggableFabric3D.h"
+#include "game/merge/GiftBurst.h"
 #include "game/merge/MergeBurst.h"
 #include "game/merge/MergeManager3D.h"
 #include "game/merge/MergeManager3DInstaller.h"
@@ -47,6 +48,8 @@
 #include "game/scenes/GameSceneTutorial.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTrack.h"
+#include "game/scenes/GiftLook.h"
+#include "game/scenes/GiftTemplates.h"
 #include "game/scenes/SceneAnchors.h"
 #include "game/scenes/SceneLook.h"
 #include "game/scenes/TemplateParts.h"
@@ -136,6 +139,37 @@ void BuildMergeBurst(engine::SceneObject& anchor, MergeManager& board, float ite
                                                  .flashTo = itemSize * 1.9f});
 }
 
+// The scraps of one colour a gift bursts into, sized to the gift.
+engine::ParticleSystem& BuildGiftScraps(engine::SceneObject& anchor, const char* name, engine::Color colour,
+                                        float size) {
+    auto& scraps =
+        engine::SceneObject::Create(name, &anchor.GetTransform()).AddComponent<engine::ParticleSystem>();
+    scraps.playOnAwake = false;
+    scraps.bursts.clear();
+    scraps.shape = engine::ParticleSystem::Shape::Hemisphere;
+    scraps.shapeRadius = size * 0.3f;
+    scraps.startSpeed = {size * 3.5f, size * 6.0f};
+    scraps.startLifetime = {0.5f, 0.75f};
+    scraps.startSize = {size * 0.2f, size * 0.34f};
+    scraps.endSizeScale = 0.5f;
+    scraps.gravityModifier = 0.6f;
+    scraps.fadeOut = 0.4f;
+    scraps.startColor = colour;
+    return scraps;
+}
+
+// A gift opened on the board pops its lid and bursts into scraps of its paper and ribbon.
+void BuildGiftBurst(engine::SceneObject& anchor) {
+    const auto& look = engine::AssetDatabase::Get<GiftLook>(GiftLook::kAssetName);
+    engine::SceneObject& lid = engine::SceneObject::Create("Gift Lid", &anchor.GetTransform());
+    GiftTemplates::BuildLid(lid, look);
+    anchor.AddComponent<GiftBurst>().Configure(
+        {.lid = lid.GetTransform(),
+         .paper = BuildGiftScraps(anchor, "Gift Paper Scraps", look.WrapColor(), look.Size()),
+         .ribbon = BuildGiftScraps(anchor, "Gift Ribbon Scraps", look.RibbonColor(), look.Size()),
+         .giftSize = look.Size()});
+}
+
 // The board hangs at "Board" and moves "Sell Area" above its top row; the sell area starts where the board
 // of this progress puts it. Rows past the centred ones lift the anchor, so the board grows upward.
 void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, int columns) {
@@ -189,6 +223,7 @@ void BuildBoard(engine::Scene& scene, const GameSceneConfig& config, int rows, i
                                .dragLift = board.dragLift * step});
     anchor.AddComponent<MergeManager3DInstaller>().Configure({.mergeManager = layout});
     BuildMergeBurst(anchor, layout, board.ItemRadius(step) * 2.0f);
+    BuildGiftBurst(anchor);
 }
 
 engine::Transform& BuildInterface(engine::Scene& scene, const GameSceneConfig& config) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/menu/hud/CoinFlight.h"
 #include "game/menu/hud/CurrencyView.h"
 #include "game/menu/hud/HapticToggle.h"
 #include "game/menu/hud/SoundToggle.h"
@@ -55,6 +56,12 @@ engine::ui::RectTransform& BuildCoinCounter(engine::Transform& canvas,
     text.SetRaycastTarget(false);
     amount.GetObject().AddComponent<CurrencyView>().Configure(
         {.tween = pop, .parent = {}, .str = config.text});
+
+    // Coins won on the board fly into the counter, drawn over it.
+    auto& flight = engine::ui::RectTransform::Create("Coin Flight", &canvas);
+    flight.SetAnchors({0, 0}, {1, 1});
+    flight.SetSizeDelta({0, 0});
+    flight.GetObject().AddComponent<CoinFlight>().Configure({.target = panel, .sprite = GameSprites::kCoin});
     return panel;
 }
 

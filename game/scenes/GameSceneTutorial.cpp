@@ -43,7 +43,9 @@ engine::ui::Image& Marker(const std::string& name, engine::Transform& parent, co
     return image;
 }
 
-HandPointer& Hand(engine::Transform& parent, const TutorialSceneConfig& c) {
+} // namespace
+
+HandPointer& GameSceneTutorial::BuildHand(engine::Transform& parent, const TutorialSceneConfig& c) {
     auto& rect = RectTransform::Create("Hand", &parent);
     rect.SetPivot(c.handPivot);
     rect.SetSizeDelta(c.handSize);
@@ -64,6 +66,8 @@ HandPointer& Hand(engine::Transform& parent, const TutorialSceneConfig& c) {
     rect.GetObject().SetActive(false);
     return hand;
 }
+
+namespace {
 
 TutorialController::Poses PosesOf(const std::vector<TutorialSceneConfig::Pose>& poses) {
     TutorialController::Poses out;
@@ -95,7 +99,7 @@ void GameSceneTutorial::Build(engine::Scene& scene, const GameSceneConfig& confi
 
     engine::ui::Image& marker1 = Marker("Merge Marker 1", root.GetTransform(), c);
     engine::ui::Image& marker2 = Marker("Merge Marker 2", root.GetTransform(), c);
-    HandPointer& hand = Hand(root.GetTransform(), c);
+    HandPointer& hand = BuildHand(root.GetTransform(), c);
 
     root.AddComponent<TutorialController>().Configure({.shadowing = shadowing,
                                                        .hand = hand,

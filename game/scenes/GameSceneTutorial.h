@@ -5,10 +5,16 @@
 
 namespace engine {
 class Scene;
-}
+class Transform;
+} // namespace engine
 class GameSceneConfig;
+class HandPointer;
+struct TutorialSceneConfig;
 
 class GameSceneTutorial {
 public:
     static void Build(engine::Scene& scene, const GameSceneConfig& config);
+    /// The tutorial's hand (hidden) under `parent`, as the tutorial's asset draws it; the bonus level's hint
+    /// shows the same hand.
+    static HandPointer& BuildHand(engine::Transform& parent, const TutorialSceneConfig& config);
 };

@@ -100,6 +100,24 @@ void GameSprites::Ensure() {
             },
             ink);
     });
+
+    AddOnce(GameSprites::kStar, [&](P& p) {
+        // Five points around the centre, each a pair of triangles between an outer and two inner corners.
+        const Vec2 c{64, 62};
+        const float outer = 58, inner = 24, pi = 3.14159265f;
+        auto corner = [&](int i, float r) {
+            const float a = pi * 0.5f + static_cast<float>(i) * pi / 5.0f;
+            return c + Vec2(std::cos(a), std::sin(a)) * r;
+        };
+        auto star = [&](Vec2 q) {
+            float d = 1e9f;
+            for (int i = 0; i < 10; i += 2)
+                d = P::Union(d, P::Union(P::Triangle(q, c, corner(i, outer), corner(i + 1, inner)),
+                                         P::Triangle(q, c, corner(i - 1, inner), corner(i, outer))));
+            return d;
+        };
+        p.FillOutlined(star, Color::FromHex(0xFFC83D), Color::FromHex(0xB07D10), 5);
+    });
 }
 
 std::shared_ptr<engine::Sprite> GameSprites::Get(const char* name) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's own pictures, painted into the interface atlas the first time they are asked for: the coin of
-// the counters and prices, the sell bucket, the tutorial's hand in its three poses and the lock of a level
-// not reached yet.
+// the counters and prices, the sell bucket, the tutorial's hand in its three poses, the lock of a level
+// not reached yet and the star of a bonus level.
 
 #include <memory>
 
@@ -15,6 +15,7 @@ public:
     static constexpr const char* kHandPressing = "HandPressing";
     static constexpr const char* kHandUp = "HandUp";
     static constexpr const char* kLock = "Lock";
+    static constexpr const char* kStar = "Star";
 
     /// Paints whichever of them the atlas does not hold yet.
     static void Ensure();

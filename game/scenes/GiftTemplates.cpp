@@ -44,16 +44,49 @@ void GiftTemplates::BuildModel(engine::SceneObject& root, const GiftLook& look) 
                                         .material = ribbon,
                                         .position = {0, centre, 0},
                                         .scale = {band, proud, proud}});
+    AddBow(root, look, size);
+}
+
+void GiftTemplates::AddBow(engine::SceneObject& root, const GiftLook& look, float top) {
     // Two loops leaning apart on the top face.
-    const float loop = size * look.BowSize();
+    const float loop = look.Size() * look.BowSize();
     for (const float side : {-1.0f, 1.0f})
-        engine::PrimitivePart::Add(parent, {.name = side < 0 ? "BowLeft" : "BowRight",
-                                            .type = PrimitiveType::Sphere,
-                                            .shading = shading,
-                                            .material = ribbon,
-                                            .position = {side * loop * 0.45f, size + loop * 0.3f, 0},
-                                            .eulerAngles = {0, 0, side * -35.0f},
-                                            .scale = {loop, loop * 0.6f, loop * 0.5f}});
+        engine::PrimitivePart::Add(
+            root.GetTransform(),
+            {.name = side < 0 ? "BowLeft" : "BowRight",
+             .type = PrimitiveType::Sphere,
+             .shading = TemplateParts::ShadingOf(look.FlatShading()),
+             .material = TemplateParts::Glossy(look.RibbonColor(), look.Specular(), look.Shininess()),
+             .position = {side * loop * 0.45f, top + loop * 0.3f, 0},
+             .eulerAngles = {0, 0, side * -35.0f},
+             .scale = {loop, loop * 0.6f, loop * 0.5f}});
+}
+
+void GiftTemplates::BuildLid(engine::SceneObject& root, const GiftLook& look) {
+    const auto shading = TemplateParts::ShadingOf(look.FlatShading());
+    const auto wrap = TemplateParts::Glossy(look.WrapColor(), look.Specular(), look.Shininess());
+    const auto ribbon = TemplateParts::Glossy(look.RibbonColor(), look.Specular(), look.Shininess());
+    auto& parent = root.GetTransform();
+    // A lid a little wider than the box, so it reads as the part that comes off.
+    const float size = look.Size() * 1.06f;
+    const float height = look.Size() * 0.18f;
+    const float band = look.Size() * look.RibbonWidth();
+    engine::PrimitivePart::Add(parent, {.name = "Lid",
+                                        .type = PrimitiveType::Box,
+                                        .shading = shading,
+                                        .material = wrap,
+                                        .position = {0, height * 0.5f, 0},
+                                        .scale = {size, height, size}});
+    for (const bool alongX : {true, false})
+        engine::PrimitivePart::Add(parent,
+                                   {.name = alongX ? "LidRibbonX" : "LidRibbonZ",
+                                    .type = PrimitiveType::Box,
+                                    .shading = shading,
+                                    .material = ribbon,
+                                    .position = {0, height * 0.5f, 0},
+                                    .scale = alongX ? engine::Vec3{size * 1.02f, height * 1.04f, band}
+                                                    : engine::Vec3{band, height * 1.04f, size * 1.02f}});
+    AddBow(root, look, height);
 }
 
 void GiftTemplates::BuildBreakable(engine::SceneObject& root, const GiftLook& look,

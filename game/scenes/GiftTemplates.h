@@ -17,5 +17,11 @@ public:
     /// Reads the GiftLook asset (a bad file is logged, its defaults stand in) and registers the model.
     static void Register();
     static void BuildModel(engine::SceneObject& root, const GiftLook& look);
+    /// The lid that pops off a gift opened on the board: a shallow box with the ribbon's cross and the bow,
+    /// standing on its origin at the model's size.
+    static void BuildLid(engine::SceneObject& root, const GiftLook& look);
     static void BuildBreakable(engine::SceneObject& root, const GiftLook& look, const ShatterConfig& shatter);
+
+private:
+    static void AddBow(engine::SceneObject& root, const GiftLook& look, float top);
 };

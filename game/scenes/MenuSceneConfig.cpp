@@ -79,7 +79,10 @@ void MenuSceneConfig::Bottle::Read(engine::AssetReader& r) {
     r.Field("_closedCorkColor", closedCorkColor);
     r.Field("_corkPop", corkPop);
     r.Field("_corkDuration", corkDuration);
+    r.Field("_bonusStarAt", bonusStarAt);
+    r.Field("_bonusStarSize", bonusStarSize);
     PositiveSize(r, "_bigSize", bigSize);
+    Above(r, "_bonusStarSize", bonusStarSize, 0.0f);
     PositiveSize(r, "_smallSize", smallSize);
     Share(r, "_pictureWidth", pictureWidth);
     AtLeast(r, "_chosenModelLevel", chosenModelLevel, 0);

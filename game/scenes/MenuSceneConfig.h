@@ -63,6 +63,10 @@ public:
         /// The current cork's pop when Play is pressed: how far up (reference pixels) and how long.
         float corkPop = 70;
         float corkDuration = 0.45f;
+        /// A bonus level's star: its centre as shares of the bottle's rectangle, its edge in reference
+        /// pixels.
+        engine::Vec2 bonusStarAt{0.78f, 0.9f};
+        float bonusStarSize = 72;
         void Read(engine::AssetReader& r);
     };
     struct Button {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/PreviewImage.h"
 #include "game/menu/UIMenuBottle.h"
+#include "game/scenes/GameSprites.h"
 #include "game/scenes/MenuSceneConfig.h"
 
 namespace {
@@ -68,12 +69,22 @@ void BuildBottle(engine::SceneObject& root, const MenuSceneConfig::Bottle& look)
     number.SetColor(look.numberColor);
     number.SetRaycastTarget(false);
 
+    // A gold star over the bottle's shoulder tells a bonus level from the others.
+    auto& star = engine::ui::RectTransform::Create("Bonus Star", &t);
+    star.SetAnchors(look.bonusStarAt, look.bonusStarAt);
+    star.SetSizeDelta(engine::Vec2(look.bonusStarSize));
+    auto& starImage = star.GetObject().AddComponent<engine::ui::Image>();
+    starImage.sprite = GameSprites::kStar;
+    starImage.SetRaycastTarget(false);
+    star.GetObject().SetActive(false);
+
     root.AddComponent<UIMenuBottle>().Configure({.level = number,
                                                  .chosenBottle = chosen,
                                                  .notChosenBottle = other,
                                                  .chosenCork = chosenCork,
                                                  .closedCork = closedCork,
                                                  .corkTween = pop,
+                                                 .bonusMark = star.GetObject(),
                                                  .bigSize = look.bigSize,
                                                  .smallSize = look.smallSize});
 }

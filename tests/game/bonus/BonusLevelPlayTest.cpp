@@ -1,10 +1,12 @@
 // The bonus scene played through pointer events: slides along the start line aim the ghost ball and its
 // aiming line, releases launch rolling balls of the board's best level along the aimed lines while the
 // counter counts down; presses off the drag surface and presses with no launches left do nothing; a ball
-// waits on the start line before each launch.
+// waits on the start line before each launch; the first time, a hand mimes the slide and the release beside
+// a hint until the first launch.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,8 +14,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/bonus/BonusAimHint.h"
 #include "game/menu/BallPreview.h"
 #include "game/run/BallBouncer.h"
+#include "game/save/GameSaver.h"
+#include "game/tutorial/HandPointer.h"
 #include "tests/game/bonus/BonusSceneFixture.h"
 
 using bonus_test::BonusSceneTest;
@@ -223,4 +230,65 @@ TEST_F(BonusLevelPlayTest, ABallWaitsOnTheStartLineBeforeEveryLaunchAndTheMenuBu
         App().StepSeconds(1.0f);
         EXPECT_EQ(manager->IdleBall() != nullptr, manager->HasAttempts()) << "back while a launch is left";
     }
+}
+
+// A player who never launched on a bonus level (a profile from before the lesson existed among them) is
+// shown the slide: the hand presses at the waiting ball, slides it sideways and lets go, over and over,
+// beside the hint. The first launch ends the lesson, saved, so the next visit starts without it.
+TEST_F(BonusLevelPlayTest, TheFirstTimeAHandMimesTheSlideAndTheReleaseUntilTheFirstLaunch) {
+    GivenBoard({ItemData(ItemType::Ball, 1)});
+    ASSERT_FALSE(GameSaver::IsTutorialCompleted(TutorialType::BonusAim)) << "absent from the profile";
+    LoadBonus();
+    auto* lesson = App().Find<BonusAimHint>();
+    ASSERT_NE(lesson, nullptr);
+    HandPointer* hand = lesson->GetConfig().hand.Get();
+    engine::SceneObject* hint = lesson->GetConfig().hint.Get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(lesson->IsShowing());
+    EXPECT_TRUE(hint->ActiveInHierarchy());
+    EXPECT_FALSE(hint->GetComponent<engine::ui::Text>()->GetText().empty());
+
+    // Two mimes sampled: the fingertip starts on the waiting ball and travels right along the start line,
+    // pressing on the way and lifted at its end.
+    const engine::Vec2 ball = HandPointer::GetScreenPosition(Config().GetLaunch().spawnPoint);
+    float leftmost = 1e9f, rightmost = -1e9f;
+    bool pressed = false, lifted = false, liftedRight = true;
+    for (int i = 0; i < 240; ++i) {
+        ASSERT_TRUE(hand->GetObject().ActiveInHierarchy()) << "frame " << i;
+        const engine::Vec3 tip = hand->GetTransform().Position();
+        EXPECT_NEAR(tip.y, ball.y, 2.0f) << "along the start line";
+        leftmost = std::min(leftmost, tip.x);
+        rightmost = std::max(rightmost, tip.x);
+        pressed |= hand->CurrentState() == HandPointer::State::Pressing;
+        if (hand->CurrentState() == HandPointer::State::Up) {
+            lifted = true;
+            liftedRight &= tip.x > ball.x + 20.0f;
+        }
+        App().Step();
+    }
+    EXPECT_NEAR(leftmost, ball.x, 2.0f);
+    EXPECT_GT(rightmost, ball.x + 50.0f);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(lifted);
+    EXPECT_TRUE(liftedRight) << "it lets go where the slide ended";
+
+    // While the player aims the hand stands aside; the release launches and ends the lesson.
+    Press(OnStartLine(Config().GetLaunch().spawnPoint.x));
+    EXPECT_FALSE(hand->GetObject().ActiveInHierarchy()) << "not over the ghost";
+    Release(OnStartLine(Config().GetLaunch().spawnPoint.x + 1.0f));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_FALSE(lesson->IsShowing());
+    EXPECT_FALSE(hand->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(hint->ActiveInHierarchy());
+    EXPECT_TRUE(GameSaver::IsTutorialCompleted(TutorialType::BonusAim));
+    App().StepSeconds(1.0f);
+    EXPECT_FALSE(hand->GetObject().ActiveInHierarchy()) << "it does not come back with the next ball";
+
+    LoadBonus();
+    lesson = App().Find<BonusAimHint>();
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_FALSE(lesson->IsShowing()) << "seen once";
+    EXPECT_FALSE(lesson->GetConfig().hand->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(lesson->GetConfig().hint->ActiveInHierarchy());
 }

@@ -1,9 +1,11 @@
 // The bonus scene drawn offscreen mid-aim: the ghost ball of the board's best level stands on the start
 // line where the finger slid it, the aiming line runs ahead of it over the ground, and the counter's icon
-// shows the same ball.
+// shows the same ball. And its first moment for a newcomer: the hand mid-slide over the start line and the
+// hint, which reads on the pale track.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,14 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bonus/BallsCountViewOnBonusLevel.h"
+#include "game/bonus/BonusAimHint.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/BallLook.h"
 #include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameScenes.h"
+#include "game/tutorial/HandPointer.h"
+#include "tests/support/PictureContrast.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/TemplateStandIns.h"
 
@@ -98,4 +103,66 @@ TEST(BonusSceneScreenshot, MidAimTheGhostStandsWhereTheFingerIsWithItsLineAheadA
     const Rect r = iconRect->WorldRect();
     const Vec3 middle(r.x + r.width * 0.5f, r.y + r.height * 0.35f, 0);
     EXPECT_EQ(NearestOf(shot, middle, palette), kLevel);
+}
+
+TEST(BonusSceneScreenshot, ANewcomersFirstMomentShowsTheHandSlidingOverTheStartLineAndAReadableHint) {
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
+    std::string error;
+    if (!offscreen.Open(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    AssetDatabase::Clear();
+    testing_support::RegisterTemplateStandIns();
+    RegisterGameScenes();
+    GameSaver::Save().InventoryItems = {ItemData(ItemType::Ball, 2)};
+    GameSaver::SaveChanged();
+
+    app.LoadScene(GameScenes::Bonus);
+    app.Step(3);
+    auto* lesson = FindObjectOfType<BonusAimHint>();
+    ASSERT_NE(lesson, nullptr);
+    ASSERT_TRUE(lesson->IsShowing());
+    // Halfway through the first slide.
+    const auto& c = lesson->GetConfig();
+    app.StepSeconds(c.press + c.slide * 0.5f);
+    const Image shot = testing_support::ReadFrame("bonus_first_moment.png");
+    ASSERT_FALSE(shot.Empty());
+
+    // The fingertip is on its way along the start line, between the waiting ball and the slide's end, and
+    // the hand's dark outline is drawn around it on the pale track.
+    HandPointer* hand = c.hand.Get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->GetObject().ActiveInHierarchy());
+    auto* manager = SceneManager::GetActiveScene().GetContext().TryResolve<BonusLevelManager>();
+    ASSERT_NE(manager, nullptr);
+    const Vec3 from = manager->GetConfig().spawnPoint->Position();
+    const Vec2 ball = HandPointer::GetScreenPosition(from);
+    const Vec2 end =
+        HandPointer::GetScreenPosition(from + Vec3(manager->GetConfig().minMaxX.y * c.reach, 0, 0));
+    const Vec3 tip = hand->GetTransform().Position();
+    EXPECT_GT(tip.x, ball.x + (end.x - ball.x) * 0.25f);
+    EXPECT_LT(tip.x, ball.x + (end.x - ball.x) * 0.75f);
+    // The outline's ink, which nothing else there wears.
+    const Color kInk = Color::FromHex(0x2B2D42);
+    const Rect r = hand->RectTransform()->WorldRect();
+    int ink = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            const Color p = shot.At(x, shot.height - 1 - y);
+            if (std::abs(p.r - kInk.r) < 0.06f && std::abs(p.g - kInk.g) < 0.06f &&
+                std::abs(p.b - kInk.b) < 0.06f)
+                ++ink;
+        }
+    EXPECT_GT(ink, 60) << "the hand's outline is drawn";
+
+    // The hint's white letters against the track around them, their dark rim included.
+    auto* hintRect = c.hint->GetComponent<ui::RectTransform>();
+    ASSERT_NE(hintRect, nullptr);
+    const Rect h = hintRect->WorldRect();
+    const auto contrast = testing_support::MeasureTextContrast(
+        shot, static_cast<int>(h.x), shot.height - static_cast<int>(h.y + h.height),
+        static_cast<int>(h.x + h.width), shot.height - 1 - static_cast<int>(h.y),
+        [](const Color& p) { return p.r > 0.95f && p.g > 0.95f && p.b > 0.95f; });
+    EXPECT_GT(contrast.textPixels, 200);
+    EXPECT_GE(contrast.ratio, 3.0f);
 }

@@ -1,6 +1,8 @@
-// A merge played on the real board, drawn offscreen and sampled frame by frame: the new ball punches out
-// bigger and settles at its size, a flash swells over it and fades, and a ring of sparks spreads past the
-// ball's edge and is gone; the pictures around the cell change as those animations say.
+// The board's moments played on the real board by pointer, drawn offscreen and sampled frame by frame: a
+// merge (the new ball punches out bigger and settles, a flash swells and fades, a ring of sparks spreads
+// past the ball's edge and is gone), a gift tapped open (its lid pops off rising and shrinks away, scraps
+// burst around it) and a sale (coins fly from the bucket into the coin counter); the pictures around the
+// place change as those animations say.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,11 @@
 #include "engine/di/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menu/hud/CoinFlight.h"
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
+#include "game/merge/GiftBurst.h"
 #include "game/merge/MergeBurst.h"
 #include "game/merge/MergeManager3D.h"
 #include "tests/game/merge/BoardProfile.h"
@@ -109,4 +114,124 @@ TEST(GameMergeMotion, TheNewBallPunchesUnderAFlashAndARingOfSparksThatFadeAway) 
     EXPECT_GT(MeanLuminance(flash, at, static_cast<int>(radius)),
               MeanLuminance(settled, at, static_cast<int>(radius)) * 1.25f);
     EXPECT_GT(ChangedInRing(ring, settled, at, radius * 1.3f, radius * 3.0f), 40) << "sparks around the cell";
+}
+
+TEST(GameMergeMotion, ATappedGiftPopsItsLidUpAndAwayAndBurstsIntoScraps) {
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
+    std::string error;
+    if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    merge_test::GivenTutorialCompleted();
+    merge_test::GivenBoardProfile({0}, 1); // the gift takes the second cell
+    app.LoadScene(GameScenes::Game);
+    app.StepSeconds(1.0f);
+    auto* board = SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+    ASSERT_NE(board, nullptr);
+    auto* burst = FindObjectOfType<GiftBurst>();
+    ASSERT_NE(burst, nullptr);
+    Cell& cell = *board->Cells()[1];
+    ASSERT_NE(cell.Item(), nullptr);
+    ASSERT_EQ(cell.Item()->Info().Type, ItemType::Gift);
+    Camera& camera = *Camera::Main();
+    const Vec3 centre = cell.Item()->GetTransform().Position();
+    const Vec3 up = cell.Item()->GetTransform().Rotation() * math::Up;
+    const Vec3 at = camera.WorldToScreenPoint(centre);
+    const float radius = std::abs(camera.WorldToScreenPoint(centre + Vec3(0.4f, 0, 0)).x - at.x);
+    const Image before = testing_support::ReadFrame("gift_closed.png");
+
+    app.Tap(Vec2(at.x, at.y));
+    app.Step();
+    Transform* lid = burst->GetConfig().lid.Get();
+    ASSERT_NE(lid, nullptr);
+    ASSERT_TRUE(lid->GetObject().ActiveInHierarchy()) << "the lid pops as the gift opens";
+    ASSERT_NE(cell.Item(), nullptr);
+    EXPECT_EQ(cell.Item()->Info().Type, ItemType::Ball);
+
+    // Sampled through its flight: always higher along the gift's up, and smaller at the end than at the
+    // start.
+    float height = -1e9f, firstScale = lid->LocalScale().x, lastScale = firstScale;
+    int frames = 0;
+    Image open;
+    while (lid->GetObject().ActiveInHierarchy() && frames < 60) {
+        const float h = glm::dot(lid->Position() - centre, up);
+        EXPECT_GT(h, height) << "frame " << frames;
+        height = h;
+        lastScale = lid->LocalScale().x;
+        if (frames == 3) {
+            open = testing_support::ReadFrame("gift_opening.png");
+            EXPECT_GT(burst->GetConfig().paper->ParticleCount() + burst->GetConfig().ribbon->ParticleCount(),
+                      20)
+                << "the scraps are out";
+        }
+        app.Step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 10) << "the lid's flight lasts, it does not blink";
+    EXPECT_LT(frames, 60) << "and then it is gone";
+    EXPECT_LT(lastScale, firstScale * 0.5f);
+    EXPECT_GT(height, 0.5f) << "well above the gift's centre";
+
+    app.StepSeconds(1.0f);
+    const Image settled = testing_support::ReadFrame("gift_opened.png");
+    EXPECT_EQ(burst->LidProgress(), 0.0f);
+    EXPECT_EQ(burst->GetConfig().paper->ParticleCount(), 0);
+    EXPECT_EQ(burst->GetConfig().ribbon->ParticleCount(), 0);
+    // On the pictures: the lid and the scraps show around and above the cell while it opens.
+    ASSERT_FALSE(open.Empty());
+    EXPECT_GT(ChangedInRing(open, settled, at, radius * 1.1f, radius * 3.0f), 40)
+        << "scraps and lid around it";
+    EXPECT_GT(ChangedInRing(before, settled, at, 0, radius * 0.8f), 40) << "a ball where the gift stood";
+}
+
+TEST(GameMergeMotion, ASoldBallsCoinsFlyFromTheBucketIntoTheCoinCounter) {
+    testing_support::OffscreenSceneApp offscreen;
+    auto& app = offscreen.app;
+    std::string error;
+    if (!offscreen.OpenForGame(error)) GTEST_SKIP() << "no offscreen GLES context: " << error;
+    merge_test::GivenTutorialCompleted();
+    merge_test::GivenBoardProfile({0, 2, 1});
+    app.LoadScene(GameScenes::Game);
+    app.StepSeconds(1.0f);
+    auto* board = SceneManager::GetActiveScene().GetContext().TryResolve<MergeManager3D>();
+    ASSERT_NE(board, nullptr);
+    auto* flight = FindObjectOfType<CoinFlight>();
+    ASSERT_NE(flight, nullptr);
+    ui::RectTransform* counter = flight->GetConfig().target.Get();
+    ASSERT_NE(counter, nullptr);
+    Camera& camera = *Camera::Main();
+    const Vec3 item = camera.WorldToScreenPoint(board->Cells()[1]->Item()->GetTransform().Position());
+    const Vec3 bucket = camera.WorldToScreenPoint(app.FindObject("Sell Area")->GetTransform().Position());
+    app.Drag(Vec2(item.x, item.y), Vec2(bucket.x, bucket.y), 12);
+    app.Step();
+    ASSERT_EQ(board->Cells()[1]->Item(), nullptr) << "sold";
+    const int count = flight->GetConfig().count;
+    ASSERT_EQ(static_cast<int>(flight->Flying().size()), count);
+
+    // The lead coin closes on the counter frame by frame, and the others follow it in.
+    const Vec2 target = counter->WorldRect().Center();
+    Ref<ui::RectTransform> lead = *flight->Flying().front();
+    float distance = 1e9f;
+    int frames = 0;
+    Image flying;
+    while (lead && frames < 60) {
+        const Vec3 p = lead->GetTransform().Position();
+        const float d = glm::length(Vec2(p.x, p.y) - target);
+        EXPECT_LT(d, distance) << "frame " << frames;
+        distance = d;
+        if (frames == 15) flying = testing_support::ReadFrame("sale_coins.png");
+        app.Step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 10) << "a flight, not a jump";
+    EXPECT_LT(frames, 60);
+    app.StepSeconds(1.0f);
+    EXPECT_TRUE(flight->Flying().empty());
+    EXPECT_EQ(flight->Arrived(), count);
+    const Image settled = testing_support::ReadFrame("sale_settled.png");
+    ASSERT_FALSE(flying.Empty());
+    // On the pictures: between the bucket and the counter coins show mid-flight, and nothing once they
+    // landed.
+    const Vec3 midway((Vec2(bucket.x, bucket.y) + target) * 0.5f, 0);
+    const float span = glm::length(Vec2(bucket.x, bucket.y) - target);
+    EXPECT_GT(ChangedInRing(flying, settled, midway, 0, span * 0.6f), 100) << "coins on their way";
 }

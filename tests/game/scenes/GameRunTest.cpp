@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Gearbox/HealthSystem/HealthComponent.h"
 #include "Gearbox/Utilities/TextFormatter.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -23,6 +26,7 @@
 #include "game/catalogues/DestructibleObjectsConfig.h"
 #include "game/menu/hud/CoinsToCounter.h"
 #include "game/merge/CellsConfig.h"
+#include "game/run/BallBouncer.h"
 #include "game/run/BallCollisionSystem.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsFollower.h"
@@ -209,6 +213,42 @@ TEST_F(GameRunTest, TheCameraSwitchCyclesTheFollowCamerasThroughTheBrain) {
 } // namespace
 
 namespace {
+
+// Launched balls start where they roll: on the track under their cells, resting on it, and moving down
+// their lanes from the first frames (they used to drop from the board for half a second in place).
+TEST_F(GameRunTest, LaunchedBallsStartOnTheTrackAndRollAtOnce) {
+    GivenBoardProfile({1, 0, 2});
+    BootIntoGame();
+    std::vector<engine::Vec3> cells;
+    for (int i = 0; i < 3; ++i)
+        cells.push_back(CellAt(i).GetTransform().Position());
+    PressStart();
+    const auto balls = Manager().Balls();
+    ASSERT_EQ(balls.size(), 3u);
+    std::vector<engine::Ref<BallEntity>> refs;
+    for (BallEntity* ball : balls)
+        refs.emplace_back(*ball);
+    std::vector<float> lastZ(refs.size(), -1e9f);
+    for (int frame = 0; frame < 20; ++frame) {
+        for (std::size_t i = 0; i < refs.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "ball " << i << ", frame " << frame);
+            ASSERT_TRUE(refs[i]);
+            const engine::Vec3 p = refs[i]->GetTransform().Position();
+            const float radius =
+                refs[i]->GetObject().GetComponentInChildren<BallBouncer>(true)->ModelRadius();
+            EXPECT_NEAR(p.y, radius, 0.03f) << "resting on the track's top";
+            float lane = 1e9f;
+            for (const engine::Vec3& cell : cells)
+                lane = std::min(lane, std::abs(p.x - cell.x));
+            EXPECT_LT(lane, 0.05f) << "in a cell's lane";
+            if (frame > 1) {
+                EXPECT_GT(p.z, lastZ[i]) << "rolling";
+            }
+            lastZ[i] = p.z;
+        }
+        App().Step();
+    }
+}
 
 TEST_F(GameRunTest, AHitTradesDamageAndOnlyASurvivedHitThatBrokeNothingBounces) {
     GivenBoardProfile({1});

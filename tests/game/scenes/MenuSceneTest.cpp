@@ -167,6 +167,29 @@ TEST_F(MenuSceneTest, AReturningPlayerBootsIntoTheRowAroundTheLevelNowDue) {
     }
 }
 
+// The shipped catalogue makes every sixth level from the sixth a bonus level: those bottles of the row, and
+// only those, wear the gold star, whatever their status.
+TEST_F(MenuSceneTest, BonusLevelsOfTheRowWearTheStar) {
+    struct Case {
+        int index;
+        std::vector<int> starred;
+    };
+    for (const Case& c :
+         {Case{1, {}}, Case{5, {6}}, Case{9, {12}}, Case{13, {12}}, Case{3, {6}}, Case{16, {18}}}) {
+        SCOPED_TRACE(testing::Message() << "index " << c.index);
+        GivenProfile(c.index, c.index / 6);
+        ASSERT_EQ(Boot(), GameScenes::Menu);
+        std::vector<int> starred;
+        for (UIMenuBottle* b : Bottles()) {
+            engine::SceneObject* star = b->GetConfig().bonusMark.Get();
+            ASSERT_NE(star, nullptr);
+            EXPECT_EQ(star->ActiveSelf(), b->IsBonus());
+            if (star->ActiveInHierarchy()) starred.push_back(b->Level());
+        }
+        EXPECT_EQ(starred, c.starred);
+    }
+}
+
 TEST_F(MenuSceneTest, ALevelOneRowAndAShorterRowFromTheScenesAsset) {
     // Index 0 boots straight into the game; the menu button leads to the row that starts at the first level.
     ASSERT_EQ(Boot(), GameScenes::Game);
