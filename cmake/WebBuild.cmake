@@ -10,7 +10,9 @@
 # - Programs that run under node (tests, the command-line game) read and write the real file system
 #   (NODERAWFS); the page's executable is linked by the web backend (engine/platform/web).
 add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH)
+# WebGL 2's entry points for every program: the GLES server (multisampling's renderbuffers and blits among
+# them) is linked into the node programs too, which never open it.
+add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH -sMAX_WEBGL_VERSION=2)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/platform/web/compat)
 
 
