@@ -35,6 +35,9 @@ public:
     Phase CurrentPhase() const { return _phase; }
     /// A load is held until the screen is dark.
     bool Holding() const { return _held >= 0; }
+    /// The scene on screen is going away: taps no longer reach it (a second Next, a Skip that would move on
+    /// twice). The new scene takes taps while it brightens.
+    bool HoldsPointers() const { return _phase == Phase::Darkening || _phase == Phase::Dark; }
 
     void OnAfterLateUpdate() override;
     void OnEndFrame() override;
