@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/app/AppServers.h"
+#include "engine/app/SceneFader.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,8 @@ App::App(AppOptions options) : _options(std::move(options)) {
     _runtime = std::make_unique<Runtime>();
     _frame = std::make_unique<Frame>(*_runtime);
     AppServers::Install(*this);
+    // After the drawing servers, so that it is destroyed before them.
+    _runtime->GetOrAddSubsystem<SceneFader>(*_runtime, _options.sceneFadeSeconds);
 }
 
 App::~App() {

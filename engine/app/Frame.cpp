@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/SceneFader.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -39,9 +40,11 @@ void Frame::Run(float unscaledDt) {
     // 1. Input.
     Input::BeginFrame();
     rt.ForSubsystems([](Subsystem& s) { s.OnFrameBegin(); });
+    const SceneFader* fader = rt.FindSubsystem<SceneFader>();
+    const bool pointersHeld = fader && fader->HoldsPointers();
     for (const PointerEvent& e : Input::TakeQueued()) {
         Input::Apply(e);
-        rt.ForSubsystems([&](Subsystem& s) { s.OnPointerEvent(e); });
+        if (!pointersHeld) rt.ForSubsystems([&](Subsystem& s) { s.OnPointerEvent(e); });
     }
 
     // 2. Fixed steps, spent from the bank filled before input.

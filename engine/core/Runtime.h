@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Lifecycle.h"
@@ -67,6 +68,8 @@ public:
     Scene& KeptScene() { return *_kept; }
     void RequestLoad(int buildIndex) { _pendingLoad = buildIndex; }
     bool HasPendingLoad() const { return _pendingLoad >= 0; }
+    /// The load asked for this frame, no longer pending (-1: none); a fader holds it and asks again later.
+    int TakePendingLoad() { return std::exchange(_pendingLoad, -1); }
     void LoadNow(int buildIndex);
 
     bool InFrame() const { return _inFrame; }

@@ -25,6 +25,8 @@ struct AppOptions {
     /// Size of the desktop window in pixels (0: the platform's default).
     int windowWidth = 0;
     int windowHeight = 0;
+    /// Seconds a requested scene load takes to fade out and the new scene to fade in (0: cut).
+    float sceneFadeSeconds = 0.25f;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,8 @@ namespace testing_support {
 
 /// The test app with its window on SDL's offscreen driver. The driver is chosen before the app starts.
 struct OffscreenSceneApp {
+    explicit OffscreenSceneApp(TestAppOptions options = {}) : app(std::move(options)) {}
+
     bool driverChosen = setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0;
     TestApp app;
 

@@ -31,6 +31,7 @@ TestApp::TestApp(TestAppOptions options) : _options(std::move(options)) {
     o.seed = _options.seed;
     o.dataDir = _dataDir.string();
     o.dev = _options.dev;
+    o.sceneFadeSeconds = _options.sceneFadeSeconds;
 #ifdef SHATTERLANE_SOURCE_DIR
     o.assetsDir = std::string(SHATTERLANE_SOURCE_DIR) + "/assets";
 #endif

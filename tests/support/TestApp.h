@@ -22,6 +22,8 @@ struct TestAppOptions {
     bool dev = false;
     /// Empty: the source tree's assets folder.
     std::string assetsDir;
+    /// The scene fade of the player's navigation; off, so that a load asked for happens at its frame's end.
+    float sceneFadeSeconds = 0.0f;
 };
 
 /// The default options with another seed.

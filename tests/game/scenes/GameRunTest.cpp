@@ -315,6 +315,43 @@ TEST_F(GameRunTest, TheWinWindowShownAgainMakesNoSecondRowOfPictures) {
     EXPECT_EQ(view.Previews().size(), previews);
 }
 
+// The opened chest's lid swings about its hinge: from shut it turns past the configured angle (the ease's
+// overshoot) and comes back to rest there, over many frames rather than in one.
+TEST_F(GameRunTest, TheOpenedChestsLidSwingsPastItsAngleAndSettles) {
+    GivenBoardProfile({1, 1});
+    BootIntoGame();
+    PressStart();
+    Chest* opened = nullptr;
+    ASSERT_TRUE(App().StepUntil(
+        [&opened] {
+            for (Chest* chest : engine::FindObjectsOfType<Chest>())
+                if (chest->RewardGiven()) opened = chest;
+            return opened != nullptr;
+        },
+        20.0f));
+    const engine::Transform& lid = *opened->GetTransform().Find("Lid");
+    const auto& run = engine::AssetDatabase::Get<GameSceneConfig>(GameSceneConfig::kAssetName).GetRun();
+    // The lid turns about X only, so the turn's angle is the hinge's opening.
+    auto opening = [&lid] { return glm::degrees(glm::angle(lid.LocalRotation())); };
+    const float target = std::abs(run.lidOpenAngle);
+    std::vector<float> angles;
+    const int frames = static_cast<int>(std::ceil((run.lidOpenDuration + 0.2f) / App().Dt()));
+    for (int frame = 0; frame < frames; ++frame) {
+        angles.push_back(opening());
+        App().Step();
+    }
+    EXPECT_LT(angles.front(), target * 0.25f) << "shut, or nearly, as the ball touches it";
+    const auto widest = std::max_element(angles.begin(), angles.end());
+    EXPECT_GT(*widest, target + 2.0f) << "it swings past its angle";
+    EXPECT_GT(widest - angles.begin(), 5) << "over frames, not at once";
+    EXPECT_LT(widest - angles.begin(), frames - 5) << "and comes back";
+    int rising = 0;
+    for (auto a = angles.begin(); a + 1 <= widest; ++a)
+        rising += a[1] > a[0] ? 1 : 0;
+    EXPECT_EQ(rising, widest - angles.begin()) << "opening all the way to the widest";
+    EXPECT_NEAR(angles.back(), target, 0.5f) << "and rests at its angle";
+}
+
 // The win fills its moments: during the wait the reward ball rises out of the opened chest; once the win
 // window stands, confetti is thrown up and falls away, and coins fly one by one from the card into the coin
 // counter, which pops as they land.
