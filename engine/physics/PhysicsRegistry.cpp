@@ -80,7 +80,7 @@ void PhysicsRegistry::Forget(ColliderEntry& c) {
     RemoveOwn(c);
     if (BodyEntry* body = c.body) {
         std::erase(body->triggers, &c);
-        if (std::ranges::find(body->solidEntries, &c) != body->solidEntries.end()) {
+        if (std::find(body->solidEntries.begin(), body->solidEntries.end(), &c) != body->solidEntries.end()) {
             // The body's shape refers to this collider's shape; it stands as a speck until rebuilt.
             RemoveFromBullet(*body);
             body->RemoveSolid(c);
