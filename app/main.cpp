@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <memory>
 
 #include "Quillon/GameSaver/GameSaverBase.h"
 #include "Quillon/GameSaver/JsonSaver.h"
@@ -20,6 +21,10 @@
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameTemplates.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
 
 namespace {
 
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
         !st)
         engine::Log::Error(st.error());
 
-    engine::App app(options);
+    auto app = std::make_unique<engine::App>(options);
     // Where the store's files land in memory first (a browser page), each write is made to last.
     Quillon::GameSaver::GameSaverBase::SetAfterWrite([] { engine::DataDirectory::Persist(); });
     Quillon::GameSaver::GameSaverBase::SetWritePause(engine::DataDirectory::WritePause());
@@ -90,10 +95,20 @@ int main(int argc, char** argv) {
     }
     if (commandLine.autoplayLevels > 0) {
         const PlayStyle style = PlayStyleName::Parse(commandLine.autoplayStyle).value_or(PlayStyle::Strong);
-        AutoplayPlayer player(app, {.levels = commandLine.autoplayLevels, .style = style});
+        AutoplayPlayer player(*app, {.levels = commandLine.autoplayLevels, .style = style});
         return AutoplaySession::Run(
             player, {commandLine.autoplayReport, commandLine.autoplayPlot, commandLine.plotBeside}, std::cout,
             std::cerr);
     }
-    return app.Run(boot);
+#ifdef __EMSCRIPTEN__
+    // In the page App::Run hands the frames to the browser's loop and leaves main by an unwind that, with
+    // WebAssembly exceptions, runs the destructors of main's locals: the game and the lock move to static
+    // storage first and live as long as the page (its runtime never exits).
+    if (engine::WebPlatform::InBrowser() && !options.headless) {
+        static std::unique_ptr<engine::App> pageApp = std::move(app);
+        static auto pageLock = std::move(lock);
+        return pageApp->Run(boot);
+    }
+#endif
+    return app->Run(boot);
 }

@@ -4,15 +4,17 @@
 # - Coroutines need WebAssembly tail calls (-mtail-call). With tail calls on, clang 14 miscompiles sibling
 #   calls at -O2 and above (a material's stored vector came out as garbage), so sibling-call optimisation
 #   stays off; the coroutines do not need it.
-# - Exceptions are emscripten's JavaScript-based ones: the toolchain ships no wasm-exception libraries.
+# - Exceptions are WebAssembly's own (-fwasm-exceptions, the toolchain's -except libraries): emscripten's
+#   JavaScript-based ones route every call that may throw past a destructor through a JavaScript trampoline,
+#   a tenth of the autoplay's time. GoogleTest is built the same way (scripts/install-web-deps.sh).
 # - libc++ 13 lacks a few C++20 pieces the code uses: engine/platform/web/compat supplies them, on this
 #   build's include path only.
 # - Programs that run under node (tests, the command-line game) read and write the real file system
 #   (NODERAWFS); the page's executable is linked by the web backend (engine/platform/web).
-add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
-# WebGL 2's entry points for every program: the GLES server (multisampling's renderbuffers and blits among
-# them) is linked into the node programs too, which never open it.
-add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH -sMAX_WEBGL_VERSION=2)
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
+# Every program links the renderer, whose WebGL 2 calls (the multisampled screen's) exist only with WebGL 2's
+# library, even under node where nothing draws.
+add_link_options(-fwasm-exceptions -mtail-call -sALLOW_MEMORY_GROWTH -sMAX_WEBGL_VERSION=2)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/platform/web/compat)
 
 

@@ -93,7 +93,7 @@ build_into_prefix bullet bullet 'bullet-*' \
   -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
   -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON
 build_into_prefix googletest "" /usr/src/googletest \
-  -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON -DCMAKE_CXX_FLAGS=-fexceptions
+  -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions
 
 # --- Header-only libraries ----------------------------------------------------------------------------------
 # Their Debian package files point at /usr/include, which would bring glibc's headers into the WebAssembly

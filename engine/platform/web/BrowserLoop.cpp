@@ -48,7 +48,8 @@ void BrowserLoop::Run(std::function<bool()> frame, std::function<void()> ended) 
     auto& state = State();
     state.frame = std::move(frame);
     state.ended = std::move(ended);
-    // fps 0: requestAnimationFrame; simulate_infinite_loop keeps this stack frame and its caller's alive.
+    // fps 0: requestAnimationFrame; simulate_infinite_loop unwinds to the browser, destroying the callers'
+    // locals on the way (the state above is static).
     emscripten_set_main_loop_arg(RunFrame, &state, 0, 1);
     std::abort(); // not reached: the call above unwinds to the browser
 }

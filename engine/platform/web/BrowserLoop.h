@@ -10,7 +10,8 @@ namespace engine {
 class BrowserLoop {
 public:
     /// Calls `frame` once per display frame until it returns false, then `ended` once. Does not return:
-    /// the caller's stack (and what lives on it) stays as it is while the browser runs the frames.
+    /// it leaves for the browser by an unwind that, with WebAssembly exceptions, runs the destructors of
+    /// everything on the caller's stack, so what the frames use must live elsewhere (static or heap).
     [[noreturn]] static void Run(std::function<bool()> frame, std::function<void()> ended);
     /// Stops calling the frame (the page is hidden) and starts again; nothing while no loop runs.
     static void Pause();
