@@ -20,10 +20,10 @@
 #include "game/save/SaveFileTool.h"
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/GameTemplates.h"
+#include "game/scenes/templates/GameTemplates.h"
 
 #ifdef __EMSCRIPTEN__
-#include "engine/platform/web/WebPlatform.h"
+#include "engine/web/WebPlatform.h"
 #endif
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/app/App.h"
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/GameTemplates.h"
+#include "game/scenes/templates/GameTemplates.h"
 
 namespace bench {
 

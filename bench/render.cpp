@@ -14,13 +14,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gles/LitShader.h"
 #include "engine/render/gles/MultisampleScreen.h"
+#include "engine/sdl/SdlPlatform.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameProject.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/GameTemplates.h"
+#include "game/scenes/templates/GameTemplates.h"
 
 namespace {
 

@@ -43,11 +43,11 @@
 #include "game/run/DestructibleObject.h"
 #include "game/run/Ground.h"
 #include "game/run/GroundInstaller.h"
-#include "game/scenes/BottleTemplates.h"
-#include "game/scenes/FloatingTextTemplates.h"
 #include "game/scenes/GameProject.h"
-#include "game/scenes/GameSceneConfig.h"
-#include "game/scenes/GameTemplates.h"
+#include "game/scenes/game/GameSceneConfig.h"
+#include "game/scenes/templates/GameTemplates.h"
+#include "game/scenes/templates/bottle/BottleTemplates.h"
+#include "game/scenes/templates/floatingtext/FloatingTextTemplates.h"
 
 namespace {
 

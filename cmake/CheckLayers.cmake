@@ -20,20 +20,21 @@ set(_engine_layers
   "engine/routine engine/rx"
   "engine/assets"
   "engine/physics engine/tween engine/render engine/audio engine/ui"
-  "engine/render/gles engine/ui/draw engine/ui/physics engine/platform/services engine/parts"
-  "engine/platform/sdl"
-  "engine/platform/web"
+  "engine/render/gles engine/ui/draw engine/ui/physics engine/services engine/parts"
+  "engine/sdl"
+  "engine/web"
   "engine/app")
-# The game's layers, lowest first: the profile, the catalogues read from config over it, the services that
-# play sounds and haptics, the pieces a screen shows, the board, what stands on the board, the bonus level on
-# the run, and the scenes that build them all.
+# The game's layers, lowest first: the profile (with its level-progression reports), the catalogues read
+# from config over it, the sounds and haptics, the pieces a screen shows (the always-visible interface, the
+# pictures of balls and bottles, the scene buttons), the menu and the board, what stands on the board (the
+# run, the tutorial, the testing panel), the bonus level over the run, and the scenes that build them all.
 set(_game_layers
-  "game/save game/services/analytics"
+  "game/save"
   "game/catalogues"
   "game/services/sounds game/services/haptics"
-  "game/menu/hud game/menu game/save/navigation"
-  "game/merge"
-  "game/services/cheats game/tutorial game/run"
+  "game/hud game/previews game/navigation"
+  "game/menu game/merge"
+  "game/cheats game/tutorial game/run"
   "game/bonus"
   "game/scenes")
 

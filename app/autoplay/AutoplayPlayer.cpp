@@ -33,6 +33,8 @@
 #include "game/merge/MergeManager.h"
 #include "game/merge/SellArea.h"
 #include "game/merge/UIBuyButton.h"
+#include "game/navigation/NextLevelButton.h"
+#include "game/navigation/ReloadSceneButton.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsManager.h"
 #include "game/run/DestructibleObject.h"
@@ -40,10 +42,8 @@
 #include "game/run/UIStartButton.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
-#include "game/save/navigation/NextLevelButton.h"
-#include "game/save/navigation/ReloadSceneButton.h"
-#include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/bonus/BonusSceneConfig.h"
 
 namespace {
 // How long the board's animations take to settle after a move, and the window's opening after it shows.

@@ -20,10 +20,10 @@
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
 #include "game/merge/UIBuyButton.h"
+#include "game/navigation/NextLevelButton.h"
 #include "game/run/UIStartButton.h"
 #include "game/save/Currency.h"
 #include "game/save/GameSaver.h"
-#include "game/save/navigation/NextLevelButton.h"
 #include "game/tutorial/ShadowingComplex.h"
 #include "game/tutorial/TutorialController.h"
 

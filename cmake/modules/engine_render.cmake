@@ -7,7 +7,7 @@ else()
   find_library(SHATTERLANE_GLES_LIB NAMES GLESv2 REQUIRED)
 endif()
 shatter_module(NAME engine_render
-  DIRS engine/render engine/render/gles
+  DIRS engine/render engine/render/null engine/render/gles
   DEPS engine_core ${SHATTERLANE_GLES_LIB}
   TEST_DIRS tests/engine/render)
 shatter_bench(NAME headless_frame SOURCES bench/headless_frame.cpp DEPS engine_render engine_app)

@@ -2,6 +2,6 @@
 # desktop implementations (the app chooses which the run gets).
 # Layer: backends over engine_core; the app installs the run's ones.
 shatter_module(NAME engine_services
-  DIRS engine/platform/services
+  DIRS engine/services
   DEPS engine_core
-  TEST_DIRS tests/engine/platform/services)
+  TEST_DIRS tests/engine/services)

@@ -6,6 +6,6 @@ if(NOT EMSCRIPTEN)
   return()
 endif()
 shatter_module(NAME engine_web
-  DIRS engine/platform/web
+  DIRS engine/web
   DEPS engine_sdl engine_services
-  TEST_DIRS tests/engine/platform/web)
+  TEST_DIRS tests/engine/web)

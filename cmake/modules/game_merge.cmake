@@ -4,6 +4,6 @@ shatter_module(NAME game_merge
   DIRS game/merge
   DEPS game_save game_catalogues game_services engine_tween engine_ui engine_render engine_parts
        engine_physics quillon_enumedarray gearbox_ui gearbox_objectpool gearbox_utilities gearbox_formula
-       game_menu game_hud
+       game_previews game_hud
   TEST_DIRS tests/game/merge
   TEST_DEPS engine_ui_physics engine_physics)

@@ -1,5 +1,5 @@
 # The buttons that move between scenes and the level label.
 shatter_module(NAME game_navigation
-  DIRS game/save/navigation
+  DIRS game/navigation
   DEPS gearbox_ui game_catalogues game_save
-  TEST_DIRS tests/game/save/navigation)
+  TEST_DIRS tests/game/navigation)

@@ -1,9 +1,9 @@
 # The player's saved profile and its records, the game's save store, coins, level completion and the
 # analytics reports of level progression.
 shatter_module(NAME game_save
-  DIRS game/save game/services/analytics
+  DIRS game/save
   DEPS quillon_gamesaver engine_services
-  TEST_DIRS tests/game/save tests/game/services/analytics)
+  TEST_DIRS tests/game/save)
 
 shatter_fuzz(NAME save_load SOURCES fuzz/save_load.cpp DEPS game_save)
 shatter_bench(NAME save_write SOURCES bench/save_write.cpp DEPS game_save)

@@ -14,8 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #ifdef __EMSCRIPTEN__
-#include "engine/platform/web/BrowserLoop.h"
-#include "engine/platform/web/WebPlatform.h"
+#include "engine/web/BrowserLoop.h"
+#include "engine/web/WebPlatform.h"
 #endif
 
 namespace engine {

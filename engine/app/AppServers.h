@@ -5,7 +5,7 @@
 // analytics SDK (the desktop ones, recording what was played or sent; analytics writes into the run's data
 // directory). Everything but the drawing and sound servers is the same for headless and windowed runs.
 // In a browser page (the web build, not headless) the window is the page's canvas and the page's backend
-// joins it (engine/platform/web: lifecycle, frame cap, safe area, the data directory pushed to IndexedDB
+// joins it (engine/web: lifecycle, frame cap, safe area, the data directory pushed to IndexedDB
 // after writes, haptics through navigator.vibrate); the browser paces the frames.
 
 namespace engine {

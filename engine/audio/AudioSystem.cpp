@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/audio/NullAudioServer.h"
+#include "engine/audio/null/NullAudioServer.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 

@@ -13,12 +13,12 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/Light.h"
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render/null/NullRenderServer.h"
 
 namespace engine {
 

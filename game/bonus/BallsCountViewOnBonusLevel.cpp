@@ -5,7 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusLevelManager.h"
-#include "game/menu/BallPreview.h"
+#include "game/previews/BallPreview.h"
 
 std::string BallsCountViewOnBonusLevel::Format(const std::string& format, int left, int total) {
     std::string out;

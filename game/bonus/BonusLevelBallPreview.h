@@ -3,7 +3,7 @@
 // uses, as soon as the bonus level manager knows it.
 
 #include "engine/core/Ref.h"
-#include "game/menu/BallPreview.h"
+#include "game/previews/BallPreview.h"
 
 class BonusLevelManager;
 

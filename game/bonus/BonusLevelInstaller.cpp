@@ -6,7 +6,7 @@
 #include "engine/di/Context.h"
 #include "game/bonus/BonusLevelManager.h"
 #include "game/catalogues/BallsContainer.h"
-#include "game/menu/BallPreview.h"
+#include "game/previews/BallPreview.h"
 #include "game/run/BallsFabric.h"
 #include "game/run/Ground.h"
 #include "game/run/LevelRewardManager.h"

@@ -19,8 +19,8 @@
 #include "game/run/BallBouncer.h"
 #include "game/run/BallEntity.h"
 #include "game/run/BallsFabric.h"
+#include "game/save/AnalyticsEventSender.h"
 #include "game/save/GameSaver.h"
-#include "game/services/analytics/AnalyticsEventSender.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/services/IHaptics.h"
+#include "engine/services/IHaptics.h"
 
 class BallsContainer;
 class DraggableObject;

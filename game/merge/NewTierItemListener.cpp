@@ -6,11 +6,11 @@
 #include "Gearbox/UserInterfaceManager/WindowData.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
-#include "game/menu/BallPreview.h"
 #include "game/merge/Consts.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
 #include "game/merge/NewTierItemWindow.h"
+#include "game/previews/BallPreview.h"
 #include "game/save/GameSaver.h"
 
 using Gearbox::UserInterfaceManager::IWindowsManager;

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/catalogues/BallsContainer.h"
-#include "game/menu/hud/CoinFlight.h"
+#include "game/hud/CoinFlight.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/MergeManager.h"
 #include "game/save/Currency.h"

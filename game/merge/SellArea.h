@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/services/IHaptics.h"
+#include "engine/services/IHaptics.h"
 #include "game/merge/IDropInteractable.h"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include "game/run/BallGroundChecker.h"
 #include "game/run/BallsFabric.h"
 #include "game/run/CameraController.h"
+#include "game/save/AnalyticsEventSender.h"
 #include "game/save/GameSaver.h"
-#include "game/services/analytics/AnalyticsEventSender.h"
 
 void BallsManager::Inject(engine::Context& context) {
     _mergeManager = context.TryResolve<MergeManager>();

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for its haptic when its breakable object breaks (nothing when the player switched haptics off).
 
-#include "engine/platform/services/IHaptics.h"
+#include "engine/services/IHaptics.h"
 #include "game/run/AbstractDestructionHandler.h"
 
 class DestructionHaptic : public AbstractDestructionHandler {

@@ -6,8 +6,8 @@
 #include "game/run/BallsManager.h"
 #include "game/run/Chest.h"
 #include "game/run/LevelRewardManager.h"
+#include "game/save/AnalyticsEventSender.h"
 #include "game/save/GameSaver.h"
-#include "game/services/analytics/AnalyticsEventSender.h"
 #include "game/services/sounds/SoundsManager.h"
 
 void EndLevelHandler::Inject(engine::Context& context) {

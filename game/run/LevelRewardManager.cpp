@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FindObjects.h"
-#include "game/menu/BottlePreview.h"
+#include "game/previews/BottlePreview.h"
 #include "game/run/Chest.h"
 #include "game/run/DestructibleObject.h"
 #include "game/run/DestructionReward.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Instantiator.h"
 #include "engine/di/Prefab.h"
-#include "game/menu/BallPreview.h"
+#include "game/previews/BallPreview.h"
 
 void RewardBallsView::Spawn(const std::vector<int>& levels) {
     if (!_config.previewTemplate) {

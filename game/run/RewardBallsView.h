@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/menu/PreviewTexture.h"
+#include "game/previews/PreviewTexture.h"
 
 namespace engine {
 class Prefab;

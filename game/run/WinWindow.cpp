@@ -9,8 +9,8 @@
 #include "engine/di/Prefab.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/menu/BallPreview.h"
-#include "game/menu/BottlePreview.h"
+#include "game/previews/BallPreview.h"
+#include "game/previews/BottlePreview.h"
 #include "game/run/LevelRewardManager.h"
 #include "game/run/RewardBallsView.h"
 

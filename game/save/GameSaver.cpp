@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/services/analytics/AnalyticsEventSender.h"
+#include "game/save/AnalyticsEventSender.h"
 
 namespace {
 template <class List, class Match, class Make>

@@ -4,11 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/catalogues/LevelsContainer.h"
-#include "game/scenes/BonusScene.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/MenuScene.h"
 #include "game/scenes/SDKInit.h"
 #include "game/scenes/SceneBackdrop.h"
+#include "game/scenes/bonus/BonusScene.h"
+#include "game/scenes/game/GameScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 namespace {
 void BuildBoot(engine::Scene& scene) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/services/PlatformServices.h"
+#include "engine/services/PlatformServices.h"
 #include "game/catalogues/LevelsContainer.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"

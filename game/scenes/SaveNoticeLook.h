@@ -9,7 +9,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/core/Math.h"
-#include "game/menu/hud/SaveNotice.h"
+#include "game/hud/SaveNotice.h"
 
 class SaveNoticeLook : public engine::ConfigAsset {
 public:

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/menu/hud/SaveNotice.h"
-#include "game/scenes/HudSprites.h"
+#include "game/hud/SaveNotice.h"
 #include "game/scenes/SaveNoticeLook.h"
+#include "game/scenes/templates/HudSprites.h"
 
 namespace {
 

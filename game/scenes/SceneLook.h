@@ -2,7 +2,7 @@
 // The light and air a 3D scene of the game shares: the ambient light and the fog that fades the ground
 // into the sky's colour at the horizon, and the sun.
 
-#include "game/scenes/GameSceneConfig.h"
+#include "game/scenes/game/GameSceneConfig.h"
 
 namespace engine {
 class Scene;

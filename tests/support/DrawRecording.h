@@ -2,8 +2,8 @@
 // For tests that check what a scene would have drawn: the headless backend keeps no draws unless asked, so
 // these switch it to recording (from the next frame on) and read the frames' draws from it.
 
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullRenderServer.h"
 
 namespace testing_support {
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Input.h"
 #if SHATTERLANE_GAME_TEMPLATES
 #include "game/scenes/GameProject.h"
-#include "game/scenes/GameTemplates.h"
+#include "game/scenes/templates/GameTemplates.h"
 #endif
 
 namespace testing_support {

@@ -1,6 +1,6 @@
 #include "game/services/haptics/ActivateHaptic.h"
 
-#include "engine/platform/services/PlatformServices.h"
+#include "engine/services/PlatformServices.h"
 #include "game/services/haptics/HapticsManager.h"
 
 void ActivateHaptic::Activate() {

@@ -3,7 +3,7 @@
 // pattern, a given one, or the device's plain vibration. Nothing in the game's code calls it.
 
 #include "engine/core/Component.h"
-#include "engine/platform/services/IHaptics.h"
+#include "engine/services/IHaptics.h"
 
 class ActivateHaptic : public engine::Component {
 public:

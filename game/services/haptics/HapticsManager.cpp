@@ -1,6 +1,6 @@
 #include "game/services/haptics/HapticsManager.h"
 
-#include "engine/platform/services/PlatformServices.h"
+#include "engine/services/PlatformServices.h"
 #include "game/save/GameSaver.h"
 
 bool HapticsManager::HapticsOn() {

@@ -4,7 +4,7 @@
 // device has no patterns. A static service: the switch lives in the profile, so there is nothing to own.
 
 #include "engine/core/Event.h"
-#include "engine/platform/services/IHaptics.h"
+#include "engine/services/IHaptics.h"
 
 class HapticsManager {
 public:

@@ -76,7 +76,7 @@ TEST_F(AutoplayTest, PlaysTheFirstLevelsFromANewProfileAndTheProfileOnDiskFollow
     }
     EXPECT_TRUE(std::any_of(attempts.begin(), attempts.end(), [](const AttemptRecord& a) { return a.bonus; }))
         << "the first bonus level was played";
-#if __has_include("game/scenes/GameSceneTutorial.h")
+#if __has_include("game/scenes/game/GameSceneTutorial.h")
     EXPECT_GE(attempts.front().bestBall, 2) << "level 1 is played with the tutorial's merged ball";
 #endif
 }

@@ -17,9 +17,9 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/null/NullRenderServer.h"
 #include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 

@@ -7,9 +7,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/null/NullRenderServer.h"
 #include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 

@@ -8,13 +8,13 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render/null/NullRenderServer.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;

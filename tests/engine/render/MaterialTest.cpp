@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/null/NullRenderServer.h"
 #include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderServer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullRenderServer.h"
 #include "tests/support/DrawRecording.h"
 #include "tests/support/TestApp.h"
 

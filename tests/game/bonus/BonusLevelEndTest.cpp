@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bonus/EndBonusLevelHandler.h"
 #include "game/catalogues/LevelsContainer.h"
+#include "game/navigation/NextLevelButton.h"
 #include "game/run/DestructibleObject.h"
-#include "game/save/navigation/NextLevelButton.h"
 #include "tests/game/bonus/BonusSceneFixture.h"
 
 using bonus_test::BonusSceneTest;

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bonus/BonusAimHint.h"
-#include "game/menu/BallPreview.h"
+#include "game/previews/BallPreview.h"
 #include "game/run/BallBouncer.h"
 #include "game/save/GameSaver.h"
 #include "game/tutorial/HandPointer.h"

@@ -19,8 +19,8 @@
 #include "game/bonus/BonusLevelManager.h"
 #include "game/run/BallEntity.h"
 #include "game/save/GameSaver.h"
-#include "game/scenes/BonusSceneConfig.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/bonus/BonusSceneConfig.h"
 #include "tests/game/scenes/GameScenesTest.h"
 
 namespace bonus_test {

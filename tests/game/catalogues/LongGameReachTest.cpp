@@ -14,8 +14,8 @@
 #include "game/catalogues/LevelsContainer.h"
 #include "game/run/LinePlanner.h"
 #include "game/save/GameSaver.h"
-#include "game/scenes/GameSceneConfig.h"
-#include "game/scenes/GameSceneLinesConfig.h"
+#include "game/scenes/game/GameSceneConfig.h"
+#include "game/scenes/game/GameSceneLinesConfig.h"
 #include "tests/game/catalogues/ShippedCatalogueFixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioServer.h"
+#include "engine/audio/null/NullAudioServer.h"
 #include "engine/core/FindObjects.h"
-#include "engine/platform/services/DesktopHaptics.h"
-#include "engine/platform/services/PlatformServices.h"
+#include "engine/services/DesktopHaptics.h"
+#include "engine/services/PlatformServices.h"
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/merge/MergeBoardFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/services/DesktopPublisherSdk.h"
+#include "engine/services/DesktopPublisherSdk.h"
 #include "tests/game/save/SaveTestFixture.h"
 
 TEST_F(SaveTest, CompletingALevelReportsItAdvancesAndDropsTheLines) {

@@ -12,7 +12,7 @@
 #include "Quillon/GameSaver/JsonSaver.h"
 #include "Quillon/GameSaver/RecordJson.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/services/PlatformServices.h"
+#include "engine/services/PlatformServices.h"
 #include "game/save/GameSaver.h"
 #include "tests/support/TestApp.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/CheatsConfig.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/templates/cheats/CheatsConfig.h"
 #include "tests/game/merge/BoardProfile.h"
 #include "tests/game/scenes/CheatsKeypad.h"
 #include "tests/support/SceneScreenshot.h"

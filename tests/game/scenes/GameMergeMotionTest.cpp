@@ -16,7 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menu/hud/CoinFlight.h"
+#include "game/hud/CoinFlight.h"
 #include "game/merge/Cell.h"
 #include "game/merge/DraggableObject.h"
 #include "game/merge/GiftBurst.h"

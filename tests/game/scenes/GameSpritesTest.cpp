@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/render/SpriteAtlas.h"
-#include "game/scenes/GameSprites.h"
+#include "game/scenes/templates/GameSprites.h"
 #include "tests/support/AtlasCoverage.h"
 
 TEST(GameSprites, EachIsPaintedOnceIntoARegionOfItsOwnInTheSharedAtlas) {

@@ -15,9 +15,9 @@
 #include "engine/render/Camera.h"
 #include "game/run/DestructibleObject.h"
 #include "game/run/DestructibleObjectsGenerator.h"
-#include "game/scenes/GameSceneConfig.h"
-#include "game/scenes/GameSceneLines.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/game/GameSceneConfig.h"
+#include "game/scenes/game/GameSceneLines.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/TemplateStandIns.h"
 

@@ -20,8 +20,8 @@
 #include "engine/parts/PrimitivePart.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/scenes/EffectTemplates.h"
-#include "game/scenes/LiquidSplashLook.h"
+#include "game/scenes/templates/effects/EffectTemplates.h"
+#include "game/scenes/templates/effects/LiquidSplashLook.h"
 #include "tests/support/SceneScreenshot.h"
 #include "tests/support/TestApp.h"
 

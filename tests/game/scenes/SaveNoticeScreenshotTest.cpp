@@ -8,7 +8,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menu/hud/SaveNotice.h"
+#include "game/hud/SaveNotice.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SaveNoticeOverlay.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 #include "game/catalogues/BallsContainer.h"
-#include "game/menu/hud/SaveNotice.h"
+#include "game/hud/SaveNotice.h"
 #include "game/save/Currency.h"
 #include "game/scenes/SaveNoticeLook.h"
 #include "game/scenes/SaveNoticeOverlay.h"

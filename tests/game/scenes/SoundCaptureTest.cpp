@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioLimiter.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioServer.h"
+#include "engine/audio/null/NullAudioServer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/catalogues/BallsContainer.h"

@@ -14,12 +14,12 @@
 #include "engine/parts/PrimitivePart.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/scenes/BallLook.h"
-#include "game/scenes/BallTemplates.h"
-#include "game/scenes/BottleLook.h"
-#include "game/scenes/BottleTemplates.h"
-#include "game/scenes/GiftLook.h"
-#include "game/scenes/GiftTemplates.h"
+#include "game/scenes/templates/ball/BallLook.h"
+#include "game/scenes/templates/ball/BallTemplates.h"
+#include "game/scenes/templates/bottle/BottleLook.h"
+#include "game/scenes/templates/bottle/BottleTemplates.h"
+#include "game/scenes/templates/gift/GiftLook.h"
+#include "game/scenes/templates/gift/GiftTemplates.h"
 #include "tests/support/SceneScreenshot.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/UIDrawer.h"
 #include "tests/support/TestApp.h"

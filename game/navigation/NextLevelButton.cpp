@@ -1,0 +1,7 @@
+#include "game/navigation/NextLevelButton.h"
+
+#include "game/catalogues/LevelsContainer.h"
+
+void NextLevelButton::Go(LevelsContainer& container) {
+    container.LoadGame();
+}

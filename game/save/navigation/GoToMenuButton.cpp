@@ -1,7 +1,0 @@
-#include "game/save/navigation/GoToMenuButton.h"
-
-#include "game/catalogues/LevelsContainer.h"
-
-void GoToMenuButton::Go(LevelsContainer& container) {
-    container.LoadMenu();
-}

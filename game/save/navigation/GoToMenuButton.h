@@ -1,9 +1,0 @@
-#pragma once
-// A button that loads the menu scene.
-
-#include "game/save/navigation/LevelsContainerButton.h"
-
-class GoToMenuButton : public LevelsContainerButton {
-protected:
-    void Go(LevelsContainer& container) override;
-};

@@ -1,7 +1,0 @@
-#include "game/save/navigation/NextLevelButton.h"
-
-#include "game/catalogues/LevelsContainer.h"
-
-void NextLevelButton::Go(LevelsContainer& container) {
-    container.LoadGame();
-}

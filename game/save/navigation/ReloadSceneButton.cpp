@@ -1,7 +1,0 @@
-#include "game/save/navigation/ReloadSceneButton.h"
-
-#include "engine/core/SceneManager.h"
-
-void ReloadSceneButton::OnButtonClick() {
-    engine::SceneManager::LoadScene(engine::SceneManager::ActiveBuildIndex());
-}

@@ -1,9 +1,0 @@
-#include "game/save/navigation/SkipLevelButton.h"
-
-#include "game/catalogues/LevelsContainer.h"
-#include "game/save/GameSaver.h"
-
-void SkipLevelButton::Go(LevelsContainer& container) {
-    GameSaver::CompleteLevel();
-    container.LoadGame();
-}

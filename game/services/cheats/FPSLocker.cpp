@@ -1,7 +1,0 @@
-#include "game/services/cheats/FPSLocker.h"
-
-#include "engine/core/Time.h"
-
-void FPSLocker::Start() {
-    engine::Time::targetFrameRate = _config.targetFPS;
-}
