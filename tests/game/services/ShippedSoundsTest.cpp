@@ -12,7 +12,7 @@
 #include "game/services/sounds/SoundsContainer.h"
 #include "tests/game/services/ServicesFixture.h"
 #include "tests/game/services/SoundsTables.h"
-#include "tests/support/Spectrum.h"
+#include "tests/support/PowerAboveFrequency.h"
 #include "tests/support/WavFile.h"
 
 namespace {
